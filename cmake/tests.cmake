@@ -1,0 +1,45 @@
+# Each folder of tests/ becomes one program, and each script in tests/journeys/ one test.
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+sources_under(support_sources tests/support tools/player)
+add_library(test_support STATIC ${support_sources})
+target_include_directories(test_support PUBLIC tests tools)
+target_link_libraries(test_support PUBLIC scenes GTest::gtest)
+target_precompile_headers(test_support PRIVATE ${COMMON_HEADERS} <gtest/gtest.h>)
+
+program(hearthwall-bench FOLDERS tools/bench USES test_support device benchmark::benchmark_main)
+
+sources_under(test_sources tests)
+set(test_folders "")
+foreach(source ${test_sources})
+    cmake_path(GET source PARENT_PATH folder)
+    list(APPEND test_folders ${folder})
+endforeach()
+list(REMOVE_DUPLICATES test_folders)
+list(REMOVE_ITEM test_folders ${CMAKE_SOURCE_DIR}/tests/support)
+
+foreach(folder ${test_folders})
+    file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests ${folder})
+    string(REPLACE "/" "_" name "test_${name}")
+    file(GLOB sources ${folder}/*.cpp)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE test_support GTest::gtest_main)
+    target_precompile_headers(${name} REUSE_FROM test_support)
+    if(name MATCHES "^test_platform_(render|audio|window)$")
+        target_link_libraries(${name} PRIVATE device)
+        set_target_properties(${name} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endforeach()
+
+file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.txt)
+foreach(journey ${journeys})
+    cmake_path(GET journey STEM name)
+    add_test(NAME journey.${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/run_journey $<TARGET_FILE:hearthwall-drive> ${journey})
+    set_tests_properties(journey.${name} PROPERTIES TIMEOUT 900)
+endforeach()
+
+add_test(NAME layers COMMAND ${CMAKE_SOURCE_DIR}/tests/check_layers WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
