@@ -1,0 +1,69 @@
+#include "platform/text/utf8.h"
+
+#include <bit>
+
+namespace utf8 {
+namespace {
+
+/// The first character that needs so many bytes; a smaller one written that long is malformed.
+constexpr char32_t smallest_of_size[] = {0, 0, 0x80, 0x800, 0x10000};
+
+bool is_character(char32_t value) {
+    return value <= 0x10ffff && (value < 0xd800 || value > 0xdfff);
+}
+
+std::string_view after(std::string_view text, int count) {
+    for (; count > 0 && !text.empty(); --count) take_first(text);
+    return text;
+}
+
+}  // namespace
+
+char32_t take_first(std::string_view& text) {
+    const unsigned char lead = text.front();
+    text.remove_prefix(1);
+    const std::size_t size = std::countl_one(lead);
+    if (size == 0) return lead;
+    if (size == 1 || size > 4 || text.size() < size - 1) return replacement_mark;
+
+    char32_t value = lead & (0x7f >> size);
+    for (const unsigned char byte : text.substr(0, size - 1)) {
+        if ((byte & 0xc0) != 0x80) return replacement_mark;
+        value = value << 6 | (byte & 0x3f);
+    }
+    if (value < smallest_of_size[size] || !is_character(value)) return replacement_mark;
+    text.remove_prefix(size - 1);
+    return value;
+}
+
+std::u32string decode(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) characters += take_first(text);
+    return characters;
+}
+
+std::string encode(char32_t character) {
+    if (!is_character(character)) character = replacement_mark;
+    if (character < smallest_of_size[2]) return std::string(1, char(character));
+    const int size = character < smallest_of_size[3] ? 2 : character < smallest_of_size[4] ? 3 : 4;
+    std::string bytes(size, 0);
+    for (int i = size - 1; i > 0; --i, character >>= 6) bytes[i] = char(0x80 | (character & 0x3f));
+    bytes[0] = char(0xff00 >> size | character);
+    return bytes;
+}
+
+int length(std::string_view text) {
+    int count = 0;
+    for (; !text.empty(); ++count) take_first(text);
+    return count;
+}
+
+std::string first(std::string_view text, int count) {
+    return std::string(text.substr(0, text.size() - after(text, count).size()));
+}
+
+std::string last(std::string_view text, int count) {
+    return std::string(after(text, length(text) - count));
+}
+
+}  // namespace utf8

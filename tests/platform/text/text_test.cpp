@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "platform/text/dates.h"
+#include "platform/text/numbers.h"
+#include "platform/text/utf8.h"
+
+TEST(Numbers, AreWrittenAsThePlayerExpects) {
+    const std::pair<std::string, const char*> cases[] = {
+        {grouped(0), "0"},
+        {grouped(999.5), "1,000"},
+        {grouped(-1234567.4), "-1,234,567"},
+        {grouped(1e15), "1,000,000,000,000,000"},
+        {grouped(1234.5, 2), "1,234.50"},
+        {grouped_or_blank(0.4), ""},
+        {grouped_or_blank(25000), "25,000"},
+        {fixed(0.5), "1"},
+        {fixed(2.5), "3"},
+        {fixed(-0.04), "0"},
+        {fixed(5.005, 2), "5.01"},
+        {fixed(0.005, 2), "0.01"},
+        {fixed(0.0004, 2), "0.00"},
+        {fixed(12345.678, 1), "12345.7"},
+        {general(0.f), "0"},
+        {general(159.9f), "159.9"},
+        {general(9 * 0.05f), "0.45"},
+        {general(1200.f), "1200"},
+        {general(-0.0025f), "-0.0025"},
+        {general(0.1 + 0.2), "0.3"},
+        {whole_millions(1'000'000), "1000000"},
+        {whole_millions(2'945'678), "2M"},
+        {general_millions(5'050'000.0), "5.05M"},
+        {general_millions(2.2f), "2.2"},
+    };
+    for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+}
+
+TEST(Numbers, OnlyAWholeNumberInRangeIsReadFromTypedInput) {
+    EXPECT_EQ(parse_whole(" 42 "), 42);
+    EXPECT_EQ(parse_whole("+7"), 7);
+    EXPECT_EQ(parse_whole("-2147483648"), -2147483647 - 1);
+    for (const char* typed : {"", " ", "+", "+-1", "1.5", "1,000", "12a", "1 2", "2147483648", "열"})
+        EXPECT_FALSE(parse_whole(typed)) << typed;
+}
+
+TEST(Dates, AreWrittenAndReadBack) {
+    const DateTime leap_day{std::chrono::seconds(1'709'190'300)};
+    EXPECT_EQ(format_date(leap_day), "2024-02-29-07-05");
+    EXPECT_EQ(format_date(leap_day + std::chrono::seconds(9), "yyyyMMddHHmmss"), "20240229070509");
+    EXPECT_EQ(parse_date("2024-02-29-07-05"), leap_day);
+    EXPECT_EQ(day_of_week(leap_day), 4);
+    for (const char* text : {"", "2023-02-29-07-05", "2024-02-29-24-00", "2024/02/29/07/05", "2024-02-29--7-05"})
+        EXPECT_FALSE(parse_date(text)) << text;
+}
+
+TEST(Utf8, LengthsAndCutsCountCharacters) {
+    EXPECT_EQ(utf8::length("성벽 wall"), 7);
+    EXPECT_EQ(utf8::first("성벽 wall", 2), "성벽");
+    EXPECT_EQ(utf8::first("성", 3), "성");
+    EXPECT_EQ(utf8::last("wall 성벽", 3), " 성벽");
+    EXPECT_EQ(utf8::encode(U'é') + utf8::encode(U'성') + utf8::encode(U'🏰'), "é성🏰");
+}
+
+TEST(Utf8, MalformedBytesBecomeReplacementMarks) {
+    EXPECT_EQ(utf8::decode("a\xffz"), U"a\ufffdz");
+    EXPECT_EQ(utf8::decode("\xec\x84"), U"\ufffd\ufffd");
+    EXPECT_EQ(utf8::decode("\xc0\xaf"), U"\ufffd\ufffd");
+    EXPECT_EQ(utf8::decode("\xed\xa0\x80"), U"\ufffd\ufffd\ufffd");
+}
