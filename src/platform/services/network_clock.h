@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/services/clock.h"
+#include "platform/services/service.h"
+
+/// The network-time client. It asks an SNTP server; with none named, the time is the device's.
+class NetworkClock : public Service {
+public:
+    /// `server` is "host" or "host:port".
+    NetworkClock(std::string server, const Clock& device_clock);
+    ~NetworkClock() override { stop(); }
+
+    void utc_time(Owner owner, Answer<DateTime> answer);
+    /// Completes when the server answers.
+    void test_connection(Owner owner, Answer<> answer);
+
+private:
+    std::string server;
+    const Clock& device_clock;
+};

@@ -1,0 +1,119 @@
+#include "platform/services/services.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "platform/services/clock.h"
+#include "platform/services/crypto.h"
+#include "platform/services/device.h"
+#include "platform/services/files.h"
+#include "platform/services/http.h"
+#include "platform/services/network_clock.h"
+#include "platform/services/save_store.h"
+#include "platform/services/settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t account_name_length = 10;
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string locale_name() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (std::string name = environment(variable); !name.empty()) return name;
+    }
+    return "";
+}
+
+std::string device_id(const ServiceOptions& options) {
+    if (!options.device_id.empty()) return options.device_id;
+    const fs::path file = options.data_folder / "device-id";
+    if (const auto kept = read_file(file); kept && !kept->empty()) return *kept;
+    const std::string id = options.fixed_start ? "repeatable device" : random_token();
+    replace_file(file, id, options.fixed_start ? Durability::cached : Durability::synced);
+    return id;
+}
+
+Settings settings_for(const ServiceOptions& options, const Device& device) {
+    const std::string new_account = digest("account", device.unique_id).substr(0, account_name_length);
+    Settings settings = load_settings(options.data_folder / "settings.toml", new_account + "@hearthwall.invalid");
+    if (options.adjust_settings) options.adjust_settings(settings);
+    if (!options.language.empty()) settings.language = options.language;
+    return settings;
+}
+
+}  // namespace
+
+fs::path default_data_folder() {
+    const fs::path data_home = environment("XDG_DATA_HOME");
+    return (data_home.is_absolute() ? data_home : fs::path(environment("HOME")) / ".local/share") / "hearthwall";
+}
+
+struct Services::Parts {
+    explicit Parts(const ServiceOptions& options)
+        : folder(options.data_folder),
+          device{.unique_id = device_id(options)},
+          settings(settings_for(options, device)),
+          clock(options.fixed_start) {
+        device.owner_mark = digest("owner", device.unique_id);
+        const std::string language = settings.language.empty() ? locale_name() : settings.language;
+        device.language = language.starts_with("ko") ? Device::korean : Device::english;
+    }
+
+    fs::path folder;
+    FolderLock lock{folder};
+    Device device;
+    Settings settings;
+    Clock clock;
+    bool wait_for_answers = clock.is_fixed();
+    SaveStore saves{folder, settings.encode_save, device.unique_id};
+    NetworkClock network_clock{settings.time_server, clock};
+    Http http;
+    std::array<Service*, 2> answering{&network_clock, &http};
+};
+
+Services::Services(const ServiceOptions& options) : parts(std::make_unique<Parts>(options)) {}
+
+Services::~Services() = default;
+
+void Services::deliver() {
+    parts->clock.step();
+    for (Service* service : parts->answering) service->deliver(parts->wait_for_answers);
+}
+
+void Services::wait_for_answers(bool wait) {
+    parts->wait_for_answers = wait;
+}
+
+const fs::path& Services::data_folder() const {
+    return parts->folder;
+}
+
+const Settings& Services::settings() const {
+    return parts->settings;
+}
+
+Device& Services::device() {
+    return parts->device;
+}
+
+Clock& Services::clock() {
+    return parts->clock;
+}
+
+SaveStore& Services::saves() {
+    return parts->saves;
+}
+
+NetworkClock& Services::network_clock() {
+    return parts->network_clock;
+}
+
+Http& Services::http() {
+    return parts->http;
+}

@@ -1,0 +1,123 @@
+#include "platform/services/settings.h"
+
+#include <fmt/format.h>
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <map>
+#include <span>
+#include <stdexcept>
+#include <variant>
+
+#include "platform/services/files.h"
+
+namespace {
+
+constexpr std::string_view first_file = R"(# Hearthwall's settings. Take the # off a line to change it.
+
+# language = "en"        # "en" or "ko"; without it the game follows the locale
+# full_screen = false
+# encode_save = false    # encrypt the local save with this device's identifier
+
+[online]
+# Your account. Write the same address on another device to carry your progress there.
+account = "{}"
+# Games that name the same database play together: a SQLite file, or a postgresql:// address.
+# database = "online.db"
+# database_key_file = ""       # a TLS client key for PostgreSQL
+# database_key_password = ""
+# internet_check = ""          # a web page that must answer before the game starts
+# time_server = ""             # an SNTP server; without one the time is this device's
+# ad_game_id = "1000001"
+
+[links]
+# store_page = ""
+# community = ["", ""]
+
+[codes]
+# presents = ["", "", ""]
+# coupon = "brackenfoil"
+)";
+
+using Field = std::variant<bool*, std::string*, std::span<std::string>>;
+using Fields = std::map<std::string, Field>;
+
+Fields fields_of(Settings& settings) {
+    return {
+        {"language", &settings.language},
+        {"full_screen", &settings.full_screen},
+        {"encode_save", &settings.encode_save},
+        {"online.account", &settings.account},
+        {"online.database", &settings.database},
+        {"online.database_key_file", &settings.database_key_file},
+        {"online.database_key_password", &settings.database_key_password},
+        {"online.internet_check", &settings.internet_check},
+        {"online.time_server", &settings.time_server},
+        {"online.ad_game_id", &settings.ad_game_id},
+        {"links.store_page", &settings.store_page},
+        {"links.community", std::span<std::string>(settings.community_links)},
+        {"codes.presents", std::span<std::string>(settings.present_codes)},
+        {"codes.coupon", &settings.coupon_code},
+    };
+}
+
+[[noreturn]] void refuse(const toml::node& node, const std::string& name, const std::string& complaint) {
+    throw toml::parse_error(fmt::format("\"{}\" {}", name, complaint).c_str(), node.source());
+}
+
+void read(const toml::node& node, const std::string& name, bool* field) {
+    if (!node.is_boolean()) refuse(node, name, "must be true or false");
+    *field = node.as_boolean()->get();
+}
+
+void read(const toml::node& node, const std::string& name, std::string* field) {
+    if (!node.is_string()) refuse(node, name, "must be a text in quotes");
+    *field = node.as_string()->get();
+    if (name == "language" && *field != "" && *field != "en" && *field != "ko") {
+        refuse(node, name, "must be \"en\" or \"ko\"");
+    }
+}
+
+void read(const toml::node& node, const std::string& name, std::span<std::string> field) {
+    const toml::array* list = node.as_array();
+    if (!list || list->size() > field.size()) {
+        refuse(node, name, fmt::format("must be a list of at most {} texts", field.size()));
+    }
+    for (size_t i = 0; i < list->size(); ++i) read((*list)[i], name, &field[i]);
+}
+
+void read_table(const toml::table& table, const std::string& prefix, const Fields& fields) {
+    for (const auto& [key, node] : table) {
+        const std::string name = prefix + std::string(key.str());
+        if (const auto field = fields.find(name); field != fields.end()) {
+            std::visit([&, &value = node](auto target) { read(value, name, target); }, field->second);
+        } else if (node.is_table()) {
+            read_table(*node.as_table(), name + ".", fields);
+        } else {
+            refuse(node, name, "is not a setting");
+        }
+    }
+}
+
+}  // namespace
+
+Settings load_settings(const std::filesystem::path& file, const std::string& new_account) {
+    Settings settings;
+    if (!file_exists(file)) {
+        // On a disk that takes no writes the game still starts, with the defaults.
+        replace_file(file, fmt::format(first_file, new_account), Durability::cached);
+    } else if (const auto text = read_file(file)) {
+        try {
+            read_table(toml::parse(*text), "", fields_of(settings));
+        } catch (const toml::parse_error& error) {
+            std::string why(error.description());
+            std::ranges::replace(why, '\n', ' ');
+            throw std::runtime_error(fmt::format("{}, line {}: {}", file.string(), error.source().begin.line, why));
+        }
+    } else {
+        throw std::runtime_error(file.string() + " cannot be read");
+    }
+    if (settings.account.empty()) settings.account = new_account;
+    if (settings.database.empty()) settings.database = "online.db";
+    return settings;
+}
