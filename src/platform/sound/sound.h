@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+inline constexpr int sample_rate = 32000;
+
+/// One moment of stereo sound, each side in -1..1.
+struct Sample {
+    float left = 0, right = 0;
+};
+
+/// A named clip, synthesised the first time that it is needed. Its length is declared, so the simulation can tell
+/// how long it plays without ever making it. Define each as a constant of `namespace sounds`.
+class Sound {
+public:
+    /// Fills a silent buffer of the clip's length.
+    using Recipe = std::function<void(std::span<Sample>)>;
+
+    Sound(std::string name, float seconds, Recipe recipe);
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
+    ~Sound();
+
+    const std::string& name() const { return name_; }
+    float seconds() const { return seconds_; }
+
+    /// Safe to call from any thread.
+    std::span<const Sample> samples() const;
+
+    /// Whether `samples` would answer at once.
+    bool ready() const { return ready_; }
+
+    static std::span<const Sound* const> all();
+
+private:
+    std::string name_;
+    float seconds_;
+    Recipe recipe_;
+    mutable std::once_flag made_;
+    mutable std::atomic<bool> ready_ = false;
+    mutable std::vector<Sample> samples_;
+};
