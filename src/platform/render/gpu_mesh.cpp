@@ -1,0 +1,116 @@
+#include "platform/render/gpu_mesh.h"
+
+#include <cstring>
+#include <map>
+#include <unordered_map>
+
+namespace {
+
+constexpr float patch_side = 20;
+constexpr std::size_t fewest_corners_to_cut = 3000;
+
+/// A box that grows round the points that it is given.
+struct Extent {
+    Vec3 low{1e9f};
+    Vec3 high{-1e9f};
+
+    void add(Vec3 point) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    Sphere sphere() const { return {(low + high) / 2.f, distance(low, high) / 2}; }
+};
+
+struct SameBytes {
+    std::size_t operator()(const Vertex& vertex) const {
+        return std::hash<std::string_view>{}({reinterpret_cast<const char*>(&vertex), sizeof vertex});
+    }
+    bool operator()(const Vertex& a, const Vertex& b) const { return std::memcmp(&a, &b, sizeof a) == 0; }
+};
+static_assert(sizeof(Vertex) == 32, "vertices are compared byte by byte, so they must have no padding");
+
+/// Hands out one index for all equal vertices.
+class Welder {
+public:
+    explicit Welder(std::vector<Vertex>& pool) : pool_(pool) {}
+
+    GLuint index_of(const Vertex& vertex) {
+        const auto [entry, is_new] = known_.try_emplace(vertex, GLuint(pool_.size()));
+        if (is_new) pool_.push_back(vertex);
+        return entry->second;
+    }
+
+private:
+    std::vector<Vertex>& pool_;
+    std::unordered_map<Vertex, GLuint, SameBytes, SameBytes> known_;
+};
+
+/// Rounds away the last bits, in which the normals of one flat face differ.
+Vertex tidied(Vertex vertex) {
+    vertex.normal = glm::round(vertex.normal * 256.f) / 256.f + 0.f;
+    return vertex;
+}
+
+}  // namespace
+
+GpuMesh::GpuMesh(const ModelData& model) {
+    Extent extent;
+    for (const Vertex& vertex : model.vertices) extent.add(vertex.position);
+    if (!model.vertices.empty()) bounds_ = extent.sphere();
+    upload(model.vertices, arrange_triangles(model.vertices));
+}
+
+/// Gives the first corner of each triangle in drawing order: patch after patch, and then the glass.
+std::vector<int> GpuMesh::arrange_triangles(std::span<const Vertex> vertices) {
+    const bool cut = vertices.size() >= fewest_corners_to_cut && bounds_.radius > patch_side;
+    std::map<std::pair<int, int>, std::vector<int>> cells;
+    std::vector<int> glass;
+    for (int corner = 0; corner + 2 < int(vertices.size()); corner += 3) {
+        const Vec3 cell = cut ? glm::floor(vertices[corner].position / patch_side) : Vec3{};
+        const bool see_through = std::ranges::any_of(vertices.subspan(corner, 3),
+                                                     [](const Vertex& vertex) { return vertex.colour[3] < 255; });
+        (see_through ? glass : cells[{int(cell.x), int(cell.z)}]).push_back(corner);
+    }
+
+    std::vector<int> order;
+    for (const auto& [cell, triangles] : cells) {
+        Extent extent;
+        for (const int first : triangles) {
+            for (const Vertex& vertex : vertices.subspan(first, 3)) extent.add(vertex.position);
+        }
+        patches_.push_back({{int(order.size()) * 3, int(triangles.size()) * 3}, extent.sphere()});
+        order.insert(order.end(), triangles.begin(), triangles.end());
+    }
+    solid_ = {0, int(order.size()) * 3};
+    glass_ = {solid_.count, int(glass.size()) * 3};
+    order.insert(order.end(), glass.begin(), glass.end());
+    return order;
+}
+
+void GpuMesh::upload(std::span<const Vertex> vertices, std::span<const int> triangles) {
+    std::vector<Vertex> pool;
+    std::vector<GLuint> indices;
+    Welder welder(pool);
+    for (const int first : triangles) {
+        for (const Vertex& vertex : vertices.subspan(first, 3)) indices.push_back(welder.index_of(tidied(vertex)));
+    }
+    for (const int first : triangles) {
+        for (const Vertex& vertex : vertices.subspan(first, 3)) {
+            indices.push_back(welder.index_of({.position = vertex.position, .bone = vertex.bone}));
+        }
+    }
+
+    bind();
+    gl::upload(GL_ELEMENT_ARRAY_BUFFER, indices_, indices, GL_STATIC_DRAW);
+    gl::upload(GL_ARRAY_BUFFER, vertices_, pool, GL_STATIC_DRAW);
+    gl::attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    gl::attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    gl::attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, colour));
+    gl::attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, bone));
+    glBindVertexArray(0);
+}
+
+void GpuMesh::draw(Run run, int instances) {
+    glDrawElementsInstanced(GL_TRIANGLES, run.count, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(run.first * sizeof(GLuint)), instances);
+}

@@ -1,0 +1,49 @@
+#include "platform/render/render_target.h"
+
+#include <fmt/format.h>
+
+RenderTarget::RenderTarget(PixelSize size, int samples) : size_(size) {
+    GLint most_samples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most_samples);
+    const auto attach = [&](const gl::Renderbuffer& buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? std::min(samples, most_samples) : 0, format,
+                                         size.width, size.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    attach(colour_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error(fmt::format("cannot draw a picture of {}x{}", size.width, size.height));
+    }
+}
+
+void RenderTarget::bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, size_.width, size_.height);
+}
+
+void RenderTarget::copy_to(GLuint framebuffer) const {
+    const auto [width, height] = size_;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+Picture RenderTarget::read() const {
+    const auto [width, height] = size_;
+    std::vector<std::array<std::uint8_t, 4>> bottom_up(std::size_t(width) * height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottom_up.data());
+
+    Picture picture{size_};
+    picture.pixels.reserve(bottom_up.size());
+    for (int y = height - 1; y >= 0; --y) {
+        for (const auto& pixel : std::span(bottom_up).subspan(std::size_t(y) * width, width)) {
+            picture.pixels.push_back({pixel[0], pixel[1], pixel[2]});
+        }
+    }
+    return picture;
+}
