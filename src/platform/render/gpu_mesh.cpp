@@ -18,7 +18,7 @@ struct Extent {
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
-    Sphere sphere() const { return {(low + high) / 2.f, distance(low, high) / 2}; }
+    BoundingSphere sphere() const { return {(low + high) / 2.f, distance(low, high) / 2}; }
 };
 
 struct SameBytes {

@@ -15,7 +15,7 @@ public:
     };
     struct Patch {
         Run run;
-        Sphere bounds;
+        BoundingSphere bounds;
     };
 
     /// The shader inputs below this one are the mesh's own.
@@ -23,7 +23,7 @@ public:
 
     explicit GpuMesh(const ModelData& model);
 
-    const Sphere& bounds() const { return bounds_; }
+    const BoundingSphere& bounds() const { return bounds_; }
     std::span<const Patch> patches() const { return patches_; }
     Run solid() const { return solid_; }  ///< all the patches
     Run glass() const { return glass_; }  ///< the triangles that can be seen through
@@ -39,7 +39,7 @@ private:
     std::vector<int> arrange_triangles(std::span<const Vertex> vertices);
     void upload(std::span<const Vertex> vertices, std::span<const int> triangles);
 
-    Sphere bounds_;
+    BoundingSphere bounds_;
     std::vector<Patch> patches_;
     Run solid_;
     Run glass_;

@@ -40,7 +40,7 @@ SunView ShadowMap::fit(const Viewpoint& view, Vec3 towards_sun) const {
     return around({with_y(view.position + ahead, 0), radius}, towards_sun);
 }
 
-SunView ShadowMap::around(const Sphere& sphere, Vec3 towards_sun) const {
+SunView ShadowMap::around(const BoundingSphere& sphere, Vec3 towards_sun) const {
     const float radius = sphere.radius, depth = radius * depth_in_radii;
     const Quat into_sun_space = glm::conjugate(look_rotation(-towards_sun));
     const Vec3 centre = glm::round(into_sun_space * sphere.centre / (radius * jump)) * (radius * jump);

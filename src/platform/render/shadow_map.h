@@ -12,7 +12,7 @@ public:
     SunView fit(const Viewpoint& view, Vec3 towards_sun) const;
 
     /// Covers just the given sphere.
-    SunView around(const Sphere& sphere, Vec3 towards_sun) const;
+    SunView around(const BoundingSphere& sphere, Vec3 towards_sun) const;
 
     void begin_scenery() const;
     void begin_moving() const;

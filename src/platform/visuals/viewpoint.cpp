@@ -12,10 +12,10 @@ Vec2 half_window(const Viewpoint& view) {
 
 }  // namespace
 
-std::optional<Vec3> Ray::at_height(float height) const {
-    const float rise = height - origin.y;
-    if (rise * direction.y <= 0) return std::nullopt;
-    return origin + direction * (rise / direction.y);
+std::optional<Vec3> point_at_height(const Ray& ray, float height) {
+    const float rise = height - ray.origin.y;
+    if (rise * ray.direction.y <= 0) return std::nullopt;
+    return ray.origin + ray.direction * (rise / ray.direction.y);
 }
 
 Mat4 Viewpoint::view_projection() const {
@@ -43,7 +43,7 @@ Frustum::Frustum(const Mat4& view_projection) {
     }
 }
 
-bool Frustum::touches(const Sphere& sphere) const {
+bool Frustum::touches(const BoundingSphere& sphere) const {
     const Vec4 centre{sphere.centre, 1};
     return std::ranges::all_of(planes_, [&](const Vec4& plane) { return dot(plane, centre) >= -sphere.radius; });
 }

@@ -3,15 +3,10 @@
 #include <array>
 #include <optional>
 
-#include "platform/scene/math.h"
+#include "platform/physics/shapes.h"
 
-struct Ray {
-    Vec3 origin;
-    Vec3 direction;  ///< of unit length
-
-    /// Where the ray meets the level plane at `height`, if it does.
-    std::optional<Vec3> at_height(float height) const;
-};
+/// Where a ray meets the level plane at `height`, if it does.
+std::optional<Vec3> point_at_height(const Ray& ray, float height);
 
 /// A place to look from and the lens to look through. Screen points are shares of the screen: (0, 0) is its top left
 /// corner and (1, 1) its bottom right.
@@ -34,7 +29,7 @@ struct Viewpoint {
     std::optional<Vec2> to_screen(Vec3 point) const;
 };
 
-struct Sphere {
+struct BoundingSphere {
     Vec3 centre{};
     float radius = 0;
 };
@@ -45,7 +40,7 @@ public:
     Frustum() = default;
     explicit Frustum(const Mat4& view_projection);
 
-    bool touches(const Sphere& sphere) const;
+    bool touches(const BoundingSphere& sphere) const;
 
 private:
     std::array<Vec4, 6> planes_{};
