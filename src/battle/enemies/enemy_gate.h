@@ -1,0 +1,214 @@
+#pragma once
+
+#include "battle/damage_source.h"
+#include "battle/enemies/gate_widgets.h"
+#include "battle/enemies/wave_stats.h"
+#include "core/kinds.h"
+#include "platform/scene/scene.h"
+
+class AllyUnit;
+class Archer_time;
+class CharEnemy;
+class EnemyUnit;
+class frame;
+class GameManger;
+class Grandel_Island;
+class Island_attack;
+class Shell_crab;
+class Slime_Gongsung;
+class TestWall;
+struct GoldBonuses;
+
+/// A parent whose children are ready-made units of one kind, each hidden while it is free.
+using Enemy_pool = Object;
+
+/// The far end of the battlefield, and the referee of a round: it composes the wave, spawns it from its pools, pays for
+/// each kill, and ends the round exactly once, in victory or defeat. Its jobs are spread over the gate_*.cpp files.
+class Enemy_Gate : public Component, public GateWidgets {
+public:
+    using Info = WaveInfo;
+    using Statistics = std::array<double, Damage_source::count>;
+
+    // Starting a round. `horo` tells the wall archers that a ballista tower stands.
+
+    void RoundStart(int Round, bool horo, int raid, int diff);
+    void infinity_wave(bool horo, int infinity_);
+    /// The caller sets `level` first.
+    void Gold_start(bool horo);
+    bool in_round() const { return phase_ != Phase::between_rounds; }
+
+    // During a round.
+
+    /// Spawns one unit of a normal wave, or nothing when its pool is empty.
+    EnemyUnit* Enemy_Enter(Spawn_scale scale, int kind);
+    /// One death: its gold weight and its size class, which is 0 for siege engines.
+    void DDeath(int increse, int slime);
+    /// The wave must also wait for the death of an enemy that came from outside its schedule.
+    void count_in();
+    /// Raises a pet where an enemy fell: a slime for `what`, else an undead.
+    void Mypet_Awake(bool what, const Object& current_transform, float hp, float damage, bool Great);
+    void Gold_damage(float Damage);
+    void camera_change(int view);
+    int view() const;
+    /// A free damage number, or null.
+    Object* return_Attack_text() const;
+    Object* return_Cri_text() const;
+
+    // Ending it. Neither does anything between rounds.
+
+    void RoundVictory();
+    void RoundDefeat();
+    void Gold_End();
+
+    // Buttons.
+
+    void giveup_wave();
+    void giveup_yes(bool selelct);
+    void result_wave();
+    void result_shutdown();
+    void Currnet_Battle();
+    void pre_Battle();
+    void foor_gold();
+
+    // The round.
+
+    int level = 0;
+    int Raid = normal_wave;  ///< a `Raid_code`
+    int Difficult = 0;
+    bool HORO = false;
+    bool gang_jong = false;  ///< given up
+    bool Boss_party = false;
+    bool Big_totue = false;     ///< set by the boss driver when the big turtle comes on
+    double Boss_realtime = 0;   ///< when the raid began
+    int Time_stamp = 0;         ///< the seconds that the last won raid took
+    int Glod_up = 0;            ///< the alliance's gold skill at the round's start
+    double Damage_sum = 0;      ///< the gold wave's takings
+    Statistics TDamage_rank{};  ///< by `Damage_source`
+    Statistics TDamage_rank_pre{};
+
+    // The wave.
+
+    Info roundinfo;
+    std::vector<float> Wait_second;  ///< after each group
+    std::vector<EnemyUnit*> Enemy_wave;
+    std::vector<AllyUnit*> Mypet_list;
+    int E_count = 0;  ///< deaths, less the arrivals from outside the schedule
+    bool wave_done = false;
+
+    // Infinity mode.
+
+    static constexpr int first_infinity_step = 50;
+    bool infinity_wv = false;
+    int infinity = 100;
+    int incre_round = first_infinity_step;
+    int Enemy_numm = 0;  ///< alive in this infinity wave
+    double Infinity_scroe = 0;
+
+    // Set by the builder.
+
+    std::array<Enemy_pool*, 46> scale_1{};
+    std::array<Enemy_pool*, 7> scale_2{};
+    std::array<Enemy_pool*, 3> scale_3{};
+    std::array<Enemy_pool*, 6> scale_4{};
+    std::array<Enemy_pool*, 2> SigeTower_info{};
+    std::array<Unit, 9> scale1_unit{};
+    std::array<Unit, 4> scale2_unit{};
+    std::array<Unit, 3> scale3_unit{};
+    std::array<Unit, 6> scale4_unit{};
+    Unit gate_unit;  ///< the slimes that a carrier holds
+    std::vector<Grandel_Island*> Sky_Island;
+    std::vector<Slime_Gongsung*> islance_veh;
+    std::vector<CharEnemy*> stump_s;
+    std::vector<Object*> Damage_T, cri_Damage_T;
+    Required<CharEnemy> Gold_monster;
+    Required<Object> Move_Island;
+    Island_attack* Attack_island = nullptr;
+
+    // Set by the builders of the allies, the dragon and the bosses.
+
+    std::array<Enemy_pool*, 3> My_pet{};  ///< slimes, undead, great undead
+    std::vector<Object*> Heros_Attack_btn;
+    Object* Dragon = nullptr;
+    Shell_crab* crab_boss = nullptr;
+    std::array<Shell_crab*, 3> Toutle_boss{};  ///< the two turtles, then the big one
+    Shell_crab* Rich_boss = nullptr;
+    Shell_crab* Bone_boss = nullptr;
+
+    Sole<GameManger> gameManger;
+    Sole<::frame> frame;
+    Sole<TestWall> Wall;
+    Sole<Archer_time> archer_time;
+
+private:
+    enum class Phase {
+        between_rounds,
+        wave,     ///< the last death clears it
+        no_wave,  ///< the island draws near, a boss fights, or the gold monster stands
+    };
+
+    void on_first_frame() override;
+
+    // gate_round_start.cpp
+    void open_round(Phase phase, bool horo);
+    void renew_statistics();
+    void start_normal_wave();
+    void start_raid();
+    void schedule(Info wave, float shortest_wait, float longest_wait);
+    void fill_gauge();
+
+    // gate_spawner.cpp
+    Routine RunCoroutine();
+    Routine Crap_Boss();
+    Routine Infinity_round();
+    Routine spawn_boss_party();
+    Routine play_group(std::size_t index, EnemyUnit* (Enemy_Gate::*enter)(Spawn_scale, int));
+    EnemyUnit* SigeTower(Spawn_scale scale, int kind);
+    EnemyUnit* Enemy_Enter2(Spawn_scale scale, int kind);
+    EnemyUnit* spawn(Spawn_scale scale, int kind, int round_num);
+    EnemyUnit& Start_unit(Object& temp);
+    EnemyUnit& Start_Sige(Object& temp);
+    void start_walker(CharEnemy& walker, const Unit& stats);
+    Vec3 spawn_point(float spread);
+    Vec3 wall_point(const Object& enemy) const;
+    const Unit& template_of(Spawn_scale scale, int kind) const;
+    Enemy_pool& pool_of(Spawn_scale scale, int kind) const;
+    void raise_islands();
+    void send_extra_threat();
+
+    // gate_kills.cpp
+    GoldBonuses gold_bonuses() const;
+    void earn(double gold);
+    void count_infinity_kill(int increse, int slime);
+    void add_score(double points);
+    void check_cleared();
+    void clear_wave();
+    Routine move_islan();
+    void start_boss_party();
+    void send_island_back();
+    void place_island(float z);
+
+    // gate_round_end.cpp
+    void close_round(bool won, float Rndom_gold, Object& banner);
+    Routine RoundEnd(Object* game);
+    Routine Death();
+    void Result_down();
+    void sweep_field();
+    void end_boss(int boss);
+
+    // gate_raid_reward.cpp
+    void reward_raid();
+    void record_clear_time();
+
+    // gate_panels.cpp
+    void show_statistics(const Statistics& damage);
+
+    Phase phase_ = Phase::between_rounds;
+    WaveStrength strength_;
+    Unit unit_s;  ///< the stats of the latest spawn
+    float random_s = 0;
+    float wave_time = 0;  ///< the waits still ahead
+    float Origin_wave_time = 0;
+    waves::ExtraThreats threats_;
+    int catapults_sent_ = 0;
+    RoutineHandle spawner_, approach_, round_end_, sweep_;
+};
