@@ -17,7 +17,7 @@ template <class Value = Nothing>
 struct Result {
     Outcome outcome = Outcome::completed;
     std::string error;
-    Value value{};
+    Value value = Value();
 
     bool ok() const { return outcome == Outcome::completed; }
 };

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <optional>
 
-using DateTime = std::chrono::sys_seconds;
+#include "platform/text/dates.h"
 
 /// The device's clock. With a fixed start it moves only with the steps, so that a run can be repeated.
 class Clock {

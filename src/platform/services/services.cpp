@@ -3,12 +3,17 @@
 #include <array>
 #include <cstdlib>
 
+#include "platform/services/ads.h"
 #include "platform/services/clock.h"
 #include "platform/services/crypto.h"
+#include "platform/services/database.h"
+#include "platform/services/database/connection.h"
 #include "platform/services/device.h"
 #include "platform/services/files.h"
+#include "platform/services/games_service.h"
 #include "platform/services/http.h"
 #include "platform/services/network_clock.h"
+#include "platform/services/purchases.h"
 #include "platform/services/save_store.h"
 #include "platform/services/settings.h"
 
@@ -17,6 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t account_name_length = 10;
+constexpr std::chrono::seconds wait_on_quit{3};
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -47,6 +53,12 @@ Settings settings_for(const ServiceOptions& options, const Device& device) {
     return settings;
 }
 
+DatabaseAddress database_address(const Settings& settings, const fs::path& folder) {
+    DatabaseAddress address{settings.database, settings.database_key_file, settings.database_key_password};
+    if (!address.is_postgresql()) address.location = folder / settings.database;
+    return address;
+}
+
 }  // namespace
 
 fs::path default_data_folder() {
@@ -74,12 +86,19 @@ struct Services::Parts {
     SaveStore saves{folder, settings.encode_save, device.unique_id};
     NetworkClock network_clock{settings.time_server, clock};
     Http http;
-    std::array<Service*, 2> answering{&network_clock, &http};
+    Database database{database_address(settings, folder), clock};
+    GamesService games{settings.account, folder / "games.db"};
+    StandInStore store;
+    PlacardAds ads;
+    std::array<Service*, 6> answering{&network_clock, &http, &games, &database, &store, &ads};
 };
 
 Services::Services(const ServiceOptions& options) : parts(std::make_unique<Parts>(options)) {}
 
-Services::~Services() = default;
+Services::~Services() {
+    parts->database.finish(wait_on_quit);
+    parts->games.finish(wait_on_quit);
+}
 
 void Services::deliver() {
     parts->clock.step();
@@ -116,4 +135,28 @@ NetworkClock& Services::network_clock() {
 
 Http& Services::http() {
     return parts->http;
+}
+
+Database& Services::database() {
+    return parts->database;
+}
+
+GamesService& Services::games() {
+    return parts->games;
+}
+
+Purchases& Services::purchases() {
+    return parts->store;
+}
+
+Ads& Services::ads() {
+    return parts->ads;
+}
+
+StandInStore& Services::stand_in_store() {
+    return parts->store;
+}
+
+PlacardAds& Services::placard_ads() {
+    return parts->ads;
 }

@@ -13,8 +13,10 @@ class Database;
 class GamesService;
 class Http;
 class NetworkClock;
+class PlacardAds;
 class Purchases;
 class SaveStore;
+class StandInStore;
 struct Device;
 struct Settings;
 
@@ -60,6 +62,10 @@ public:
     GamesService& games();
     Purchases& purchases();
     Ads& ads();
+
+    /// The stand-ins behind `purchases` and `ads`, for the windows that draw them.
+    StandInStore& stand_in_store();
+    PlacardAds& placard_ads();
 
 private:
     struct Parts;

@@ -1,0 +1,164 @@
+#include "platform/services/database.h"
+
+#include <stdexcept>
+
+#include "platform/services/crypto.h"
+#include "platform/services/database/node_store.h"
+#include "platform/services/database/watch.h"
+
+namespace {
+
+/// How often listeners look for the writes of other games. This game's own are seen at the next step.
+constexpr int steps_between_checks = Clock::steps_per_second / 4;
+
+std::vector<Watch::Events> check_all(NodeStore& store, const std::vector<std::shared_ptr<Watch>>& watches) {
+    std::vector<Watch::Events> events;
+    try {
+        const std::vector<DbPath> changes = store.take_changes();
+        for (const auto& watch : watches) events.push_back(watch->check(store, changes));
+    } catch (const std::exception& failure) {
+        for (const auto& watch : watches) events.push_back(watch->fail(failure.what()));
+    }
+    return events;
+}
+
+}  // namespace
+
+Snapshot Transaction::get(const DbPath& path) {
+    return store.get(path);
+}
+
+void Transaction::set(const DbPath& path, const DbValue& value) {
+    store.set(path, value);
+}
+
+void Transaction::remove(const DbPath& path) {
+    store.remove(path);
+}
+
+struct Database::Registration {
+    std::shared_ptr<Watch> watch;
+    Owner owner;
+    Answer<Snapshot> listener;
+};
+
+Database::Database(const DatabaseAddress& address, const Clock& clock)
+    : clock(clock),
+      store(std::make_shared<NodeStore>(address.is_postgresql()
+                                            ? connect_postgresql(address, [this] { return stopping(); })
+                                            : connect_sqlite(address.location))) {}
+
+Database::~Database() {
+    stop();
+}
+
+Snapshot Database::read(const DbPath& path) {
+    return store->get(path);
+}
+
+void Database::get(const DbPath& path, Owner owner, Answer<Snapshot> answer) {
+    request<Snapshot>(
+        std::move(owner), [this, path] { return read(path); }, std::move(answer));
+}
+
+template <class Value>
+void Database::write(std::function<bool(Value&)> change, Owner owner, Answer<Value> answer) {
+    const auto work = [this, change = std::move(change)] {
+        Value value{};
+        store->atomically([&] { return change(value); });
+        return value;
+    };
+    request<Value>(std::move(owner), work, std::move(answer));
+    steps_to_check = 0;
+}
+
+void Database::set(const DbPath& path, const DbValue& value, Owner owner, Answer<> answer) {
+    const auto change = [this, path, value](Nothing&) {
+        store->set(path, value);
+        return true;
+    };
+    write<Nothing>(change, std::move(owner), std::move(answer));
+}
+
+void Database::remove(const DbPath& path, Owner owner, Answer<> answer) {
+    set(path, DbValue::json("null"), std::move(owner), std::move(answer));
+}
+
+void Database::push(const DbPath& path, const DbValue& value, Owner owner, Answer<std::string> answer) {
+    const auto change = [this, path, value, now = clock.utc_now()](std::string& key) {
+        key = store->push(path, value, now);
+        return true;
+    };
+    write<std::string>(change, std::move(owner), std::move(answer));
+}
+
+void Database::transact(const DbPath& path, std::function<std::optional<int>(int)> update, Owner owner,
+                        Answer<Counted> answer) {
+    const auto change = [this, path, update = std::move(update)](Counted& count) {
+        const Snapshot node = store->get(path);
+        if (node.exists() && !node.integer()) throw std::runtime_error("the node is not a whole number");
+        const std::optional<int> next = update(node.as_int());
+        if (next) store->set(path, *next);
+        count = {.committed = next.has_value(), .before = node.as_int(), .after = next.value_or(node.as_int())};
+        return count.committed;
+    };
+    write<Counted>(change, std::move(owner), std::move(answer));
+}
+
+void Database::transact(std::function<bool(Transaction&)> change, Owner owner, Answer<bool> answer) {
+    const auto run = [this, change = std::move(change)](bool& committed) {
+        Transaction transaction(*store);
+        return committed = change(transaction);
+    };
+    write<bool>(run, std::move(owner), std::move(answer));
+}
+
+void Database::sign_in(DatabaseAccount credential, Owner owner, Answer<DatabaseAccount> answer) {
+    const auto work = [this, credential] {
+        read({"VersionCheck"});
+        const std::string id = credential.user_id.empty() ? random_token() : digest("user", credential.user_id);
+        return DatabaseAccount{id, credential.display_name, credential.email};
+    };
+    request<DatabaseAccount>(std::move(owner), work, std::move(answer));
+}
+
+Listener Database::on_value(const DbPath& path, Owner owner, Answer<Snapshot> listener) {
+    return listen(std::make_shared<Watch>(Watch::Kind::value, path), std::move(owner), std::move(listener));
+}
+
+Listener Database::on_child_added(const DbPath& path, Owner owner, Answer<Snapshot> listener) {
+    return listen(std::make_shared<Watch>(Watch::Kind::child_added, path), std::move(owner), std::move(listener));
+}
+
+Listener Database::listen(std::shared_ptr<Watch> watch, Owner owner, Answer<Snapshot> listener) {
+    auto registration = std::make_shared<Registration>(std::move(watch), std::move(owner), std::move(listener));
+    registrations.push_back(registration);
+    steps_to_check = 0;
+    return registration;
+}
+
+void Database::on_step() {
+    if (checking || --steps_to_check > 0) return;
+    steps_to_check = steps_between_checks;
+    std::erase_if(registrations, [](const auto& entry) { return entry.expired() || entry.lock()->owner.expired(); });
+    if (!registrations.empty()) check_listeners();
+}
+
+void Database::check_listeners() {
+    std::vector<std::shared_ptr<Watch>> watches;
+    for (const auto& entry : registrations) watches.push_back(entry.lock()->watch);
+    auto events = std::make_shared<std::vector<Watch::Events>>();
+    const auto tell = [this, events, listeners = registrations] {
+        checking = false;
+        for (size_t i = 0; i < listeners.size(); ++i) {
+            for (const auto& event : (*events)[i]) {
+                // Looked up for each event: a listener may remove itself or another.
+                const auto registration = listeners[i].lock();
+                if (registration && !registration->owner.expired()) registration->listener(event);
+            }
+        }
+    };
+    checking = true;
+    enqueue(
+        store, 0, [this, events, watches] { *events = check_all(*store, watches); }, tell);
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services/database/path.h"
+#include "platform/services/database/snapshot.h"
+#include "platform/services/service.h"
+
+class Clock;
+class NodeStore;
+class Watch;
+struct DatabaseAddress;
+
+/// The reads and writes of one `Database::transact`. No other writer runs between them.
+class Transaction {
+public:
+    explicit Transaction(NodeStore& store) : store(store) {}
+
+    Snapshot get(const DbPath& path);
+    void set(const DbPath& path, const DbValue& value);
+    void remove(const DbPath& path);
+
+private:
+    NodeStore& store;
+};
+
+/// How an integer transaction ended.
+struct Counted {
+    bool committed = false;
+    int before = 0;
+    int after = 0;
+};
+
+/// Who the database takes the player for.
+struct DatabaseAccount {
+    std::string user_id;
+    std::string display_name;
+    std::string email;
+};
+
+/// Keeps a listener registered. Drop, `reset` or reassign it and the listener is never called again.
+using Listener = std::shared_ptr<void>;
+
+/// The realtime JSON database that players share: a tree of named nodes in a SQLite file or on a PostgreSQL server.
+///
+/// One game's requests take effect, and are answered, in the order in which they were made. A request with an invalid
+/// path, or one made while the database is out of reach, is faulted; the next one connects again. A set replaces the
+/// whole subtree and makes missing parents. Functions marked "off the main thread" must touch nothing but what they
+/// captured by value.
+class Database : public Service {
+public:
+    Database(const DatabaseAddress& address, const Clock& clock);
+    ~Database() override;
+
+    void get(const DbPath& path, Owner owner, Answer<Snapshot> answer);
+
+    /// For big nodes: `digest` boils the node down off the main thread, so that no step pays for its size.
+    template <class Value>
+    void get(const DbPath& path, std::function<Value(const Snapshot&)> digest, Owner owner, Answer<Value> answer) {
+        request<Value>(
+            std::move(owner), [this, path, digest] { return digest(read(path)); }, std::move(answer));
+    }
+
+    void set(const DbPath& path, const DbValue& value, Owner owner = {}, Answer<> answer = {});
+    void remove(const DbPath& path, Owner owner = {}, Answer<> answer = {});
+    /// Adds a child whose key, which is the answer, sorts after all that were pushed before.
+    void push(const DbPath& path, const DbValue& value, Owner owner = {}, Answer<std::string> answer = {});
+
+    /// Replaces a whole number (0 if missing) by what `update` makes of it off the main thread; nothing leaves it be.
+    void transact(const DbPath& path, std::function<std::optional<int>(int)> update, Owner owner = {},
+                  Answer<Counted> answer = {});
+
+    /// Runs `change` off the main thread, for writes that depend on other nodes. They all take effect if it returns
+    /// true and none does otherwise; the answer's value says which.
+    void transact(std::function<bool(Transaction&)> change, Owner owner = {}, Answer<bool> answer = {});
+
+    /// Called with the value now, and then whenever it has really changed. When the database goes out of reach, a
+    /// listener is called once with the fault, and catches up when it is back. Scripts do not apply to listeners.
+    [[nodiscard]] Listener on_value(const DbPath& path, Owner owner, Answer<Snapshot> listener);
+    /// Called with each child there is now, in key order, and then with each new one.
+    [[nodiscard]] Listener on_child_added(const DbPath& path, Owner owner, Answer<Snapshot> listener);
+
+    /// Signs in with a games-service credential, or anonymously with an empty one. Access rights do not depend on it:
+    /// they are those of the file, or of the login in the address.
+    void sign_in(DatabaseAccount credential, Owner owner, Answer<DatabaseAccount> answer);
+
+private:
+    struct Registration;
+
+    Snapshot read(const DbPath& path);
+    template <class Value>
+    void write(std::function<bool(Value&)> change, Owner owner, Answer<Value> answer);
+    Listener listen(std::shared_ptr<Watch> watch, Owner owner, Answer<Snapshot> listener);
+    void on_step() override;
+    void check_listeners();
+
+    const Clock& clock;
+    std::shared_ptr<NodeStore> store;
+    std::vector<std::weak_ptr<Registration>> registrations;
+    int steps_to_check = 0;
+    bool checking = false;
+};

@@ -1,0 +1,147 @@
+#include "platform/services/database/node_store.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include "platform/services/database/json_tree.h"
+
+namespace {
+
+/// A larger value is stored as its children, so that reading one of them stays cheap.
+constexpr size_t largest_row = 16 * 1024;
+constexpr size_t most_writes_remembered = 64;
+constexpr int pushes_per_second_bits = 20;
+
+void require_valid(const DbPath& path) {
+    if (!path.is_valid()) throw std::runtime_error("a name in the path is empty or not allowed");
+}
+
+// In byte order, everything below "a" lies between "a/" and "a0".
+std::string first_below(const DbPath& path) {
+    return path.text() + '/';
+}
+
+std::string after_all_below(const DbPath& path) {
+    return path.text() + static_cast<char>('/' + 1);
+}
+
+/// Lays one row into `tree`, the value of the node at `path`.
+void lay_in(Json& tree, const DbPath& path, const Connection::Row& row) {
+    const DbPath place = DbPath::from_text(row[0]);
+    if (!place.is_valid()) return;
+    Json value = json_tree::parse(row[1]);
+    for (size_t level = place.depth(); level < path.depth(); ++level) {
+        value = Json(json_tree::child(value, path.names()[level]));
+    }
+    Json* node = &tree;
+    for (size_t level = path.depth(); level < place.depth(); ++level) {
+        node = &json_tree::open_child(*node, place.names()[level]);
+    }
+    *node = std::move(value);
+}
+
+}  // namespace
+
+// One statement, so that it sees one moment of the database. Parents come before their children.
+std::vector<Connection::Row> NodeStore::rows_at_and_above(const DbPath& path, bool also_below) {
+    std::vector<std::string> parameters;
+    std::string condition;
+    for (size_t depth = 1; depth <= path.depth(); ++depth) {
+        parameters.push_back(path.first(depth).text());
+        condition += fmt::format("{}path = ${}", depth > 1 ? " OR " : "", depth);
+    }
+    if (also_below) {
+        condition += fmt::format(" OR (path > ${} AND path < ${})", path.depth() + 1, path.depth() + 2);
+        parameters.insert(parameters.end(), {first_below(path), after_all_below(path)});
+    }
+    auto rows = connection->run("SELECT path, value FROM nodes WHERE " + condition, parameters);
+    std::ranges::sort(rows);
+    return rows;
+}
+
+Snapshot NodeStore::get(const DbPath& path) {
+    require_valid(path);
+    Json tree;
+    for (const auto& row : rows_at_and_above(path, true)) lay_in(tree, path, row);
+    if (tree.is_discarded()) throw std::runtime_error("the node is damaged");
+    json_tree::tidy(tree);
+    return {path.names().back(), std::move(tree)};
+}
+
+bool NodeStore::atomically(const std::function<bool()>& change) {
+    try {
+        connection->begin_writing();
+        if (change()) {
+            connection->run("COMMIT");
+            return true;
+        }
+    } catch (...) {
+        connection->roll_back();
+        throw;
+    }
+    connection->roll_back();
+    return false;
+}
+
+void NodeStore::set(const DbPath& path, const DbValue& value) {
+    require_valid(path);
+    const Json tree = json_tree::parse(value.as_json());
+    if (tree.is_discarded()) throw std::runtime_error("the value is not JSON that the database can hold");
+    split_down_to(path.first(path.depth() - 1));
+    connection->run("DELETE FROM nodes WHERE path = $1 OR (path > $2 AND path < $3)",
+                    {path.text(), first_below(path), after_all_below(path)});
+    insert(path.text(), tree);
+    if (written.size() >= most_writes_remembered) written = {DbPath()};
+    written.push_back(path);
+}
+
+std::string NodeStore::push(const DbPath& path, const DbValue& value, DateTime now) {
+    require_valid(path);
+    split_down_to(path);
+    const std::string prefix = first_below(path) + '-';
+    auto number = static_cast<unsigned long long>(now.time_since_epoch().count()) << pushes_per_second_bits;
+    for (const auto& last :
+         connection->run("SELECT path FROM nodes WHERE path > $1 AND path < $2 ORDER BY path DESC LIMIT 1",
+                         {prefix + '0', prefix + '1'})) {
+        unsigned long long taken = 0;
+        std::from_chars(last[0].data() + prefix.size(), last[0].data() + last[0].size(), taken, 16);
+        number = std::max(number, taken + 1);
+    }
+    const std::string key = fmt::format("-{:016x}", number);
+    set(path.child(key), value);
+    return key;
+}
+
+/// Afterwards no row lies at `path` or above it. A plain or damaged value on the way gives way to the new children.
+void NodeStore::split_down_to(const DbPath& path) {
+    while (path.depth() > 0) {
+        const auto rows = rows_at_and_above(path, false);
+        if (rows.empty()) return;
+        const std::string& parent = rows.front()[0];
+        connection->run("DELETE FROM nodes WHERE path = $1", {parent});
+        const Json value = json_tree::parse(rows.front()[1]);
+        if (!value.is_structured()) continue;
+        for (const auto& entry : value.items()) insert(parent + '/' + entry.key(), entry.value());
+    }
+}
+
+void NodeStore::insert(const std::string& path, const Json& value) {
+    if (value.is_null()) return;
+    std::string text = json_tree::dump(value);
+    if (text.size() > largest_row && value.is_structured()) {
+        for (const auto& entry : value.items()) insert(path + '/' + entry.key(), entry.value());
+        return;
+    }
+    // Only an operator's row can be in the way, and a deeper row holds over the record above it.
+    connection->run("INSERT INTO nodes (path, value) VALUES ($1, $2) ON CONFLICT DO NOTHING", {path, std::move(text)});
+}
+
+std::vector<DbPath> NodeStore::take_changes() {
+    std::vector<DbPath> changes = connection->take_changes();
+    changes.insert(changes.end(), written.begin(), written.end());
+    written.clear();
+    return changes;
+}

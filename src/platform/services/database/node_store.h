@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/services/clock.h"
+#include "platform/services/database/connection.h"
+#include "platform/services/database/snapshot.h"
+
+/// The JSON tree on top of a table of (path, JSON text) rows; it blocks, and throws when a request fails.
+///
+/// A record is written as one row, which keeps a read of thousands of saves quick. A write below a row first splits
+/// that row into its children, level by level, so no row lies under another and a chat line never rewrites its
+/// alliance.
+class NodeStore {
+public:
+    explicit NodeStore(std::unique_ptr<Connection> connection) : connection(std::move(connection)) {}
+
+    /// Throws if the node itself is damaged. A damaged child reads as a node of no type.
+    Snapshot get(const DbPath& path);
+
+    /// Runs `change` with no other writer at work, and keeps its writes if it returns true.
+    bool atomically(const std::function<bool()>& change);
+
+    /// The three writes, for use inside `atomically`.
+    void set(const DbPath& path, const DbValue& value);
+    void remove(const DbPath& path) { set(path, DbValue::json("null")); }
+    /// Adds a child whose key sorts after those pushed before, whatever the clocks of other devices say.
+    std::string push(const DbPath& path, const DbValue& value, DateTime now);
+
+    /// Where this store or another writer may have written since the last call.
+    std::vector<DbPath> take_changes();
+
+private:
+    std::vector<Connection::Row> rows_at_and_above(const DbPath& path, bool also_below);
+    void split_down_to(const DbPath& path);
+    void insert(const std::string& path, const nlohmann::json& value);
+
+    std::unique_ptr<Connection> connection;
+    std::vector<DbPath> written;
+};

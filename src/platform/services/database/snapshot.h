@@ -1,0 +1,65 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// A node as it was when it was read. Anyone may have written it, so nothing here throws: what is missing or of
+/// another type reads as the fallback. Cheap to copy.
+class Snapshot {
+public:
+    Snapshot() = default;
+    Snapshot(std::string key, nlohmann::json value);
+
+    /// The node's own name.
+    const std::string& key() const { return name; }
+    /// A node with no value and no children does not exist.
+    bool exists() const;
+    bool has_children() const;
+
+    /// An array's entries are its children "0", "1"...
+    Snapshot child(const std::string& key) const;
+    /// Whole-number keys in numeric order, then the others in byte order.
+    std::vector<Snapshot> children() const;
+
+    /// A whole number that fits an int, or a text that spells one.
+    std::optional<int> integer() const;
+    int as_int(int fallback = 0) const { return integer().value_or(fallback); }
+    double as_double(double fallback = 0) const;
+    bool as_bool(bool fallback = false) const;
+    bool is_text() const;
+    std::string as_text(const std::string& fallback = "") const;
+
+    /// The subtree as JSON text: "null" for a missing node, and not valid JSON if part of it is damaged.
+    std::string json() const;
+    /// The same without the detour through text.
+    const nlohmann::json& tree() const;
+
+private:
+    Snapshot below(std::string key, const nlohmann::json& node) const;
+
+    std::string name;
+    std::shared_ptr<const nlohmann::json> value;
+};
+
+/// What is written to a node: a whole number, a text, or `DbValue::json(text)` for a record.
+class DbValue {
+public:
+    DbValue(std::integral auto number) : written(std::to_string(number)) {}
+    DbValue(bool flag) : written(flag ? "true" : "false") {}
+    DbValue(const std::string& text);
+    DbValue(const char* text) : DbValue(std::string(text)) {}
+
+    static DbValue json(std::string text);
+    /// `DbValue::record({{"id", name}, {"wave", 12}})`.
+    static DbValue record(const std::vector<std::pair<std::string, DbValue>>& fields);
+
+    const std::string& as_json() const { return written; }
+
+private:
+    DbValue() = default;
+    std::string written;
+};

@@ -1,0 +1,97 @@
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "platform/services/database/connection.h"
+
+namespace {
+
+constexpr int busy_time_out_ms = 4000;
+constexpr int set_up_attempts = 50;
+constexpr int set_up_pause_ms = 20;
+
+constexpr const char* set_up = R"(
+    PRAGMA synchronous = NORMAL;
+    PRAGMA journal_mode = WAL;
+    CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);
+)";
+
+/// A file that the games on one machine share.
+class SqliteConnection : public Connection {
+public:
+    explicit SqliteConnection(std::string file) : file(std::move(file)) {}
+
+    std::vector<Row> run(const std::string& sql, const std::vector<std::string>& parameters = {}) override {
+        if (!handle) open();
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v2(handle.get(), sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) fail();
+        Statement statement(prepared, sqlite3_finalize);
+        for (size_t i = 0; i < parameters.size(); ++i) {
+            const int slot = sqlite3_bind_parameter_index(prepared, ("$" + std::to_string(i + 1)).c_str());
+            sqlite3_bind_text64(prepared, slot, parameters[i].data(), parameters[i].size(), SQLITE_STATIC, SQLITE_UTF8);
+        }
+        std::vector<Row> rows;
+        int status = SQLITE_ROW;
+        while ((status = sqlite3_step(prepared)) == SQLITE_ROW) rows.push_back(row_of(prepared));
+        if (status != SQLITE_DONE) fail();
+        return rows;
+    }
+
+    void begin_writing() override { run("BEGIN IMMEDIATE"); }
+
+    void roll_back() noexcept override {
+        if (handle) sqlite3_exec(handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+    std::vector<DbPath> take_changes() override {
+        std::string version = run("PRAGMA data_version").at(0).at(0);
+        if (version == seen_version) return {};
+        seen_version = std::move(version);
+        return {DbPath()};
+    }
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    static Row row_of(sqlite3_stmt* statement) {
+        Row row(sqlite3_column_count(statement));
+        for (int column = 0; column < std::ssize(row); ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            if (text) row[column].assign(text, sqlite3_column_bytes(statement, column));
+        }
+        return row;
+    }
+
+    void open() {
+        sqlite3* opened = nullptr;
+        int status = sqlite3_open(file.c_str(), &opened);
+        handle.reset(opened);
+        seen_version.clear();
+        if (status != SQLITE_OK) fail();
+        sqlite3_busy_timeout(opened, busy_time_out_ms);
+        // The switch to WAL does not wait for another game that is making the same file.
+        for (int attempt = 0; attempt < set_up_attempts; ++attempt) {
+            status = sqlite3_exec(opened, set_up, nullptr, nullptr, nullptr);
+            if (status != SQLITE_BUSY) break;
+            sqlite3_sleep(set_up_pause_ms);
+        }
+        if (status != SQLITE_OK) fail();
+    }
+
+    /// Also lets go of the file, so that the next request starts afresh.
+    [[noreturn]] void fail() {
+        const std::runtime_error error(std::string("SQLite: ") + sqlite3_errmsg(handle.get()));
+        handle.reset();
+        throw error;
+    }
+
+    std::string file;
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> handle{nullptr, sqlite3_close_v2};
+    std::string seen_version;
+};
+
+}  // namespace
+
+std::unique_ptr<Connection> connect_sqlite(std::string file) {
+    return std::make_unique<SqliteConnection>(std::move(file));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/services/answer.h"
+#include "platform/services/database/path.h"
+#include "platform/services/database/snapshot.h"
+
+class NodeStore;
+
+/// What one listener has been told so far. It lives on the database's thread and turns fresh reads into events.
+class Watch {
+public:
+    enum class Kind { value, child_added };
+    using Events = std::vector<Result<Snapshot>>;
+
+    Watch(Kind kind, DbPath path) : kind(kind), path(std::move(path)) {}
+
+    /// Reads the node again if it is new to the listener, or if one of `changes` touches it.
+    Events check(NodeStore& store, const std::vector<DbPath>& changes);
+
+    /// The first failure in a row is an event; the next check then reads the node whatever has changed.
+    Events fail(const std::string& error);
+
+private:
+    Events value_events(const Snapshot& node);
+    Events child_events(const Snapshot& node);
+
+    Kind kind;
+    DbPath path;
+    bool up_to_date = false;
+    bool failing = false;
+    std::string known_value;
+    std::set<std::string> known_children;
+};
