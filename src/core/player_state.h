@@ -1,13 +1,13 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <optional>
 #include <string>
 
 #include "core/kinds.h"
 #include "core/rules.h"
 #include "online/alliance/records.h"
+#include "platform/text/dates.h"
 
 /// Everything that the save record holds, and the figures that follow from it. The defaults are a new game.
 /// core/save_record.h reads and writes it; whatever came through that reader is safe to index with.
@@ -39,10 +39,10 @@ struct PlayerState {
     ByTowerKind<int> Tower_skill_Active{};
     ByCastleTower<int> Tower_Wakeup{};
     ByMinimi<float> minimi_plus = filled<minimi_kind_count>(1.f);
-    ByMinimi<int> minimi_skill{};                    ///< Bought in the temple.
-    ByMinimi<int> minimi_skill2{};                   ///< Earned by training.
-    ByMinimi<bool> TrainingB{};                      ///< A training is running...
-    ByMinimi<std::chrono::sys_seconds> TrainingT{};  ///< ...since then, on the device's clock.
+    ByMinimi<int> minimi_skill{};    ///< Bought in the temple.
+    ByMinimi<int> minimi_skill2{};   ///< Earned by training.
+    ByMinimi<bool> TrainingB{};      ///< A training is running...
+    ByMinimi<DateTime> TrainingT{};  ///< ...since then, on the device's clock.
     std::array<int, 6> Minimi_Awaking{};
     std::array<int, 6> Awake_Weapon{};  ///< By `Weapon_kind`.
 

@@ -1,15 +1,16 @@
 #include "scenes/game.h"
 
+#include "core/scene_names.h"
 #include "platform/services/device.h"
 #include "scenes/main_scene.h"
 
 Game::Game(const GameOptions& options) : services(options.services), scene(options.seed, &services) {
     scene.korean = services.device().language == Device::korean;
-    scene.define(main_scene_name, build_main_scene);
+    scene.define(scene_names::main, build_main_scene);
 }
 
 void Game::launch() {
-    scene.load_now(main_scene_name);
+    scene.load_now(scene_names::main);
 }
 
 void Game::step() {

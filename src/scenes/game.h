@@ -3,8 +3,6 @@
 #include "platform/scene/scene.h"
 #include "platform/services/services.h"
 
-inline constexpr const char* main_scene_name = "Demo_Environment";
-
 struct GameOptions {
     ServiceOptions services;
     std::uint64_t seed = 1;

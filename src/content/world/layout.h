@@ -22,6 +22,7 @@ struct CameraPose {
     Vec3 position;
     Vec3 angles;  ///< pitch, yaw, roll
     float field_of_view = 50;
+    Vec3 focus{};  ///< of a kingdom stop: the ground that it looks at
 };
 
 // Heights
@@ -187,7 +188,7 @@ struct Stop {
 
 /// A camera that looks down on `target` from the south, the south-east (negative yaw) or the south-west.
 inline CameraPose looking_at(Vec3 target, float yaw, float range, float pitch = 30) {
-    return {target - euler(pitch, yaw, 0) * axis_z * range, {pitch, yaw, 0}};
+    return {.position = target - euler(pitch, yaw, 0) * axis_z * range, .angles = {pitch, yaw, 0}, .focus = target};
 }
 
 inline constexpr int stop_count = 17;

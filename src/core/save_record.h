@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/player_state.h"
+
+// The save record as JSON: the same text in the local file, the cloud database and the games service's slot.
+
+/// The name under which the save store keeps the local save.
+inline constexpr std::string_view save_identifier = "Zozire";
+
+/// One line of JSON.
+std::string write_record(const PlayerState& state);
+
+/// The one reader of records from outside: a file, the cloud, another player. It pads short arrays, clamps grades and
+/// counts, and empties slots that hold what cannot stand there. It refuses what is not a record: text that is no JSON
+/// object, a field of the wrong type, or no round of 1 or more.
+std::optional<PlayerState> read_record(std::string_view json);
+
+/// As `read_record`, but any field may be absent and then is as in a new game.
+std::optional<PlayerState> new_game_with(std::string_view json);

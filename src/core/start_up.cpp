@@ -1,0 +1,77 @@
+#include "core/data_secen.h"
+#include "core/game_manger.h"
+#include "core/raids.h"
+#include "platform/scene/scene.h"
+#include "platform/services/clock.h"
+#include "platform/services/device.h"
+#include "platform/services/services.h"
+#include "ui/frame.h"
+#include "ui/tutorial_manger.h"
+
+namespace {
+
+/// Game seconds.
+constexpr float autosave_period = 500;
+
+}  // namespace
+
+void GameManger::on_attach() {
+    Services& services = scene().services();
+    Language = services.device().language;
+    app_name = services.device().owner_mark;
+    set_game_clock(services.clock().utc_now());
+    Current_Tiem = game_clock();
+    // PENDING(account): with a CVersionCheckMgr, Current_Tiem is its Data_time
+    load_local_save();
+    apply_damage_numbers();
+}
+
+void GameManger::on_first_frame() {
+    if (!load_report_.empty()) notify(load_report_);
+    // PENDING(population): with has_record_, Citizen_Manager::set_num, set_shipnum and set_mocknum
+    // PENDING(dragons): with has_record_, Select_Dragon::inits(Mock_num[ranch_dragon])
+    // PENDING(expansion): with has_record_, New_island::view_island()
+    // PENDING(alliance): with has_record_, Glogin::confirm_Aliance()
+    // PENDING(account): Glogin::InitiatePlayGames() while save_email is empty
+    take_offence_result();
+    SaveinfoSet();
+}
+
+void GameManger::SaveinfoSet() {
+    if (Hororos.empty()) Hororos = app_name;
+    BGMcontrol->set_Moutien_Devel();
+    BGMcontrol->set_Sea_Devel();
+    BGMcontrol->apply_sound_switches();
+    restore_menus();
+    apply_speed();
+    ask_for_the_day();
+    // PENDING(account): Glogin::repeat_login()
+    // PENDING(alliance): Glogin::init_WeekScore()
+}
+
+void GameManger::StartTuto() {
+    scene().sole<tutorialManger>().begin();
+}
+
+void GameManger::take_offence_result() {
+    Data_Secen* result = Data_Secen::datasc(scene());
+    if (!result || !result->victory) return;
+    result->victory = false;
+    gem += raids::offence_gems;
+    Offence_round = result->Offence_round;
+    Local_save();
+}
+
+void GameManger::apply_damage_numbers() {
+    const auto option = std::ranges::max_element(TExt_Damage) - TExt_Damage.begin();
+    current_damage_t = damge_text[option];
+    Current_Cridamage_t = cri_damge_text[option];
+}
+
+void GameManger::on_frame() {
+    unsaved_play_ += frame_time();
+    if (round_running_ || BGMcontrol->staged()) return;
+    if (unsaved_play_ >= autosave_period) Local_save();
+    check_the_day();
+    run_auto_start();
+}
