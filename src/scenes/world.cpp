@@ -16,7 +16,8 @@ void build_enemy_gate(Object& area) {
     Object& gate = area.add_child("gatehouse", layout::enemy_gatehouse);
     gate.add<ModelView>(models::enemy_gatehouse);
     gate.add_child("portal", {0, 0.8f, -0.5f}).add<EffectView>(effects::dark).scaled(2);
-    for (const Vec3& brazier : models::gatehouse_braziers) gate.add_child("brazier", brazier).add<EffectView>(effects::fire);
+    for (const Vec3& brazier : models::gatehouse_braziers)
+        gate.add_child("brazier", brazier).add<EffectView>(effects::fire);
 }
 
 }  // namespace

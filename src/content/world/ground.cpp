@@ -69,8 +69,13 @@ Shape paving(Vec3 centre, float radius) {
     for (float ring = 1.4f; ring < radius; ring += 0.68f) {
         const int count = int(ring * 7);
         for (int index = 0; index < count; ++index, ++seed) {
-            const Colour colour = palette::stone_light.mixed(palette::sandstone, 0.4f + 0.4f * noise(seed, 1)).shaded(0.96f + 0.04f * noise(seed, 2));
-            stones += decal(0.8f, 0.58f, colour).pitched(-90).yawed(5 * noise(seed)).at(0, 0.004f, ring).yawed(360.f * index / count + ring * 40);
+            const Colour colour = palette::stone_light.mixed(palette::sandstone, 0.4f + 0.4f * noise(seed, 1))
+                                      .shaded(0.96f + 0.04f * noise(seed, 2));
+            stones += decal(0.8f, 0.58f, colour)
+                          .pitched(-90)
+                          .yawed(5 * noise(seed))
+                          .at(0, 0.004f, ring)
+                          .yawed(360.f * index / count + ring * 40);
         }
     }
     return stones.at(centre);
@@ -91,7 +96,8 @@ void add_ground(Scenery& scenery) {
 void add_roads(Scenery& scenery) {
     constexpr Colour track = palette::dirt.mixed(palette::sand, 0.4f);
     for (const land::Road& road : land::roads()) {
-        scenery.spread(trodden_path(road.line, road.width + 0.45f, track.mixed(palette::grass, 0.45f)).at(0, 0.004f, 0));
+        scenery.spread(
+            trodden_path(road.line, road.width + 0.45f, track.mixed(palette::grass, 0.45f)).at(0, 0.004f, 0));
         scenery.spread(trodden_path(road.line, road.width, track).at(0, 0.01f, 0));
         for (std::size_t index = 1; index < road.line.size(); ++index) {
             const Vec3 from = road.line[index - 1], to = road.line[index];

@@ -9,10 +9,10 @@ using namespace kit;
 using namespace layout;
 
 /// Where level land ends and the beach or the sea cliff begins, from south to north.
-constexpr Vec2 coast[]{{-90, -500}, {-48, -120}, {-35, -84}, {-28, -72},    {-29.3f, -60}, {-29.3f, -34}, {-30, -26},
-                       {-26, -21},  {-16, -20},  {-10, -17}, {-8, -9},      {-6.5f, -2},   {-3.5f, 1},    {0.2f, 2.2f},
-                       {0.2f, 25},  {-4, 26.5f}, {-10, 29},  {-15, 38},     {-13, 52},     {-26, 74},     {-55, 110},
-                       {-70, 500},  {500, 500},  {500, -500}};
+constexpr Vec2 coast[]{{-90, -500}, {-48, -120},  {-35, -84}, {-28, -72},  {-29.3f, -60}, {-29.3f, -34},
+                       {-30, -26},  {-26, -21},   {-16, -20}, {-10, -17},  {-8, -9},      {-6.5f, -2},
+                       {-3.5f, 1},  {0.2f, 2.2f}, {0.2f, 25}, {-4, 26.5f}, {-10, 29},     {-15, 38},
+                       {-13, 52},   {-26, 74},    {-55, 110}, {-70, 500},  {500, 500},    {500, -500}};
 
 constexpr float sea_bed = sea_y - 2.5f;
 constexpr float valley_floor = -3;
@@ -31,10 +31,10 @@ constexpr Plot battleground{on_field(14, 8), {25, 43}};
 
 std::span<const Plot> plots() {
     static const std::vector<Plot> all = [] {
-        std::vector<Plot> list{field,    wall_plot,   castle_yard, keep,    square,  well,     market,
-                               smithy,   storehouse,  granary,     pond,    farm,    windmill, caravan_yard,
-                               pig_pen,  chicken_run, woodlot,     quarry,  mine,    slime_farm, training_ground,
-                               trading_post};
+        std::vector<Plot> list{field,    wall_plot,    castle_yard,     keep,        square,  well,
+                               market,   smithy,       storehouse,      granary,     pond,    farm,
+                               windmill, caravan_yard, pig_pen,         chicken_run, woodlot, quarry,
+                               mine,     slime_farm,   training_ground, trading_post};
         list.insert(list.end(), development_areas.begin(), development_areas.end());
         for (const Vec3& house : houses) list.push_back({house, house_size});
         return list;
@@ -56,8 +56,10 @@ float wild_height(Vec2 point) {
     const float wobble = rolling(point, 4, 3);
     const float plateau = (field_y - kingdom_y) * ramp(point.y + 0.5f * wobble, -18.8f, -16.2f);
     const float foothills = 9 * clamp01((point.x - 47) / 42) * ramp(point.y, -70, -25);
-    const float valley = (field_y - valley_floor) * ramp(point.y + wobble, 31, 35) * ramp(std::abs(point.x - 12), 17, 11);
-    const float from_home = std::min(distance_to({{10, 0, -42}, {90, 58}}, point), distance_to({{14, 0, 20}, {50, 90}}, point));
+    const float valley =
+        (field_y - valley_floor) * ramp(point.y + wobble, 31, 35) * ramp(std::abs(point.x - 12), 17, 11);
+    const float from_home =
+        std::min(distance_to({{10, 0, -42}, {90, 58}}, point), distance_to({{14, 0, 20}, {50, 90}}, point));
     const float hills = (1 + rolling(point, 17, 5)) * 1.6f * ramp(from_home, 0, 18) +
                         (1 + rolling(point, 55, 6)) * 11 * ramp(from_home, 45, 150);
     return kingdom_y + std::max(plateau, foothills) - valley + hills + mountains(point);
@@ -76,9 +78,11 @@ float levelled(float height, Vec2 point) {
         height = blend(height, plot.centre.y, ramp(distance_to(plot, point), bank + 2, flat_margin));
     for (const Plot& plot : {ranch, village, lakeside, temple, battleground})
         if (distance_to(plot, point) < flat_margin) height = plot.centre.y;
-    for (const std::span<const Vec3> road : {std::span<const Vec3>(castle_road), std::span<const Vec3>(mountain_trail)}) {
+    for (const std::span<const Vec3> road :
+         {std::span<const Vec3>(castle_road), std::span<const Vec3>(mountain_trail)}) {
         const Vec3 middle = nearest_on(road, point);
-        const bool climbs = std::ranges::none_of(road, [&](Vec3 corner) { return std::abs(corner.y - middle.y) < 0.001f; });
+        const bool climbs =
+            std::ranges::none_of(road, [&](Vec3 corner) { return std::abs(corner.y - middle.y) < 0.001f; });
         const float bed = middle.y - (climbs ? 0.2f : 0);
         height = blend(height, bed, ramp(distance(on_map(middle), point), 3.4f, 1.7f));
     }
@@ -118,7 +122,13 @@ std::span<const Road> roads() {
         {lane({{15.6f, -37}, {20.3f, -27.2f}, {25, -27.4f}}), 1.7f},
         {lane({{9, -42.5f}, {7.4f, -43.8f}, {7, -45.3f}}), 1.6f},
         {lane({{12, -33.4f}, {8.8f, -33.1f}}), 1},
-        {lane({{28.5f, -40.5f}, {30.5f, -44.5f}, {31.5f, -49}, {32.5f, -53}, {31.8f, -58}, {32.5f, -63.5f}, {36, -64.8f}})},
+        {lane({{28.5f, -40.5f},
+               {30.5f, -44.5f},
+               {31.5f, -49},
+               {32.5f, -53},
+               {31.8f, -58},
+               {32.5f, -63.5f},
+               {36, -64.8f}})},
         {lane({{-11.3f, -40}, {-11, -33}}), 1.2f},
         {lane({{-4, -40}, {-4, -47}}), 1.1f},
     };
@@ -146,7 +156,8 @@ float depth_inland(Vec2 point) {
 }
 
 float blight(Vec2 point) {
-    const float reach = point.y + 2.2f * rolling(point, 4, 8) - 0.012f * std::min((point.x - 12) * (point.x - 12), 1500.f);
+    const float reach =
+        point.y + 2.2f * rolling(point, 4, 8) - 0.012f * std::min((point.x - 12) * (point.x - 12), 1500.f);
     return ramp(reach, 22, 30);
 }
 

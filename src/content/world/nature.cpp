@@ -61,16 +61,18 @@ Shape fruit_tree(int seed, Colour fruit) {
 
 Shape palm(int seed) {
     const Vec3 top{0.7f, 3, 0};
-    const Shape frond = sheet({{0, 0, 0}, {0.35f, 0.25f, 0.8f}, {0, -0.45f, 1.7f}, {-0.35f, 0.25f, 0.8f}}, palette::leaf);
+    const Shape frond =
+        sheet({{0, 0, 0}, {0.35f, 0.25f, 0.8f}, {0, -0.45f, 1.7f}, {-0.35f, 0.25f, 0.8f}}, palette::leaf);
     const Shape stem = tube(5, {{{}, 0.2f}, {{0.15f, 1.5f, 0}, 0.15f}, {top, 0.11f}}, palette::wood);
     return (stem + frond.ring(6).mottled(0.1f, seed).at(top).swaying_from(top, 0.7f)).yawed(any_yaw(seed));
 }
 
 Shape dead_tree(int seed) {
     const Colour wood = palette::basalt.mixed(palette::bark, 0.3f);
-    const Shape tree = tube(4, {{{}, 0.3f}, {{0.15f, 1.1f, 0}, 0.19f}, {{-0.1f, 2, 0.1f}, 0.12f}, {{0.25f, 3, 0}, 0}}, wood) +
-                       tube(3, {{{0.1f, 1.1f, 0}, 0.14f}, {{0.85f, 1.6f, 0.1f}, 0.09f}, {{1, 2.4f, 0}, 0}}, wood) +
-                       tube(3, {{{0, 1.6f, 0}, 0.11f}, {{-0.7f, 1.9f, -0.2f}, 0.07f}, {{-1, 2.6f, 0}, 0}}, wood);
+    const Shape tree =
+        tube(4, {{{}, 0.3f}, {{0.15f, 1.1f, 0}, 0.19f}, {{-0.1f, 2, 0.1f}, 0.12f}, {{0.25f, 3, 0}, 0}}, wood) +
+        tube(3, {{{0.1f, 1.1f, 0}, 0.14f}, {{0.85f, 1.6f, 0.1f}, 0.09f}, {{1, 2.4f, 0}, 0}}, wood) +
+        tube(3, {{{0, 1.6f, 0}, 0.11f}, {{-0.7f, 1.9f, -0.2f}, 0.07f}, {{-1, 2.6f, 0}, 0}}, wood);
     return tree.yawed(any_yaw(seed));
 }
 
@@ -132,7 +134,8 @@ Shape toadstool(int seed) {
 Shape reeds(int seed) {
     Shape clump = grass_tuft(seed, palette::leaf_dark).scaled(1.6f, 2.6f, 1.6f);
     for (int index = 0; index < 3; ++index) {
-        const Shape cattail = cone(3, 0.025f, 0.8f, palette::moss) + gem(0.05f, 0.26f, palette::brown, 3).at(0, 0.72f, 0);
+        const Shape cattail =
+            cone(3, 0.025f, 0.8f, palette::moss) + gem(0.05f, 0.26f, palette::brown, 3).at(0, 0.72f, 0);
         clump += cattail.swaying(0.5f).at(spread(index, seed, 0.2f));
     }
     return clump;
@@ -140,8 +143,10 @@ Shape reeds(int seed) {
 
 Shape boulder(int seed, float radius, Colour colour) {
     const Vec3 radii = radius * Vec3{1.1f, 0.75f + 0.15f * noise(seed, 2), 0.9f};
-    return blob(radii, colour, 0, 0.2f, seed).graded(colour.shaded(0.8f), colour.shaded(1.12f))
-        .at(0, radius * 0.3f, 0).yawed(any_yaw(seed));
+    return blob(radii, colour, 0, 0.2f, seed)
+        .graded(colour.shaded(0.8f), colour.shaded(1.12f))
+        .at(0, radius * 0.3f, 0)
+        .yawed(any_yaw(seed));
 }
 
 Shape rock_cluster(int seed, float radius, Colour colour) {
@@ -164,7 +169,8 @@ Shape crag(int seed, float radius, float height, Colour colour, Colour top) {
 }
 
 Shape crystal_cluster(int seed, float height, Colour colour) {
-    const Shape shard = lathe(4, {{0.12f, 0}, {0.2f, 0.7f}, {0, 1}}, colour).graded(colour.shaded(0.7f), colour.mixed(palette::white, 0.35f));
+    const Shape shard = lathe(4, {{0.12f, 0}, {0.2f, 0.7f}, {0, 1}}, colour)
+                            .graded(colour.shaded(0.7f), colour.mixed(palette::white, 0.35f));
     const Shape cluster = shard.rolled(8) + shard.scaled(0.6f).pitched(32).ring(3, 0.12f);
     return cluster.glowing(0.45f).scaled(height).yawed(any_yaw(seed));
 }
@@ -199,7 +205,8 @@ Shape ground_patch(int seed, Vec2 radii, Colour colour) {
     constexpr int corners = 11;
     const auto rim = [&](int corner) {
         const float angle = 2 * pi * corner / corners;
-        return Vec3{std::sin(angle) * radii.x, 0, std::cos(angle) * radii.y} * (0.86f + 0.14f * noise(corner % corners, seed));
+        return Vec3{std::sin(angle) * radii.x, 0, std::cos(angle) * radii.y} *
+               (0.86f + 0.14f * noise(corner % corners, seed));
     };
     Shape patch;
     for (int corner = 0; corner < corners; ++corner) patch.add_triangle({}, rim(corner), rim(corner + 1), colour);
@@ -211,13 +218,18 @@ Shape rail_fence(Vec3 from, Vec3 to, float height) {
     const int spans = std::max(1, int(std::round(distance(from, to) / post_spacing)));
     const int seed = int(from.x * 7 + from.z * 13);
     const auto post = [&](int index, float share) {
-        return blend(from, to, float(index) / spans) + axis_y * (height * share + 0.03f * noise(index, seed + int(share * 9)));
+        return blend(from, to, float(index) / spans) +
+               axis_y * (height * share + 0.03f * noise(index, seed + int(share * 9)));
     };
     Shape fence;
     for (int index = 0; index <= spans; ++index) {
-        fence += prism(4, 0.09f, 0.075f, height, palette::wood).without_faces(-axis_y).rolled(5 * noise(index, seed)).at(post(index, 0));
+        fence += prism(4, 0.09f, 0.075f, height, palette::wood)
+                     .without_faces(-axis_y)
+                     .rolled(5 * noise(index, seed))
+                     .at(post(index, 0));
         if (index == spans) break;
-        for (float share : {0.4f, 0.78f}) fence += limb(post(index, share), post(index + 1, share), 0.05f, 0.05f, palette::wood_light, 3);
+        for (float share : {0.4f, 0.78f})
+            fence += limb(post(index, share), post(index + 1, share), 0.05f, 0.05f, palette::wood_light, 3);
     }
     return fence;
 }

@@ -23,7 +23,8 @@ ModelData chunk_model(int index) {
 }  // namespace
 
 kit::Shape& Scenery::chunk_at(Vec3 place) {
-    const glm::ivec2 cell = glm::clamp(glm::ivec2((Vec2{place.x, place.z} - first_corner) / chunk_size), 0, chunks_across - 1);
+    const glm::ivec2 cell =
+        glm::clamp(glm::ivec2((Vec2{place.x, place.z} - first_corner) / chunk_size), 0, chunks_across - 1);
     return chunks_[cell.y * chunks_across + cell.x];
 }
 

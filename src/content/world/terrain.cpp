@@ -75,7 +75,8 @@ float depth_inside(std::span<const Vec2> polygon, Vec2 point) {
 Colour meadow_colour(Vec3 centre, Vec3 normal) {
     const Vec2 point = on_map(centre);
     const float facet = noise(int(centre.x * 37 + centre.z * 101), 1);
-    if (normal.y < 0.72f) return palette::rock.mixed(palette::sandstone, 0.22f + 0.2f * facet).shaded(0.95f + 0.05f * facet);
+    if (normal.y < 0.72f)
+        return palette::rock.mixed(palette::sandstone, 0.22f + 0.2f * facet).shaded(0.95f + 0.05f * facet);
     const float lushness = 0.65f * rolling(point, 9, 1) + 0.4f * rolling(point, 3.2f, 2) + 0.13f * facet;
     return palette::grass.mixed(lushness > 0 ? palette::grass_dark : palette::grass_light, std::abs(lushness) * 0.85f);
 }

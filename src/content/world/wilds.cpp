@@ -18,7 +18,8 @@ struct Spot {
     float luck(int draw) const { return 0.5f + 0.5f * noise(seed, draw); }
     float steepness() const {
         return std::max(std::abs(land::height_at(point + Vec2{0.8f, 0}) - land::height_at(point - Vec2{0.8f, 0})),
-                        std::abs(land::height_at(point + Vec2{0, 0.8f}) - land::height_at(point - Vec2{0, 0.8f}))) / 1.6f;
+                        std::abs(land::height_at(point + Vec2{0, 0.8f}) - land::height_at(point - Vec2{0, 0.8f}))) /
+               1.6f;
     }
 };
 
@@ -37,7 +38,8 @@ constexpr Vec2 seen_low{-36, -83}, seen_high{106, 70};
 
 /// The sky islands' lane, the side camera's foreground and the arena cameras' seats.
 bool must_stay_low(Vec2 point) {
-    constexpr Plot open_ground[]{{on_field(12, 48), {27, 44}}, {on_field(28, 9), {18, 36}}, {on_field(15, -8), {18, 14}}};
+    constexpr Plot open_ground[]{
+        {on_field(12, 48), {27, 44}}, {on_field(28, 9), {18, 36}}, {on_field(15, -8), {18, 14}}};
     return std::ranges::any_of(open_ground, [&](const Plot& plot) { return distance_to(plot, point) == 0; });
 }
 
@@ -63,7 +65,8 @@ Shape tree_for(const Spot& spot) {
 void plant_tree(Scenery& scenery, const Spot& spot) {
     if (land::depth_inland(spot.point) < 0.8f || spot.ground.y > 20 || must_stay_low(spot.point)) return;
     const float room = land::clearance(spot.point);
-    const float density = (0.3f + 0.45f * ramp(room, 2, 7) + 0.5f * rolling(spot.point, 12, 30)) * (1 - 0.7f * land::blight(spot.point));
+    const float density =
+        (0.3f + 0.45f * ramp(room, 2, 7) + 0.5f * rolling(spot.point, 12, 30)) * (1 - 0.7f * land::blight(spot.point));
     if (room < 1.3f || spot.luck(4) > density || spot.steepness() > 0.95f) return;
     const float size = 0.8f + 0.3f * spot.luck(5) + 0.25f * ramp(room, 3, 9);
     if (!spoils_a_view(spot.ground + axis_y * tree_height * size))
@@ -71,7 +74,8 @@ void plant_tree(Scenery& scenery, const Spot& spot) {
 }
 
 Shape undergrowth_for(const Spot& spot, float room) {
-    constexpr Colour petals[]{palette::white, palette::yellow, palette::pink, palette::white, palette::violet, palette::orange};
+    constexpr Colour petals[]{palette::white, palette::yellow, palette::pink,
+                              palette::white, palette::violet, palette::orange};
     const Colour blossom = petals[int(spot.luck(6) * 5.99f)];
     const float kind = spot.luck(7);
     if (land::blight(spot.point) > 0.5f) {
@@ -101,11 +105,13 @@ void plant_undergrowth(Scenery& scenery, const Spot& spot) {
 void face_cliff(Scenery& scenery, const Spot& spot) {
     if (spot.point.x > 92 || spot.ground.y > 11 || spot.ground.y < sea_y - 1 || spot.luck(10) > 0.8f) return;
     if (spot.steepness() < 1.1f || land::clearance(spot.point) < 1.3f) return;
-    if (std::ranges::any_of(player_islands, [&](Vec3 island) { return distance(on_map(island), spot.point) < 4.4f; })) return;
+    if (std::ranges::any_of(player_islands, [&](Vec3 island) { return distance(on_map(island), spot.point) < 4.4f; }))
+        return;
     const bool blighted = land::blight(spot.point) > 0.5f;
     const Colour stone = blighted ? palette::rock_dark : palette::rock.mixed(palette::sandstone, 0.35f * spot.luck(11));
     const float buried = 2.2f;
-    scenery.put(crag(spot.seed, 1 + 0.5f * spot.luck(12), buried + 0.5f + 0.8f * spot.luck(13), stone, blighted ? stone : palette::grass),
+    scenery.put(crag(spot.seed, 1 + 0.5f * spot.luck(12), buried + 0.5f + 0.8f * spot.luck(13), stone,
+                     blighted ? stone : palette::grass),
                 spot.ground - axis_y * buried);
 }
 
@@ -116,13 +122,20 @@ struct Isle {
     int trees;
 };
 
-constexpr Isle isles[]{{{-44, 27}, 11, 5.5f, 14},  {{-56, 40}, 15, 9, 22},   {{-47, 2}, 5.5f, 3.2f, 4},
-                       {{-96, 16}, 17, 8, 26},     {{-112, 62}, 30, 16, 50}, {{-150, -112}, 34, 15, 40},
-                       {{-80, -104}, 14, 7, 16},   {{-165, 22}, 30, 13, 40}};
+constexpr Isle isles[]{{{-44, 27}, 11, 5.5f, 14}, {{-56, 40}, 15, 9, 22},   {{-47, 2}, 5.5f, 3.2f, 4},
+                       {{-96, 16}, 17, 8, 26},    {{-112, 62}, 30, 16, 50}, {{-150, -112}, 34, 15, 40},
+                       {{-80, -104}, 14, 7, 16},  {{-165, 22}, 30, 13, 40}};
 
 Shape lighthouse() {
-    return lathe(8, {{1.1f, 0}, {0.98f, 1.2f, palette::red}, {0.86f, 2.4f, palette::white}, {0.74f, 3.6f, palette::red},
-                     {0.66f, 4.6f, palette::iron}, {1, 4.7f}, {1, 4.9f}}, palette::white) +
+    return lathe(8,
+                 {{1.1f, 0},
+                  {0.98f, 1.2f, palette::red},
+                  {0.86f, 2.4f, palette::white},
+                  {0.74f, 3.6f, palette::red},
+                  {0.66f, 4.6f, palette::iron},
+                  {1, 4.7f},
+                  {1, 4.9f}},
+                 palette::white) +
            cylinder(6, 0.5f, 0.8f, palette::lamplight).glowing().at(0, 4.9f, 0) +
            cone(8, 0.9f, 0.8f, palette::roof_blue).at(0, 5.7f, 0);
 }
@@ -133,7 +146,9 @@ void add_isle(Scenery& scenery, const Isle& isle, int seed) {
         const int tree = seed * 100 + index;
         const float out = 0.5f + 0.28f * noise(tree, 1);
         const Shape crown = isle.centre.x < -70 ? far_tree(tree).scaled(1.3f) : index % 3 ? pine(tree) : oak(tree);
-        shape += crown.scaled(isle.radius < 8 ? 0.6f : 0.9f).at(0, isle.height * (0.97f - out * out * 0.92f) - 0.3f, out * isle.radius).yawed(180 * noise(tree, 2));
+        shape += crown.scaled(isle.radius < 8 ? 0.6f : 0.9f)
+                     .at(0, isle.height * (0.97f - out * out * 0.92f) - 0.3f, out * isle.radius)
+                     .yawed(180 * noise(tree, 2));
     }
     scenery.put(shape, {isle.centre.x, sea_y, isle.centre.y});
 }
@@ -145,9 +160,12 @@ void add_mountain_ring(Scenery& scenery) {
         if (bearing > 215 && bearing < 258) continue;  // the open sea
         const Vec3 place = Vec3{20, sea_y, -10} + euler(0, bearing, 0) * axis_z * (262 + 38 * noise(index, 40));
         const bool enemy_side = bearing < 35 || bearing > 330;
-        const Colour stone = enemy_side ? palette::foe_night.mixed(palette::slate, 0.5f) : palette::slate.mixed(palette::sky, 0.2f);
+        const Colour stone =
+            enemy_side ? palette::foe_night.mixed(palette::slate, 0.5f) : palette::slate.mixed(palette::sky, 0.2f);
         const float height = (place.x < -100 ? 36 : 58) + 14 * noise(index, 41);
-        scenery.put(mountain(index, 48 + 10 * noise(index, 42), height, stone, enemy_side ? palette::basalt : palette::snow), place);
+        scenery.put(
+            mountain(index, 48 + 10 * noise(index, 42), height, stone, enemy_side ? palette::basalt : palette::snow),
+            place);
     }
 }
 
@@ -163,12 +181,16 @@ void add_horizon(Scenery& scenery) {
     int seed = 0;
     for (const Isle& isle : isles) add_isle(scenery, isle, ++seed);
     scenery.put(lighthouse(), {isles[2].centre.x, sea_y + isles[2].height - 0.4f, isles[2].centre.y});
-    for (const Vec3& stack : {Vec3{-30, 4.2f, 14}, {-32, 2.4f, 16.5f}, {-27, 3, -8}, {-36, 2.2f, -23}, {-38, 2.6f, -74}, {-24, 5, 33}})
-        scenery.put(crag(++seed, 1.5f, stack.y + 0.5f) + rock_cluster(int(stack.z), 0.9f).at(1.5f, 0.4f, 1), with_y(stack, sea_y - 0.5f));
+    for (const Vec3& stack :
+         {Vec3{-30, 4.2f, 14}, {-32, 2.4f, 16.5f}, {-27, 3, -8}, {-36, 2.2f, -23}, {-38, 2.6f, -74}, {-24, 5, 33}})
+        scenery.put(crag(++seed, 1.5f, stack.y + 0.5f) + rock_cluster(int(stack.z), 0.9f).at(1.5f, 0.4f, 1),
+                    with_y(stack, sea_y - 0.5f));
     add_mountain_ring(scenery);
     for_each_spot({-70, -170}, {190, 130}, 6, [&](const Spot& spot) {
-        const bool near = glm::all(glm::greaterThan(spot.point, seen_low)) && glm::all(glm::lessThan(spot.point, seen_high));
-        if (near || spot.ground.y > 20 || land::depth_inland(spot.point) < 8 || rolling(spot.point, 30, 33) < -0.15f) return;
+        const bool near =
+            glm::all(glm::greaterThan(spot.point, seen_low)) && glm::all(glm::lessThan(spot.point, seen_high));
+        if (near || spot.ground.y > 20 || land::depth_inland(spot.point) < 8 || rolling(spot.point, 30, 33) < -0.15f)
+            return;
         const Colour leaves = palette::pine.mixed(palette::foe_night, land::blight(spot.point) * 0.8f);
         scenery.put(far_tree(spot.seed, leaves).scaled(1.7f), spot.ground - axis_y * 0.7f);
     });
