@@ -71,4 +71,9 @@ void filter(GLenum shrinking, GLenum growing, GLenum wrap);
 
 void set(GLenum capability, bool on);
 
+/// Front faces only, tested against and written to the depth. Blending is off, but set for premultiplied colours.
+void set_for_solids();
+/// Both faces, blended, tested against the depth but not written to it.
+void set_for_sprites();
+
 }  // namespace gl

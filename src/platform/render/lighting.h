@@ -20,8 +20,9 @@ class Lighting {
 public:
     /// Declares the frame's uniforms, `fog_at` and `shadow_place`.
     static const std::string_view frame_glsl;
-    /// Declares `sunlight`, for fragment shaders. With SOFT_SHADOWS defined it takes more samples.
+    /// Declares `sunlight`, for fragment shaders; `shadow_form` goes before it.
     static const std::string_view shadow_glsl;
+    static std::string_view shadow_form(bool soft) { return soft ? "#define SOFT_SHADOWS\n" : ""; }
 
     void set(const Viewpoint& view, const Atmosphere& air, const SunView& sun, float time);
 

@@ -32,13 +32,13 @@ void RenderTarget::copy_to(GLuint framebuffer) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
-Picture RenderTarget::read() const {
+PixelBuffer RenderTarget::read() const {
     const auto [width, height] = size_;
     std::vector<std::array<std::uint8_t, 4>> bottom_up(std::size_t(width) * height);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottom_up.data());
 
-    Picture picture{size_};
+    PixelBuffer picture{size_};
     picture.pixels.reserve(bottom_up.size());
     for (int y = height - 1; y >= 0; --y) {
         for (const auto& pixel : std::span(bottom_up).subspan(std::size_t(y) * width, width)) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/gl.h"
-#include "platform/render/picture.h"
+#include "platform/render/pixel_buffer.h"
 
 /// A surface to draw on, with colour and depth, that is not on any screen.
 class RenderTarget {
@@ -18,7 +18,7 @@ public:
     void copy_to(GLuint framebuffer) const;
 
     /// Only for a target of one sample.
-    Picture read() const;
+    PixelBuffer read() const;
 
 private:
     PixelSize size_;

@@ -13,7 +13,7 @@ struct PixelSize {
 };
 
 /// Opaque pixels in memory, the top row first.
-struct Picture {
+struct PixelBuffer {
     struct Pixel {
         std::uint8_t r, g, b;
         bool operator==(const Pixel&) const = default;

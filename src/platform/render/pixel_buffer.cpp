@@ -1,10 +1,10 @@
-#include "platform/render/picture.h"
+#include "platform/render/pixel_buffer.h"
 
 #include <stb_image_write.h>
 
 #include <fstream>
 
-void Picture::save_png(const std::filesystem::path& file) const {
+void PixelBuffer::save_png(const std::filesystem::path& file) const {
     std::ofstream stream(file, std::ios::binary);
     const auto write = [](void* to, void* bytes, int count) {
         static_cast<std::ofstream*>(to)->write(static_cast<const char*>(bytes), count);
