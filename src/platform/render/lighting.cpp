@@ -37,7 +37,7 @@ layout(std140) uniform Frame {
 };
 
 // Not clamped, so that it can be interpolated over a large triangle.
-float fog_at(float depth) { return (depth - fog_range.x) * fog_range.y; }
+float fog_at(float range) { return (range - fog_range.x) * fog_range.y; }
 
 vec3 fogged(vec3 colour, float fog) {
     float share = clamp(fog, 0.0, 1.0);

@@ -58,12 +58,13 @@ void main() {
 
     vec3 paint = colour.rgb * mix(vec3(1.0), dye_and_glow.rgb, traits.z) * tint.rgb;
     vec3 ambient = mix(ground_light, sky_light, facing.y * 0.5 + 0.5) * (0.95 + 0.3 * dot(facing, towards_fill));
-    vec3 direct = sun * max(dot(facing, towards_sun), 0.0);
+    float incidence = max(dot(facing, towards_sun), 0.0);
+    vec3 direct = sun * incidence * (1.45 - 0.52 * incidence);
     float glow = max(traits.y, dye_and_glow.a);
     vec3 sunny = paint * mix(sqrt(ambient + direct), vec3(1.08), glow);
     vec3 shady = paint * mix(sqrt(ambient), vec3(1.08), glow);
     sunny_and_alpha = vec4(mix(sunny, flash.rgb, flash.a), colour.a * tint.a);
-    shady_and_fog = vec4(mix(shady, flash.rgb, flash.a), fog_at(gl_Position.w));
+    shady_and_fog = vec4(mix(shady, flash.rgb, flash.a), fog_at(distance(world, eye)));
 }
 )";
 

@@ -24,11 +24,16 @@ Viewpoint drawn_view(const Camera& camera) {
 RenderQuality RenderQuality::for_this_driver() {
     const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const bool in_software = driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
-    return in_software ? RenderQuality{.samples = 1, .shadow_side = 1536, .soft_shadows = false} : RenderQuality{};
+    return in_software ? RenderQuality{.shadow_side = 1536, .soft_shadows = false} : RenderQuality{};
 }
 
 Renderer::Renderer(const RenderQuality& quality)
     : quality_(quality), shadows_(quality.shadow_side), models_(quality.soft_shadows) {}
+
+void Renderer::stop_multisampling() {
+    quality_.samples = 1;
+    multisampled_.reset();
+}
 
 void Renderer::draw(const Scene& scene, GLuint framebuffer, PixelSize size) {
     cost_ = {};

@@ -14,7 +14,7 @@ struct RenderQuality {
     int shadow_side = 2048;
     bool soft_shadows = true;
 
-    /// The best on a graphics card, and what keeps play smooth on a software renderer.
+    /// The best on a graphics card, and cheaper shadows on a software renderer.
     static RenderQuality for_this_driver();
 };
 
@@ -32,6 +32,9 @@ public:
     explicit Renderer(const RenderQuality& quality);
 
     void draw(const Scene& scene, GLuint framebuffer, PixelSize size);
+
+    /// Gives up smooth edges, which on a slow machine are half the cost of a frame.
+    void stop_multisampling();
 
     const RenderCost& cost() const { return cost_; }
 

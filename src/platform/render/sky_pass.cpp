@@ -58,6 +58,6 @@ void add_clouds(SpriteBatch& batch, const Atmosphere& air, float time) {
         const Vec3 centre = batch.view().position + facing * axis_z * range;
         if (!batch.sees({centre, half_width})) continue;
         batch.quad(cloud % 2 ? Stamp::cloud : Stamp::second_cloud, centre, facing * axis_x * half_width,
-                   facing * axis_y * half_width * 0.42f, {air.cloud_colour.with_alpha(0.7f + 0.3f * height)});
+                   facing * axis_y * half_width * 0.42f, {air.cloud_colour.with_alpha(0.62f + 0.3f * height)});
     }
 }

@@ -181,7 +181,7 @@ Ink paint(Stamp stamp, Vec2 point) {
                          {0.83f, -0.24f, 0.11f},
                          {0.2f, -0.17f, 0.21f},
                          {-0.2f, -0.16f, 0.22f}},
-                        0.035f, 0.86f);
+                        0.035f, 0.93f);
         case Stamp::second_cloud:
             return heap({point.x, point.y / 2},
                         {{0.22f, 0.02f, 0.3f},
@@ -191,7 +191,7 @@ Ink paint(Stamp stamp, Vec2 point) {
                          {-0.77f, -0.22f, 0.1f},
                          {0, -0.17f, 0.18f},
                          {0.32f, -0.19f, 0.16f}},
-                        0.035f, 0.86f);
+                        0.035f, 0.93f);
         case Stamp::count: break;
     }
     return {};

@@ -13,7 +13,8 @@ uniform vec3 centre;
 uniform vec2 size;
 uniform vec4 shore_corner_and_scale;
 out vec4 ripples_and_shore;
-out vec4 place_and_depth;
+out vec3 place;
+out vec3 sight;
 
 void main() {
     vec2 spot = centre.xz + (vec2(gl_VertexID >> 1, gl_VertexID & 1) - 0.5) * size;
@@ -21,7 +22,8 @@ void main() {
     gl_Position = view_projection * vec4(world, 1.0);
     ripples_and_shore = vec4(spot / 34.0 + time * vec2(0.006, 0.004),
                              (spot - shore_corner_and_scale.xy) * shore_corner_and_scale.zw);
-    place_and_depth = vec4(shadow_place(world, vec3(0.0, 1.0, 0.0)), gl_Position.w);
+    place = shadow_place(world, vec3(0.0, 1.0, 0.0));
+    sight = world - eye;
 }
 )";
 
@@ -34,7 +36,8 @@ uniform vec3 shallow;
 uniform vec3 churn;
 uniform float shallows_width;
 in vec4 ripples_and_shore;
-in vec4 place_and_depth;
+in vec3 place;
+in vec3 sight;
 out vec4 pixel;
 
 void main() {
@@ -51,8 +54,8 @@ void main() {
     float surf = (1.0 - smoothstep(0.05, 0.09, wave)) * clamp(1.0 - out_to_sea * 2.2 / shallows_width, 0.0, 0.7);
     colour = mix(colour, vec3(0.95, 1.0, 1.0), max(crest, max(foam * 0.92, surf)));
 
-    colour *= mix(vec3(0.72, 0.78, 0.88), vec3(1.0), sunlight(place_and_depth.xyz));
-    pixel = vec4(fogged(colour, fog_at(place_and_depth.w)), 1.0);
+    colour *= mix(vec3(0.72, 0.78, 0.88), vec3(1.0), sunlight(place));
+    pixel = vec4(fogged(colour, fog_at(length(sight))), 1.0);
 }
 )";
 

@@ -10,6 +10,10 @@ namespace {
 constexpr int mouse_finger = 0;
 constexpr PixelSize smallest_window{640, 360};
 
+/// Smooth edges are given up when frames keep taking longer than this to draw.
+constexpr Uint64 slow_frame_ms = 27;
+constexpr int slow_frames_to_bear = 20;
+
 void paste(Input& input) {
     const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
     if (text && *text) input.text_events.push_back({TextEvent::insert, text.get()});
@@ -114,8 +118,13 @@ void GameWindow::handle_keyboard(const SDL_Event& event, Input& input) {
 }
 
 void GameWindow::show(const Scene& scene) {
+    const Uint64 began = SDL_GetTicks64();
     renderer_.draw(scene, 0, pixels());
     SDL_GL_SwapWindow(surface_.window());
+
+    const bool slow = SDL_GetTicks64() - began > slow_frame_ms;
+    slow_frames_ = std::clamp(slow_frames_ + (slow ? 1 : -1), 0, slow_frames_to_bear);
+    if (slow_frames_ == slow_frames_to_bear) renderer_.stop_multisampling();
 }
 
 void GameWindow::open_in_browser(const std::string& url) {

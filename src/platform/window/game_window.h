@@ -33,6 +33,7 @@ private:
     Surface surface_;
     Renderer renderer_;
     std::vector<std::int64_t> touch_ids_;  ///< of the fingers seen since the screen was last untouched
+    int slow_frames_ = 0;
     bool composing_ = false;
     bool closed_ = false;
     bool minimised_ = false;
