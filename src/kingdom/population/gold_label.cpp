@@ -1,0 +1,5 @@
+#include "kingdom/population/gold_label.h"
+
+void GoldLabel::pop(int) {
+    // PENDING(population): the floating text
+}

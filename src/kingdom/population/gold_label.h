@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+/// A sum that rises over a market stall and fades. It is hidden while it is free.
+class GoldLabel : public Component {
+public:
+    void pop(int gold);
+
+private:
+    Routine rise();
+};

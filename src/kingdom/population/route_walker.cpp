@@ -1,0 +1,99 @@
+#include "kingdom/population/route_walker.h"
+
+#include "platform/animation/animator.h"
+
+namespace {
+
+constexpr float flight_time = 1;
+constexpr float flight_gravity = 1.5f;
+
+}  // namespace
+
+void RouteWalker::on_create() {
+    rand = Random(random().next());
+}
+
+void RouteWalker::on_enable() {
+    if (!route_) return what_havior();
+    flying_cube_ = nullptr;
+    resume();
+    start(Behavior, follow_route());
+}
+
+void RouteWalker::set_out(int number, const Route& route, const Waypoints& waypoints) {
+    end_flight();
+    Random_around = number;
+    route_ = &route;
+    sel_target = &waypoints;
+    Step = 0;
+    aim(route.front());
+    start(Behavior, follow_route());
+}
+
+Routine RouteWalker::follow_route() {
+    while (true) {
+        const RouteStep& step = route_->at(Step + 1);
+        while (!has_stood(step.stand, fly)) {
+            show_walking(Time_t <= 2 * pause);
+            co_await next_frame();
+        }
+        if (step.facing) turn_to(sel_target->at(*step.facing));
+        if (step.throwing_at) co_await throw_water(*items[*step.hides], sel_target->at(*step.throwing_at));
+        act(step);
+        if (step.restarts) break;
+        ++Step;
+        co_await next_frame();
+    }
+    ++routes_walked_;
+    what_havior();
+}
+
+void RouteWalker::act(const RouteStep& step) {
+    if (step.shows) items[*step.shows]->show();
+    if (step.hides) items[*step.hides]->hide();
+    deliver(step.delivery);
+    fly = step.climbing.value_or(fly);
+    aim(step);
+}
+
+void RouteWalker::aim(const RouteStep& step) {
+    Time_t = 0;
+    if (!step.waypoint) return;
+    const Stray& stray = step.stray;
+    sel_target_pos = sel_target->at(random().range(*step.waypoint, *step.waypoint + step.choices)) +
+                     Vec3{random().range(stray.least_x, stray.most_x), 0, random().range(stray.least_z, stray.most_z)};
+}
+
+/// The legs keep going through the short stand at each waypoint, which would otherwise look like a stumble.
+void RouteWalker::show_walking(bool walking) {
+    if (anim && std::exchange(walking_, walking) != walking) anim->set("Run", walking);
+}
+
+Routine RouteWalker::throw_water(Object& bucket, Vec3 target) {
+    show_walking(false);
+    for (Object* cube : bucket.children()) {
+        if (!cube->shown()) continue;
+        end_flight();
+        start(Water_cor, Water_Splater(*cube, target));
+        co_await seconds(flight_time);
+    }
+}
+
+Routine RouteWalker::Water_Splater(Object& Water_cube, Vec3 target) {
+    flying_cube_ = &Water_cube;
+    const Vec3 fly_dir = Water_cube.position();
+    const Vec3 velocity = target - fly_dir + axis_y * flight_gravity;
+    for (float fly_time = frame_time(); fly_time < flight_time; fly_time += frame_time()) {
+        const Vec3 place = fly_dir + velocity * fly_time - axis_y * (flight_gravity * fly_time * fly_time);
+        const Vec3 back = Water_cube.position() - place;
+        Water_cube.set_rotation(euler(degrees(std::atan2(back.z, back.y)), degrees(std::atan2(back.x, back.z)), 0));
+        Water_cube.set_position(place);
+        co_await next_frame();
+    }
+    end_flight();
+}
+
+void RouteWalker::end_flight() {
+    Water_cor.stop();
+    if (Object* cube = std::exchange(flying_cube_, nullptr)) cube->set_local_position({});
+}
