@@ -1,5 +1,6 @@
 #include "core/game_manger.h"
 #include "core/raids.h"
+#include "kingdom/population/citizen_manager.h"
 #include "platform/scene/scene.h"
 #include "ui/camera_rig.h"
 #include "ui/frame.h"
@@ -61,7 +62,7 @@ void GameManger::RoundEnd(int result, int random, float Rndom_gold, bool given_u
     rest_allies();
     rest_dragons();
     // PENDING(expansion): scene().sole<New_island>().off_elemental()
-    // PENDING(population): scene().sole<Citizen_Manager>().reset_ship()
+    scene().sole<Citizen_Manager>().reset_ship();
 
     CheckCoin();
     if (won || !given_up || gage < ad_gauge_limit) offer_ad(random, Rndom_gold);

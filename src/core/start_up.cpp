@@ -1,6 +1,7 @@
 #include "core/data_secen.h"
 #include "core/game_manger.h"
 #include "core/raids.h"
+#include "kingdom/population/citizen_manager.h"
 #include "platform/scene/scene.h"
 #include "platform/services/clock.h"
 #include "platform/services/device.h"
@@ -28,7 +29,7 @@ void GameManger::on_attach() {
 
 void GameManger::on_first_frame() {
     if (!load_report_.empty()) notify(load_report_);
-    // PENDING(population): with has_record_, Citizen_Manager::set_num, set_shipnum and set_mocknum
+    scene().sole<Citizen_Manager>().restore();
     // PENDING(dragons): with has_record_, Select_Dragon::inits(Mock_num[ranch_dragon])
     // PENDING(expansion): with has_record_, New_island::view_island()
     // PENDING(alliance): with has_record_, Glogin::confirm_Aliance()

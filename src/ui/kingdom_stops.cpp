@@ -1,6 +1,7 @@
 #include "ui/kingdom_stops.h"
 
 #include "core/game_manger.h"
+#include "kingdom/population/citizen_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/visuals/camera.h"
 #include "ui/camera_rig.h"
@@ -26,7 +27,7 @@ void KingdomStops::on_attach() {
 void KingdomStops::go_to(int stop) {
     stop_ = stop;
     rig->glide_to(layout::stops()[stop].camera, stop_range);
-    // PENDING(population): scene().sole<Citizen_Manager>().Text_reset()
+    scene().sole<Citizen_Manager>().Text_reset();
 }
 
 void KingdomStops::next_cube(int direction) {

@@ -14,10 +14,12 @@ constexpr Vec3 at(float x, float z) {
 
 // The ways off the square.
 constexpr Vec3 north = at(12, -36), south = at(12, -44), east = at(16, -40), west = at(8, -40);
-constexpr Vec3 north_west = at(8.6f, -37), north_east = at(15.6f, -37), south_west = at(9, -42.5f), south_east = at(15, -42);
+constexpr Vec3 north_west = at(8.6f, -37), north_east = at(15.6f, -37), south_west = at(9, -42.5f),
+               south_east = at(15, -42);
 
 // Where things are fetched and left.
-constexpr Vec3 timber = at(3, -27.5f), gem_seam = at(21, -26.6f), stone_face = at(19.2f, -26.4f), ore_face = at(20.1f, -26);
+constexpr Vec3 timber = at(3, -27.5f), gem_seam = at(21, -26.6f), stone_face = at(19.2f, -26.4f),
+               ore_face = at(20.1f, -26);
 constexpr Vec3 store_yard = at(7.4f, -43.8f), store_door = at(7, -45.3f);
 constexpr Vec3 farm_corner = at(12, -53.6f), granary_lane = at(8.6f, -53.6f), granary_door = at(7, -52.9f);
 constexpr Vec3 south_bed = at(15.6f, -46), south_bed_side = at(15.2f, -44.2f);
@@ -39,14 +41,15 @@ Line farm_round() {
 }
 
 Line from_granary(const Line& ending) {
-    return Line{south, farm_corner, granary_lane, granary_door, at(17, -53.6f), at(22, -53.5f), on_bridge(-3), on_bridge(-1),
-                on_bridge(1), on_bridge(3), at(22, -43), at(22.3f, -40.4f)} + ending;
+    return Line{south,         farm_corner,   granary_lane, granary_door, at(17, -53.6f), at(22, -53.5f),
+                on_bridge(-3), on_bridge(-1), on_bridge(1), on_bridge(3), at(22, -43),    at(22.3f, -40.4f)} +
+           ending;
 }
 
 Line watering_the_field(float x) {
-    return {south_east, at(19, -41.6f), at(20.2f, -43.3f), on_bridge(3), on_bridge(1), on_bridge(-1), on_bridge(-3),
-            at(22, -53.4f), at(19, -53.4f), at(17.5f, -53.4f), at(x, -53.7f), at(x, -54.9f), at(x, -56.8f), at(12.4f, -53.2f),
-            at(12.4f, -43)};
+    return {south_east,    at(19, -41.6f), at(20.2f, -43.3f), on_bridge(3),      on_bridge(1),
+            on_bridge(-1), on_bridge(-3),  at(22, -53.4f),    at(19, -53.4f),    at(17.5f, -53.4f),
+            at(x, -53.7f), at(x, -54.9f),  at(x, -56.8f),     at(12.4f, -53.2f), at(12.4f, -43)};
 }
 
 Line watering_the_bed(Vec3 side, Vec3 bed) {
@@ -64,10 +67,22 @@ Line feeding(float lane, Vec3 approach, Vec3 hay, Vec3 trough) {
 
 Line pilgrimage(float lane) {
     const auto& trail = mountain_trail;
-    return to_the_mountain(lane) +
-           Line{trail[2], blend(trail[2], trail[3], 0.5f), trail[3], trail[4], trail[5], trail[6], blend(trail[6], trail[7], 0.5f),
-                trail[7], trail[8], trail[9], trail[10], blend(trail[10], trail[11], 0.5f), trail[11],
-                blend(trail[11], trail[12], 0.5f), trail[12] + axis_x * lane, at(13, -40)};
+    return to_the_mountain(lane) + Line{trail[2],
+                                        blend(trail[2], trail[3], 0.5f),
+                                        trail[3],
+                                        trail[4],
+                                        trail[5],
+                                        trail[6],
+                                        blend(trail[6], trail[7], 0.5f),
+                                        trail[7],
+                                        trail[8],
+                                        trail[9],
+                                        trail[10],
+                                        blend(trail[10], trail[11], 0.5f),
+                                        trail[11],
+                                        blend(trail[11], trail[12], 0.5f),
+                                        trail[12] + axis_x * lane,
+                                        at(13, -40)};
 }
 
 Line to_market(Vec3 source, float stall_x) {
@@ -91,8 +106,16 @@ Line up_to_the_castle(float x) {
 }
 
 Line to_the_forge(float side) {
-    return {west, at(7.6f, -40.6f), at(-8, -40.4f), at(-19.6f, -40.2f), at(-20, -38), at(-20, -36), at(-20, -34.2f),
-            tavern_yard.at(1 + side, 0), tavern_yard.at(1 + side * 2, -0.2f), tavern_yard.at(1 + side * 3, 0),
+    return {west,
+            at(7.6f, -40.6f),
+            at(-8, -40.4f),
+            at(-19.6f, -40.2f),
+            at(-20, -38),
+            at(-20, -36),
+            at(-20, -34.2f),
+            tavern_yard.at(1 + side, 0),
+            tavern_yard.at(1 + side * 2, -0.2f),
+            tavern_yard.at(1 + side * 3, 0),
             tavern_yard.at(1 + side * 3.6f, 0.6f)};
 }
 
@@ -151,7 +174,8 @@ const CitizenWaypoints& citizen_waypoints() {
 const HouseWaypoints& house_waypoints() {
     static const HouseWaypoints waypoints{
         .food_add1 = {village.at(-1, -2), village.at(0, -5.6f), mountain_trail[4], mountain_trail[3], ranch.at(-3, 4)},
-        .food_add2 = {village.at(-1, -2), village.at(-3, -1.4f), village.at(-5, -1.2f), village.at(-5.4f, -2), village.at(-5.6f, -3)},
+        .food_add2 = {village.at(-1, -2), village.at(-3, -1.4f), village.at(-5, -1.2f), village.at(-5.4f, -2),
+                      village.at(-5.6f, -3)},
         .Water_1 = from_the_lake({village.at(5.2f, -3.6f)}),
         .Water_2 = from_the_lake({village.at(4.2f, -3.6f)}),
         .Water_3 = from_the_lake({village.at(3.2f, -3.6f)}),

@@ -16,44 +16,115 @@ constexpr Stray gathering{0, 0.5f, -0.5f, 0};
 
 // Farm, food and feeding
 
-const Route FarmRun{to(0, field_gate), to_any(1, 4), to_any(4, 14), stay().wait(3).show(food), to(0, field_gate), to(14),
-                    to(15), to(16), to(17), stay().hide(food), to(16), to(15), to(14), to(18), restart()};
+const Route FarmRun{to(0, field_gate),
+                    to_any(1, 4),
+                    to_any(4, 14),
+                    stay().wait(3).show(food),
+                    to(0, field_gate),
+                    to(14),
+                    to(15),
+                    to(16),
+                    to(17),
+                    stay().hide(food),
+                    to(16),
+                    to(15),
+                    to(14),
+                    to(18),
+                    restart()};
 
-const Route Food_1{to(0, near), to(1), to(2), to(3), to(2).show(food), to(1), to(4), to(5), to(6), to(7).climb(), to(8), to(9),
-                   to(10).flat(), to(11), to(12), to(13).deliver(food, market_twice), to(14, near), restart()};
+const Route Food_1{
+    to(0, near),  to(1),         to(2), to(3), to(2).show(food), to(1),  to(4),  to(5),
+    to(6),        to(7).climb(), to(8), to(9), to(10).flat(),    to(11), to(12), to(13).deliver(food, market_twice),
+    to(14, near), restart()};
 
 Route food_over_the_bridge(Delivery delivery) {
-    return {to(0, near), to(1), to(2), to(3), to(2).show(food), to(1), to(4), to(5), to(6), to(7).climb(), to(8), to(9),
-            to(10).flat(), to(11), to(12), to(13), to(12).deliver(food, delivery), to(11), to(14), to(15, near), restart()};
+    return {to(0, near),
+            to(1),
+            to(2),
+            to(3),
+            to(2).show(food),
+            to(1),
+            to(4),
+            to(5),
+            to(6),
+            to(7).climb(),
+            to(8),
+            to(9),
+            to(10).flat(),
+            to(11),
+            to(12),
+            to(13),
+            to(12).deliver(food, delivery),
+            to(11),
+            to(14),
+            to(15, near),
+            restart()};
 }
 
 const Route Food_2 = food_over_the_bridge(market);
 const Route Food_3 = food_over_the_bridge(caravan);
-const Route Food_4{to(0, near), to(1), to(2), to(3), to(2).show(food), to(0), to(4), to(5), to(4).hide(food), to(6), restart()};
+const Route Food_4{to(0, near),      to(1), to(2),    to(3), to(2).show(food), to(0), to(4), to(5),
+                   to(4).hide(food), to(6), restart()};
 
-const Route Animals_Food{to(0, near), to(1), to(2), to(3), to(4), to(5), to(6).climb(), to(7), to(8), to(9).wait(2).show(food),
-                         to(6).wait(2).hide(food), to(5), to(4), to(3), to(2), to(1), to(0), to(10).flat(), restart()};
+const Route Animals_Food{to(0, near),
+                         to(1),
+                         to(2),
+                         to(3),
+                         to(4),
+                         to(5),
+                         to(6).climb(),
+                         to(7),
+                         to(8),
+                         to(9).wait(2).show(food),
+                         to(6).wait(2).hide(food),
+                         to(5),
+                         to(4),
+                         to(3),
+                         to(2),
+                         to(1),
+                         to(0),
+                         to(10).flat(),
+                         restart()};
 
 // Gathering and trade
 
 Route gather(int prop, Stray spot) {
-    return {to(0, near), to(1, spot), stay().wait(3).show(prop), to(0), to(2), to(3), to(2).hide(prop), to(0), restart()};
+    return {to(0, near), to(1, spot), stay().wait(3).show(prop), to(0), to(2), to(3), to(2).hide(prop),
+            to(0),       restart()};
 }
 
 Route haul(int prop, Delivery delivery) {
-    return {to(0, near), to(1, gathering), to(0).wait(3).show(prop), to(2), to(3), to(4), to(3).deliver(prop, delivery),
-            to(2), to(0), restart()};
+    return {to(0, near),
+            to(1, gathering),
+            to(0).wait(3).show(prop),
+            to(2),
+            to(3),
+            to(4),
+            to(3).deliver(prop, delivery),
+            to(2),
+            to(0),
+            restart()};
 }
 
 Route load_caravan(int prop) {
-    return {to(0, near), to(1, gathering), to(0).wait(3).show(prop), to(2), to(3), to(4), to(5), to(4).deliver(prop, caravan),
-            to(3), to(2), restart()};
+    return {to(0, near),
+            to(1, gathering),
+            to(0).wait(3).show(prop),
+            to(2),
+            to(3),
+            to(4),
+            to(5),
+            to(4).deliver(prop, caravan),
+            to(3),
+            to(2),
+            restart()};
 }
 
 Route pilgrimage() {
     constexpr int foot = 5, summit = 20;
     Route route{to(0, near)};
-    for (int waypoint = 1; waypoint <= summit; ++waypoint) route.push_back(waypoint == foot + 1 ? to(waypoint).climb() : to(waypoint));
+    for (int waypoint = 1; waypoint <= summit; ++waypoint)
+        route.push_back(waypoint == foot + 1 ? to(waypoint).climb() : to(waypoint));
     route.push_back(to(summit - 1).wait(10));
     for (int waypoint = summit - 2; waypoint >= 0; --waypoint) route.push_back(to(waypoint));
     route.insert(route.end(), {to(summit + 1), restart()});
@@ -71,10 +142,25 @@ const Route Goto_mount = pilgrimage();
 
 // Water
 
-const Route water_the_fields{to(0, near), to(1), to(2), to(3).wait(3).show(bucket), to(4).climb(), to(5), to(6), to(7), to(8).flat(),
-                             to(9), to(10), to(11), to(10).face(12).empty(bucket, 12), to(13), to(14), restart()};
-const Route water_the_flowers{to(0, near), to(1), to(2), to(1).wait(3).show(bucket), to(0), to(3),
-                              to(0).face(4).empty(bucket, 4), to(5, near), restart()};
+const Route water_the_fields{to(0, near),
+                             to(1),
+                             to(2),
+                             to(3).wait(3).show(bucket),
+                             to(4).climb(),
+                             to(5),
+                             to(6),
+                             to(7),
+                             to(8).flat(),
+                             to(9),
+                             to(10),
+                             to(11),
+                             to(10).face(12).empty(bucket, 12),
+                             to(13),
+                             to(14),
+                             restart()};
+const Route water_the_flowers{
+    to(0, near), to(1),    to(2), to(1).wait(3).show(bucket), to(0), to(3), to(0).face(4).empty(bucket, 4),
+    to(5, near), restart()};
 
 // The coast
 
@@ -83,7 +169,8 @@ Route comb_the_beach(int prop) {
 }
 
 Route fetch_from_the_shore(int prop, std::initializer_list<RouteStep> ending) {
-    Route route{to(0), to(1, gathering), to(2), to(3), to(4), to(3).wait(3).show(prop), to(2), to(1), to(0), to(5), to(6)};
+    Route route{to(0), to(1, gathering), to(2), to(3), to(4), to(3).wait(3).show(prop), to(2), to(1), to(0), to(5),
+                to(6)};
     route.insert(route.end(), ending);
     return route;
 }
@@ -94,8 +181,27 @@ const Route Seaitem5 = fetch_from_the_shore(food, {to(0).hide(food), restart()})
 const Route Seaitem6 = fetch_from_the_shore(bucket, {to(0).empty(bucket, 7), restart()});
 const Route feed_the_garrison = fetch_from_the_shore(
     food, {to(7), to(8).climb(), to(9), to(8).hide(food), to(7), to(6).flat(), to(5), to(0), restart()});
-const Route supply_the_forge{to(0), to(1, gathering), to(2).wait(3).show(ore), to(3), to(4), to(5).climb(), to(6), to(7), to(8),
-                             to(9), to(10), to(9).hide(ore), to(8), to(7), to(6), to(5), to(4), to(3).flat(), to(2), to(1), restart()};
+const Route supply_the_forge{to(0),
+                             to(1, gathering),
+                             to(2).wait(3).show(ore),
+                             to(3),
+                             to(4),
+                             to(5).climb(),
+                             to(6),
+                             to(7),
+                             to(8),
+                             to(9),
+                             to(10),
+                             to(9).hide(ore),
+                             to(8),
+                             to(7),
+                             to(6),
+                             to(5),
+                             to(4),
+                             to(3).flat(),
+                             to(2),
+                             to(1),
+                             restart()};
 
 using Paths = CitizenWaypoints;
 

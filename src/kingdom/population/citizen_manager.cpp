@@ -47,7 +47,8 @@ void Citizen_Manager::set_num(const TownCounts& counts) {
 void Citizen_Manager::set_mocknum(const RanchCounts& counts) {
     get_mocknum() = counts;
     for (int slot = 0; slot < ranch_dragon; ++slot) show_up_to(ranch_figures(slot), counts[slot]);
-    for (int slot = 0; slot < ranch_slot_count; ++slot) write_count(mockjang_numtext[slot], counts[slot], ranch_caps[slot]);
+    for (int slot = 0; slot < ranch_slot_count; ++slot)
+        write_count(mockjang_numtext[slot], counts[slot], ranch_caps[slot]);
     show_dragon(counts[ranch_dragon]);
     mount_traders();
 }
@@ -55,7 +56,8 @@ void Citizen_Manager::set_mocknum(const RanchCounts& counts) {
 void Citizen_Manager::set_shipnum(const ShipCounts& counts) {
     get_shipnum() = counts;
     // Any fishing boat may be the one that sank, and it stays sunk: only their number is made up.
-    while (berth_ship(ship_fishing)) {}
+    while (berth_ship(ship_fishing)) {
+    }
     for (int kind = ship_small; kind < ship_class_count; ++kind) show_up_to(berths(kind), counts[kind]);
     for (int kind = 0; kind < ship_class_count; ++kind) write_count(ship_Text[kind], counts[kind], ship_caps[kind]);
 }
@@ -102,7 +104,8 @@ Routine Citizen_Manager::keep_afloat(Object& ship) {
 }
 
 std::span<Object* const> Citizen_Manager::town_figures(int slot) const {
-    return std::array<std::span<Object* const>, town_slot_count>{CityZens->children(), Pig, Chick, Smith, Trader, Marketer}[slot];
+    return std::array<std::span<Object* const>, town_slot_count>{
+        CityZens->children(), Pig, Chick, Smith, Trader, Marketer}[slot];
 }
 
 const Citizen_Manager::Figures& Citizen_Manager::ranch_figures(int slot) const {

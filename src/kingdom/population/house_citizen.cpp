@@ -10,15 +10,31 @@ using enum House_Citizen::Prop;
 constexpr int food_route_count = 2;
 
 Route carry_food(RouteStep second_leg) {
-    return {to(0, sideways(0.7f)), to(1).wait(3).show(food), second_leg, to(3), to(4), to(4), to(3).hide(food), to(2), to(1),
-            to(0).flat(), restart()};
+    return {to(0, sideways(0.7f)),
+            to(1).wait(3).show(food),
+            second_leg,
+            to(3),
+            to(4),
+            to(4),
+            to(3).hide(food),
+            to(2),
+            to(1),
+            to(0).flat(),
+            restart()};
 }
 
 const Route foodAdd1 = carry_food(to(2).climb()), foodAdd2 = carry_food(to(2));
-const Route water_nearby{to(0), to(1).climb(), to(2), to(3), to(2).wait(3).show(container), to(1), to(4).flat(),
+const Route water_nearby{to(0),
+                         to(1).climb(),
+                         to(2),
+                         to(3),
+                         to(2).wait(3).show(container),
+                         to(1),
+                         to(4).flat(),
                          restart().empty(container, 4)};
-const Route water_uphill{to(0), to(1).climb(), to(2), to(3), to(2).wait(3).show(container), to(1), to(4), to(5), to(6),
-                         to(5).empty(container, 6), to(4), to(0).flat(), restart()};
+const Route water_uphill{to(0), to(1).climb(), to(2),    to(3), to(2).wait(3).show(container),
+                         to(1), to(4),         to(5),    to(6), to(5).empty(container, 6),
+                         to(4), to(0).flat(),  restart()};
 
 using Paths = HouseWaypoints;
 

@@ -86,9 +86,12 @@ Vec3 Livestock::usual_spot() {
 
 void CowScript::plan() {
     choose_gait(0.2f, 0.35f);
-    if (Random_behavior == eating) choose_among(Fodds, food_3, food_4);
-    else if (Random_behavior == drinking) choose_among(water, water_3, water_3);
-    else head_for(Random_behavior == resting ? rand.pick(rest) : anywhere_in_pen());
+    if (Random_behavior == eating)
+        choose_among(Fodds, food_3, food_4);
+    else if (Random_behavior == drinking)
+        choose_among(water, water_3, water_3);
+    else
+        head_for(Random_behavior == resting ? rand.pick(rest) : anywhere_in_pen());
 }
 
 void CowScript::choose_among(const Waypoints& spots, const Waypoints& first_path, const Waypoints& other_path) {

@@ -17,7 +17,8 @@ constexpr int herd_for_item = 2;
 void Citizen_Manager::calcu() {
     TownCounts& ob_num = get_data();
     ob_num[town_citizens] = std::max(ob_num[town_citizens], Rules::starting_citizens);
-    ob_gold = {ob_num[town_citizens] * 200 - 800, 15'000, 5'000, 12'000, ob_num[town_traders] * 70 + 70, ob_num[town_marketers] * 5'000};
+    ob_gold = {ob_num[town_citizens] * 200 - 800, 15'000, 5'000, 12'000, ob_num[town_traders] * 70 + 70,
+               ob_num[town_marketers] * 5'000};
 }
 
 void Citizen_Manager::Citizen_set(int tab) {
@@ -38,10 +39,13 @@ bool Citizen_Manager::can_pay(int price, Warning_kind purse) {
 bool Citizen_Manager::buy_for_town(Town_slot slot) {
     calcu();
     const bool for_gems = slot == town_traders;
-    if (!can_pay(ob_gold[slot], for_gems ? warning_gems : warning_gold) || get_data()[slot] >= town_caps[slot]) return false;
+    if (!can_pay(ob_gold[slot], for_gems ? warning_gems : warning_gold) || get_data()[slot] >= town_caps[slot])
+        return false;
     screen->SoundUi(for_gems ? Sound_clip::upgrade : Sound_clip::buy);
-    if (for_gems) Gamm->gem -= ob_gold[slot];
-    else Gamm->gold -= ob_gold[slot];
+    if (for_gems)
+        Gamm->gem -= ob_gold[slot];
+    else
+        Gamm->gold -= ob_gold[slot];
     ++get_data()[slot];
     Citizen_set(1 + slot / slots_per_tab);
     set_num(get_data());

@@ -14,7 +14,7 @@ public:
 
     static constexpr int planks = 7;
 
-    Required<Object> plank;          ///< The one in its hands.
+    Required<Object> plank;           ///< The one in its hands.
     std::array<Object*, 3> havior{};  ///< By `Place`. The stack and the hull have a hidden child for each plank.
     Required<Animator> anim;
     std::array<std::vector<Object*>, ship_class_count> launched_ships;
