@@ -22,6 +22,8 @@ protected:
     Vec3 anywhere_in_pen();
     /// Its food or water spot, or else anywhere in the pen.
     Vec3 usual_spot();
+    /// What it does once it is there.
+    virtual Anim pastime() const;
 
     Random rand;
     Anim gait_ = Anim::Walk;
@@ -33,7 +35,6 @@ private:
 
     /// Sets the gait and the target for the behaviour just drawn.
     virtual void plan() = 0;
-    virtual Anim pastime() const;
 
     void Havior();
     Routine Behavior();
