@@ -7,6 +7,7 @@
 
 #include "core/game_manger.h"
 #include "core/save_record.h"
+#include "core/scene_names.h"
 #include "platform/services/clock.h"
 #include "platform/services/save_store.h"
 
@@ -64,7 +65,7 @@ void Player::launch() {
     game_->launch();
     if (options_.from_launch) return;
     constexpr float longest_launch = 60;
-    if (!wait_for([this] { return scene().name() == main_scene_name; }, longest_launch))
+    if (!wait_for([this] { return scene().name() == scene_names::main; }, longest_launch))
         throw PlayerError("the main scene did not load");
     wait(0.1f);
 }
