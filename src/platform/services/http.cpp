@@ -57,6 +57,12 @@ HttpResponse fetch(const std::string& url, GiveUp give_up) {
 
 }  // namespace
 
+std::optional<DateTime> HttpResponse::date() const {
+    const auto header = headers.find("date");
+    const std::time_t time = header == headers.end() ? -1 : curl_getdate(header->second.c_str(), nullptr);
+    return time < 0 ? std::nullopt : std::optional(DateTime(std::chrono::seconds(time)));
+}
+
 void Http::get(const std::string& url, Owner owner, Answer<HttpResponse> answer) {
     const auto work = [this, url] { return url.empty() ? HttpResponse{} : fetch(url, [this] { return stopping(); }); };
     request<HttpResponse>(std::move(owner), work, std::move(answer));

@@ -1,0 +1,224 @@
+#include "platform/services/database.h"
+
+#include <thread>
+
+#include "platform/services/clock.h"
+#include "platform/services/launched.h"
+#include "support/postgresql_server.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct Client : Launched {
+    explicit Client(const std::string& location)
+        : Launched([&](Settings& settings) { settings.database = location; }) {}
+
+    Result<Snapshot> get(const DbPath& path) {
+        return ask<Snapshot>([&](Owner asker, auto answer) { database.get(path, asker, answer); });
+    }
+    std::string json(const DbPath& path) { return get(path).value.json(); }
+    bool set(const DbPath& path, const std::string& json) {
+        return ask([&](Owner asker, auto answer) { database.set(path, DbValue::json(json), asker, answer); }).ok();
+    }
+
+    Answer<Snapshot> into(Texts& heard) {
+        return [&heard](const Result<Snapshot>& event) { heard.push_back(event.ok() ? event.value.json() : "fault"); };
+    }
+
+    /// Lets the news of other games' writes arrive, which takes a server real time.
+    void catch_up() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        run(Clock::steps_per_second);
+    }
+
+    Database& database = services.database();
+};
+
+Texts keys_of(const Snapshot& node) {
+    Texts keys;
+    for (const Snapshot& child : node.children()) keys.push_back(child.key());
+    return keys;
+}
+
+/// What both back ends must do alike.
+struct DatabaseContract : testing::TestWithParam<BackEnd> {
+    TemporaryFolder folder;
+    std::string location = new_database(GetParam(), folder.path());
+    Client ann{location};
+    Client bob{location};
+};
+
+INSTANTIATE_TEST_SUITE_P(, DatabaseContract, testing::Values(BackEnd::sqlite, BackEnd::postgresql),
+                         [](const auto& run) { return run.param == BackEnd::sqlite ? "sqlite" : "postgresql"; });
+
+TEST_P(DatabaseContract, WritesAtAnyDepthMakeOneTree) {
+    ann.set({"Aliance", "용사"}, R"({"Level":1,"Skill":[0,0,0],"notice":null,"Notice":{"Title":"it's \"ours\""}})");
+    ann.set({"Aliance", "용사 2"}, R"({"Level":9})");
+    bob.set({"Aliance", "용사", "Skill", "1"}, "4");
+    bob.set({"Aliance", "용사", "Members", "bob", "Rank"}, "5");
+    EXPECT_EQ(ann.json({"Aliance", "용사"}),
+              R"({"Level":1,"Members":{"bob":{"Rank":5}},"Notice":{"Title":"it's \"ours\""},"Skill":[0,4,0]})");
+    EXPECT_EQ(ann.get({"Aliance", "용사 2", "Level"}).value.as_int(), 9);
+
+    ann.database.remove({"Aliance", "용사", "Members", "bob", "Rank"});
+    EXPECT_FALSE(ann.get({"Aliance", "용사", "Members"}).value.exists()) << "a node with no children does not exist";
+
+    ann.set({"Aliance", "용사"}, R"({"Level":2})");
+    EXPECT_EQ(bob.json({"Aliance"}), R"({"용사":{"Level":2},"용사 2":{"Level":9}})")
+        << "a set replaces its subtree only";
+}
+
+TEST_P(DatabaseContract, ChildrenComeInKeyOrderAndPushesInTheirOwn) {
+    ann.set({"mixed"}, R"({"b":1,"10":1,"9":1,"B":1,"010":1})");
+    EXPECT_EQ(keys_of(ann.get({"mixed"}).value), (Texts{"9", "10", "010", "B", "b"}));
+
+    ann.services.clock().skip(std::chrono::hours(5));
+    for (int line = 0; line < 20; ++line) {
+        Client& speaker = line % 2 ? bob : ann;
+        speaker.database.push({"Chat"}, line);
+        speaker.run(1);
+    }
+    int expected = 0;
+    for (const Snapshot& line : ann.get({"Chat"}).value.children()) EXPECT_EQ(line.as_int(), expected++);
+    EXPECT_EQ(expected, 20);
+}
+
+TEST_P(DatabaseContract, NoNameReachesAnotherNode) {
+    ann.set({"Gift", "ann"}, "1");
+    for (const std::string& name : Texts{"", "ann/x", "..", "#", "$1", "[", "]", "a\nb", std::string("ann\0x", 5),
+                                         "\xff", std::string(300, 'a')}) {
+        EXPECT_FALSE(ann.set({"Gift", name}, "null")) << name;
+        EXPECT_FALSE(ann.get({"Gift", name}).ok()) << name;
+    }
+    EXPECT_FALSE(ann.set({}, "null"));
+    EXPECT_FALSE(ann.set(DbPath().child("Gift"), "null"));
+    EXPECT_FALSE(ann.set({"Gift"}, R"({"a/b":1})"));
+    EXPECT_FALSE(ann.set({"Gift"}, "{broken"));
+    for (const char* name : {"%", "_nn", "'; DROP TABLE nodes; --", "an"}) EXPECT_TRUE(ann.set({"Gift", name}, "null"));
+    EXPECT_EQ(ann.json({"Gift"}), R"({"ann":1})");
+}
+
+TEST_P(DatabaseContract, GarbageSpoilsOnlyItsOwnNode) {
+    ann.set({"board", "good"}, R"({"wave":7})");
+    const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+    run_as_operator(location, "INSERT INTO nodes VALUES ('board/cut', '{\"wave\":'), ('board/deep', '" + deep +
+                                  "'), ('board//x', '1')");
+    EXPECT_FALSE(ann.get({"board", "cut"}).ok());
+    EXPECT_FALSE(ann.get({"board", "deep", "0"}).ok());
+    const Snapshot board = ann.get({"board"}).value;
+    EXPECT_EQ(board.child("good").child("wave").as_int(), 7);
+    EXPECT_FALSE(board.child("cut").has_children());
+    EXPECT_TRUE(ann.set({"board", "cut", "wave"}, "3"));
+    EXPECT_EQ(ann.json({"board", "cut"}), R"({"wave":3})");
+}
+
+TEST_P(DatabaseContract, ALargeValueComesBackWhole) {
+    std::vector<std::pair<std::string, DbValue>> rows;
+    for (int i = 0; i < 300; ++i) rows.emplace_back("k" + std::to_string(1000 + i), std::string(100, 'x'));
+    const std::string json = DbValue::record(rows).as_json();
+    ASSERT_TRUE(ann.set({"big"}, json));
+    EXPECT_EQ(bob.json({"big"}), json);
+}
+
+TEST_P(DatabaseContract, SimultaneousTransactionsLoseNothing) {
+    std::vector<std::unique_ptr<Client>> members;
+    for (int i = 0; i < 8; ++i) members.push_back(std::make_unique<Client>(location));
+    for (int award = 0; award < 10; ++award) {
+        for (auto& member : members) member->database.transact({"a", "exp"}, [](int exp) { return exp + 5; });
+    }
+    for (auto& member : members) member->run(1);
+    EXPECT_EQ(ann.json({"a", "exp"}), "400");
+}
+
+TEST_P(DatabaseContract, ATransactionThatGivesUpWritesNothing) {
+    for (const DbPath& second : {DbPath{"b"}, DbPath{"not.valid"}}) {
+        const auto change = [second](Transaction& nodes) {
+            nodes.set({"a"}, 1);
+            nodes.set(second, 1);
+            return false;
+        };
+        const auto result =
+            ann.ask<bool>([&](Owner asker, auto answer) { ann.database.transact(change, asker, answer); });
+        EXPECT_EQ(result.ok(), second.is_valid());
+        EXPECT_FALSE(result.value);
+        EXPECT_EQ(ann.json({"a"}), "null");
+    }
+}
+
+TEST_P(DatabaseContract, AValueListenerHearsRealChangesOnly) {
+    Texts heard;
+    Listener listener = ann.database.on_value({"Userss", "ann", "SAliance_me"}, ann.owner, ann.into(heard));
+    ann.run(1);
+    bob.set({"Userss", "ann"}, R"({"SAliance_me":"","Sround":1})");
+    ann.catch_up();
+    bob.set({"Userss", "ann"}, R"({"SAliance_me":"","Sround":2})");
+    ann.catch_up();
+    ann.set({"Userss", "ann", "SAliance_me"}, R"("Oaks")");
+    run_as_operator(location, "DELETE FROM nodes");
+    ann.catch_up();
+    listener.reset();
+    ann.set({"Userss", "ann", "SAliance_me"}, R"("Elms")");
+    EXPECT_EQ(heard, (Texts{"null", R"("")", R"("Oaks")", "null"}));
+}
+
+TEST_P(DatabaseContract, AChildListenerReplaysAndThenFollows) {
+    Texts heard;
+    bob.set({"Chat"}, R"({"-01":"a","-02":"b"})");
+    const Listener listener = ann.database.on_child_added({"Chat"}, ann.owner, ann.into(heard));
+    ann.run(1);
+    bob.database.push({"Chat"}, "c");
+    bob.set({"Chat", "-01"}, R"("edited")");
+    ann.catch_up();
+    ann.owner.reset();
+    ann.database.push({"Chat"}, "unheard");
+    ann.run(1);
+    EXPECT_EQ(heard, (Texts{R"("a")", R"("b")", R"("c")"}));
+}
+
+TEST(Database, CarriesOnWhenTheServerComesBack) {
+    PostgresqlServer& server = PostgresqlServer::shared();
+    const std::string location = server.new_database();
+    Client ann(location), bob(location);
+    Texts heard;
+    const Listener listener = ann.database.on_value({"n"}, ann.owner, ann.into(heard));
+    ann.set({"n"}, "1");
+    bob.get({"n"});
+
+    server.stop();
+    EXPECT_FALSE(ann.set({"n"}, "2"));
+    ann.catch_up();
+    server.start();
+    EXPECT_TRUE(bob.set({"n"}, "3")) << "a connection that died while idle costs no request";
+    ann.catch_up();
+    EXPECT_EQ(heard, (Texts{"1", "fault", "3"}));
+}
+
+TEST(Database, NeverQuotesThePassword) {
+    for (const char* location : {"postgresql://me:hunter2@127.0.0.1:1/x", "postgresql://me:hunter2%zz@[oops"}) {
+        const auto result = Client(location).get({"n"});
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.error.find("hunter2"), std::string::npos) << result.error;
+    }
+}
+
+TEST(Database, ScriptsFailCancelAndDelayRequests) {
+    Client ann("online.db");
+    ann.database.script({.outcome = Outcome::faulted, .after = 1, .times = 1});
+    EXPECT_TRUE(ann.set({"n"}, "1"));
+    EXPECT_FALSE(ann.set({"n"}, "2"));
+    EXPECT_EQ(ann.json({"n"}), "1");
+    ann.database.script({.outcome = Outcome::cancelled});
+    EXPECT_EQ(ann.get({"n"}).outcome, Outcome::cancelled);
+
+    Texts heard;
+    ann.database.script({.delay = 1});
+    ann.database.get({"n"}, ann.owner, ann.into(heard));
+    ann.database.get({"n"}, std::make_shared<int>(), ann.into(heard));
+    ann.run(60);
+    EXPECT_TRUE(heard.empty());
+    ann.run(1);
+    EXPECT_EQ(heard, Texts{"1"}) << "the answer whose owner is gone is dropped";
+}
+
+}  // namespace

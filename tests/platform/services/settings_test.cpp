@@ -1,0 +1,74 @@
+#include "platform/services/device.h"
+#include "platform/services/files.h"
+#include "platform/services/games_service.h"
+#include "platform/services/launched.h"
+
+namespace {
+
+std::string complaint_about(const ServiceOptions& options) {
+    try {
+        Services services(options);
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(Settings, EachNewFolderIsAnotherDeviceWithAnAccountThatLasts) {
+    const TemporaryFolder here, there;
+    const auto identity = [](const TemporaryFolder& folder) {
+        Services services({folder.path()});
+        EXPECT_EQ(GamesService::refusal(services.settings().account), "");
+        EXPECT_NE(services.device().owner_mark, services.device().unique_id);
+        return std::pair(services.settings().account, services.device().owner_mark);
+    };
+    const auto first = identity(here), other = identity(there);
+    EXPECT_EQ(identity(here), first);
+    EXPECT_NE(first.first, other.first);
+    EXPECT_NE(first.second, other.second);
+}
+
+TEST(Settings, AreReadFromTheFile) {
+    const TemporaryFolder folder;
+    write_file(folder.path() / "settings.toml", "language = 'ko'\n[codes]\npresents = ['a', 'b']", Durability::cached);
+    Services services({folder.path()});
+    EXPECT_EQ(services.device().language, Device::korean);
+    EXPECT_EQ(services.settings().present_codes, (std::array<std::string, 3>{"a", "b", ""}));
+    EXPECT_EQ(services.settings().coupon_code, "brackenfoil");
+}
+
+TEST(Settings, ABrokenFileIsNamedInOneLineAndLeftAlone) {
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "settings.toml";
+    for (const std::string text : {"\nlanguage = ", "\nlanguage = 'fr'", "\nfull_screen = 1",
+                                   "[online]\nacount = 'a@b'", "[codes]\npresents = ['1', '2', '3', '4']", "\n\xff"}) {
+        write_file(file, text, Durability::cached);
+        const std::string complaint = complaint_about({folder.path()});
+        EXPECT_TRUE(complaint.starts_with(file.string() + ", line ")) << complaint;
+        EXPECT_EQ(complaint.find('\n'), std::string::npos);
+        EXPECT_EQ(read_file(file), text);
+    }
+}
+
+TEST(DataFolder, TakesOneGameAtATime) {
+    const TemporaryFolder folder;
+    {
+        const Services running({folder.path()});
+        EXPECT_TRUE(complaint_about({folder.path()}).starts_with("another game is already running"));
+    }
+    EXPECT_EQ(complaint_about({folder.path()}), "");
+}
+
+TEST(GamesService, RefusesAnAddressThatWouldShareItsKeyOrMakeNone) {
+    for (const std::string address :
+         {"ann.lee@example.com", "ann", "@example.com", "a/b@example.com", "ann@example.com"}) {
+        Launched game([&](Settings& settings) { settings.account = address; });
+        const auto result =
+            game.ask<GamesAccount>([&](Owner asker, auto answer) { game.services.games().sign_in(asker, answer); });
+        EXPECT_EQ(result.ok(), address == "ann@example.com") << address;
+        EXPECT_EQ(result.ok(), result.error.empty());
+        EXPECT_EQ(result.ok(), game.services.games().account().has_value());
+    }
+}
+
+}  // namespace

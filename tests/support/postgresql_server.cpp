@@ -1,0 +1,138 @@
+#include "support/postgresql_server.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <grp.h>
+#include <libpq-fe.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/services/crypto.h"
+#include "platform/services/database/connection.h"
+#include "platform/services/files.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::string program(const std::string& name) {
+    std::error_code none_installed;
+    for (const auto& version : fs::directory_iterator("/usr/lib/postgresql", none_installed)) {
+        if (const fs::path file = version.path() / "bin" / name; fs::exists(file)) return file;
+    }
+    return name;
+}
+
+const passwd* other_user() {
+    return geteuid() == 0 ? getpwnam("nobody") : nullptr;
+}
+
+void hand_over(const fs::path& file) {
+    const passwd* user = other_user();
+    if (user && chown(file.c_str(), user->pw_uid, user->pw_gid) != 0) throw std::runtime_error("chown failed");
+}
+
+int free_port() {
+    const Descriptor probe(socket(AF_INET, SOCK_STREAM, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* general = reinterpret_cast<sockaddr*>(&address);
+    if (bind(probe.get(), general, size) != 0 || getsockname(probe.get(), general, &size) != 0) {
+        throw std::runtime_error("no free port on loopback");
+    }
+    return ntohs(address.sin_port);
+}
+
+}  // namespace
+
+PostgresqlServer::PostgresqlServer()
+    : folder(fs::path("/tmp") / ("hearthwall-postgresql-" + random_token())),
+      password(random_token()),
+      port(free_port()) {
+    fs::create_directory(folder);
+    write_file(folder / "password", password, Durability::cached);
+    hand_over(folder);
+    hand_over(folder / "password");
+    int status = 0;
+    waitpid(spawn({program("initdb"), "--pgdata=data", "--username=tester", "--pwfile=password", "--auth=scram-sha-256",
+                   "--encoding=UTF8", "--no-locale", "--no-sync"}),
+            &status, 0);
+    if (status != 0) throw std::runtime_error("initdb failed: " + read_file(folder / "log").value_or(""));
+    start();
+}
+
+PostgresqlServer::~PostgresqlServer() {
+    stop();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+PostgresqlServer& PostgresqlServer::shared() {
+    static PostgresqlServer server;
+    return server;
+}
+
+pid_t PostgresqlServer::spawn(const std::vector<std::string>& command) const {
+    std::vector<char*> arguments;
+    for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
+    arguments.push_back(nullptr);
+    const passwd* user = other_user();
+    if (const pid_t child = fork()) return child;
+
+    if (user && (setgroups(0, nullptr) != 0 || setgid(user->pw_gid) != 0 || setuid(user->pw_uid) != 0)) _exit(1);
+    prctl(PR_SET_PDEATHSIG, SIGQUIT);
+    if (chdir(folder.c_str()) != 0) _exit(1);
+    const int log = open("log", O_WRONLY | O_CREAT | O_APPEND, S_IRUSR | S_IWUSR);
+    dup2(log, STDOUT_FILENO);
+    dup2(log, STDERR_FILENO);
+    execvp(arguments[0], arguments.data());
+    _exit(1);
+}
+
+void PostgresqlServer::start() {
+    if (server) return;
+    server = spawn({program("postgres"), "-D", "data", "-h", "127.0.0.1", "-p", std::to_string(port), "-F",
+                    "--unix_socket_directories=", "--shared_buffers=16MB"});
+    while (PQping(address_of("postgres").c_str()) != PQPING_OK) {
+        if (waitpid(server, nullptr, WNOHANG) != 0) {
+            server = 0;
+            throw std::runtime_error("PostgreSQL did not start: " + read_file(folder / "log").value_or(""));
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+void PostgresqlServer::stop() {
+    if (!server) return;
+    kill(server, SIGQUIT);
+    waitpid(server, nullptr, 0);
+    server = 0;
+}
+
+std::string PostgresqlServer::address_of(const std::string& database) const {
+    return fmt::format("postgresql://tester:{}@127.0.0.1:{}/{}", password, port, database);
+}
+
+std::string PostgresqlServer::new_database() {
+    start();
+    const std::string name = fmt::format("test{}", ++databases_made);
+    run_as_operator(address_of("postgres"), "CREATE DATABASE " + name);
+    return address_of(name);
+}
+
+void run_as_operator(const std::string& location, const std::string& sql) {
+    const DatabaseAddress address{location};
+    (address.is_postgresql() ? connect_postgresql(address, [] { return false; }) : connect_sqlite(location))->run(sql);
+}
+
+std::string new_database(BackEnd back_end, const fs::path& folder) {
+    return back_end == BackEnd::sqlite ? (folder / "shared.db").string() : PostgresqlServer::shared().new_database();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+/// A throw-away PostgreSQL on loopback, with a password. PostgreSQL will not run as root, so for root it runs as
+/// "nobody". It ends with this object, or with the process if that is killed.
+class PostgresqlServer {
+public:
+    PostgresqlServer();
+    ~PostgresqlServer();
+
+    /// One server for all the tests of a process.
+    static PostgresqlServer& shared();
+
+    /// Makes an empty database and gives its address, as the settings take it.
+    std::string new_database();
+
+    /// Stops as in a crash; `start` brings the same data back at the same address.
+    void stop();
+    void start();
+
+private:
+    pid_t spawn(const std::vector<std::string>& command) const;
+    std::string address_of(const std::string& database) const;
+
+    std::filesystem::path folder;
+    std::string password;
+    int port = 0;
+    pid_t server = 0;
+    int databases_made = 0;
+};
+
+/// Runs SQL on a SQLite file or a postgresql:// address behind the game's back, as an operator would.
+void run_as_operator(const std::string& location, const std::string& sql);
+
+enum class BackEnd { sqlite, postgresql };
+
+/// The location of a new, empty database. A SQLite file is put in `folder`.
+std::string new_database(BackEnd back_end, const std::filesystem::path& folder);
