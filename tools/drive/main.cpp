@@ -2,6 +2,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "gallery/gallery.h"
+#include "platform/window/screenshot.h"
 #include "player/script.h"
 
 namespace {
@@ -41,12 +43,16 @@ int drive(int argc, char** argv) {
         return arguments.exit(help);
     }
 
-    // PENDING(render): if (!gallery.empty()) { write_gallery(gallery, only); return 0; }
+    if (!gallery.empty()) {
+        write_gallery(gallery, only);
+        return 0;
+    }
     options.size = parse_size(size);
     if (!state_file.empty()) options.state = read_file(state_file);
     Player player(options);
-    // PENDING(render): pass [&](Scene& scene, const std::string& file) { screenshots.take(scene).save_png(file); }
-    play_script(player, std::cin, std::cout);
+    Screenshots screenshots;
+    play_script(player, std::cin, std::cout,
+                [&](Scene& scene, const std::string& file) { screenshots.take(scene).save_png(file); });
     player.game().quit();
     return 0;
 }

@@ -141,7 +141,21 @@ Emitters explosion_of(Colour colour) {
          .spin = 120,
          .fade_in = 0},
     };
-    return shockwave_of(lighter(colour, 0.3f)) + cloud + scaled(sparks_of(colour), 1.6f) +
+    const Emitters heart{{.sprite = Sprite::smoke,
+                          .count = 4,
+                          .life = {0.22f, 0.36f},
+                          .size = {0.5f, 0.7f},
+                          .grow = 1.3f,
+                          .colour = lighter(colour, 0.8f),
+                          .end_colour = lighter(colour, 0.2f),
+                          .additive = true,
+                          .offset = {0, 0.25f, 0},
+                          .speed = {1, 2.5f},
+                          .cone = 80,
+                          .drag = 6,
+                          .spin = 120,
+                          .fade_in = 0}};
+    return shockwave_of(lighter(colour, 0.3f)) + cloud + heart + scaled(sparks_of(colour), 1.6f) +
            flash_of(lighter(colour), 2.2f);
 }
 
@@ -178,7 +192,7 @@ Emitters flames_of(Colour core, Colour tips) {
          .life = {0.4f, 0.65f},
          .size = {0.55f, 0.85f},
          .grow = 0.3f,
-         .colour = core.mixed(tips, 0.45f),
+         .colour = core.mixed(tips, 0.55f),
          .end_colour = tips,
          .additive = true,
          .from = Birthplace::disc,
@@ -236,7 +250,7 @@ Emitters motes_of(Colour colour, Sprite sprite) {
 }
 
 Emitters aura_of(Colour colour) {
-    const Emitters circle{
+    return {
         {.sprite = Sprite::ground_rune,
          .rate = 1,
          .life = 2,
@@ -259,7 +273,6 @@ Emitters aura_of(Colour colour) {
          .cone = 0,
          .fade_in = 0.2f},
     };
-    return circle;
 }
 
 Emitters orb_of(Colour colour) {

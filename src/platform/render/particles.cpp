@@ -8,6 +8,12 @@ namespace {
 /// A spark is as long as its flight over this time.
 constexpr float streak_time = 0.05f;
 
+/// A stream that is strung out along a path needs more particles to look whole.
+constexpr float trail_density = 3;
+
+/// The golden angle, of a turn of 2^32. Bearings this far apart spread even a few particles all round.
+constexpr std::uint32_t golden_turn = 0x61c88647;
+
 /// A particle as it is now, in the world.
 struct Mote {
     Vec3 position;
@@ -21,9 +27,9 @@ Vec3 level_direction(float angle) {
     return {std::sin(angle), 0, std::cos(angle)};
 }
 
-Vec3 direction_within(float cone, SeededDice& dice) {
+Vec3 direction_within(float cone, float angle, SeededDice& dice) {
     const float ahead = dice.between({std::cos(radians(cone)), 1});
-    const float aside = std::sqrt(std::max(1 - ahead * ahead, 0.f)), angle = dice.share() * 2 * pi;
+    const float aside = std::sqrt(std::max(1 - ahead * ahead, 0.f));
     return {aside * std::cos(angle), aside * std::sin(angle), ahead};
 }
 
@@ -34,7 +40,7 @@ Vec3 birthplace(const Emitter& emitter, Vec3 outwards, SeededDice& dice) {
         case Birthplace::box: return dice.in_cube() * emitter.box / 2.f;
         case Birthplace::ball: break;
     }
-    const Vec3 direction = direction_within(180, dice);
+    const Vec3 direction = direction_within(180, dice.share() * 2 * pi, dice);
     return direction * emitter.radius * std::sqrt(dice.share());
 }
 
@@ -77,7 +83,7 @@ std::pair<Vec3, Vec3> axes_of(Sprite sprite, const Mote& mote, float age, const 
         case Sprite::ground_glow:
         case Sprite::ground_rune: return {{cosine, 0, sine}, {-sine, 0, cosine}};
         case Sprite::pillar: return {batch.right(), axis_y * 4.f};
-        case Sprite::flame: return {batch.right() * 0.85f, batch.up() * 1.15f};
+        case Sprite::flame: return {batch.right() * 1.1f, batch.up() * 1.1f};
         case Sprite::coin: return {batch.right() * std::cos(age * 11 + mote.position.x), batch.up()};
         case Sprite::spark: {
             const Vec2 flight{dot(mote.velocity, batch.right()), dot(mote.velocity, batch.up())};
@@ -98,6 +104,7 @@ public:
           draw_(draw),
           emitter_(emitter),
           seed_(seed),
+          rate_(emitter.rate * (draw.trail ? trail_density : 1)),
           aim_(look_rotation(emitter.direction)),
           scale_(length(Vec3{draw.matrix[0]})) {}
 
@@ -108,11 +115,11 @@ public:
         if (running < longest) {
             for (int index = 0; index < emitter_.count; ++index) add(~std::uint32_t(index), running);
         }
-        if (emitter_.rate <= 0) return;
+        if (rate_ <= 0) return;
         const float last_birth = std::min({running, emitter_.duration, draw_.stopped_at - emitter_.delay});
-        const int first = int(std::ceil(std::max(running - longest, 0.f) * emitter_.rate));
-        for (int index = first; index <= int(last_birth * emitter_.rate); ++index) {
-            add(std::uint32_t(index), std::max(running - float(index) / emitter_.rate, 0.f));
+        const int first = int(std::ceil(std::max(running - longest, 0.f) * rate_));
+        for (int index = first; index <= int(last_birth * rate_); ++index) {
+            add(std::uint32_t(index), std::max(running - float(index) / rate_, 0.f));
         }
     }
 
@@ -121,7 +128,8 @@ private:
         SeededDice dice(seed_ + number * 7919);
         const float life = dice.between(emitter_.life);
         if (age >= life) return;
-        const Mote mote = mote_at(age, age / life, dice);
+        const float bearing = float((seed_ + number * golden_turn) >> 16) / 0x10000 * 2 * pi + dice.either_way() * 0.3f;
+        const Mote mote = mote_at(age, age / life, bearing, dice);
         if (mote.radius <= 0) return;
 
         const auto [right, up] = axes_of(emitter_.sprite, mote, age, batch_);
@@ -131,10 +139,10 @@ private:
                     lies_flat ? 0.3f : mote.radius);
     }
 
-    Mote mote_at(float age, float lived, SeededDice& dice) const {
-        const Vec3 outwards = level_direction(dice.share() * 2 * pi);
+    Mote mote_at(float age, float lived, float bearing, SeededDice& dice) const {
+        const Vec3 outwards = level_direction(bearing);
         const Vec3 start = birthplace(emitter_, outwards, dice);
-        const Vec3 heading = aim_ * direction_within(emitter_.cone, dice);
+        const Vec3 heading = aim_ * direction_within(emitter_.cone, pi / 2 + bearing, dice);
         Vec3 velocity = heading * dice.between(emitter_.speed);
         velocity += outwards * dice.between(emitter_.outward);
 
@@ -164,6 +172,7 @@ private:
     const EffectDraw& draw_;
     const Emitter& emitter_;
     std::uint32_t seed_;
+    float rate_;
     Quat aim_;
     float scale_;
 };

@@ -74,7 +74,7 @@ Ink flame(Vec2 point) {
     const float x = point.x - 0.13f * std::sin(height * 5) * height;
     const float edge = point.y < -0.4f ? length(Vec2{x, point.y + 0.4f}) - 0.58f
                                        : std::abs(x) - 0.58f * (1 - height * height) * (1 - 0.35f * smooth(height));
-    return {inside(edge, 0.12f), 1, 0.55f * inside(edge + 0.2f, 0.3f)};
+    return {inside(edge, 0.12f), 1, 0.32f * inside(edge + 0.18f, 0.35f)};
 }
 
 Ink shard(Vec2 point) {
@@ -85,7 +85,7 @@ Ink shard(Vec2 point) {
 
 Ink stroke(float from_middle, float half_width, float halo) {
     const float line = inside(from_middle - half_width, 0.04f);
-    return {std::max(line, 0.45f * falloff(from_middle / halo)), 1, 0.7f * falloff(from_middle / half_width)};
+    return {std::max(line, 0.45f * falloff(from_middle / halo)), 1, 0.55f * falloff(from_middle / half_width)};
 }
 
 Ink bolt(Vec2 point) {
@@ -106,10 +106,9 @@ Ink snowflake(Vec2 point) {
 
 Ink rune(Vec2 point) {
     const float radius = length(point);
-    const float triangles = std::max(band(folded(point, 3).x, 0.38f, 0.03f), band(folded(-point, 3).x, 0.38f, 0.03f));
+    const float petals = band(distance(folded(point, 5), {0.46f, 0}), 0.27f, 0.03f);
     const float beads = inside(distance(folded(point, 12), {0.86f, 0}) - 0.05f);
-    const float lines =
-        std::max({band(radius, 0.96f, 0.035f), band(radius, 0.77f, 0.03f), beads, triangles * inside(radius - 0.77f)});
+    const float lines = std::max({band(radius, 0.96f, 0.035f), band(radius, 0.77f, 0.03f), beads, petals});
     return {std::max(lines, 0.2f * inside(radius - 0.96f)), 1, 0.3f * lines};
 }
 

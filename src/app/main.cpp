@@ -1,0 +1,97 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "platform/audio/speaker.h"
+#include "platform/services/device.h"
+#include "platform/services/settings.h"
+#include "platform/widgets/font.h"
+#include "platform/window/game_window.h"
+#include "platform/window/step_pacer.h"
+#include "scenes/game.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct LaunchOptions {
+    GameOptions game{.seed = std::random_device{}()};
+    std::pair<int, int> size{1280, 720};
+    bool full_screen = false;
+};
+
+volatile std::sig_atomic_t told_to_quit = 0;
+
+/// None when only the help was asked for.
+std::optional<LaunchOptions> read_options(int count, char** arguments) {
+    LaunchOptions options;
+    std::string data_folder;
+    CLI::App app{"Hearthwall: hold the wall, and build the kingdom behind it."};
+    app.add_option("--data", data_folder, "The folder for saves and settings");
+    app.add_option("--lang", options.game.services.language, "The language")->check(CLI::IsMember({"en", "ko"}));
+    app.add_option("--size", options.size, "The window's size, as 1280x720")
+        ->delimiter('x')
+        ->check(CLI::Range(360, 8192));
+    app.add_flag("--full-screen", options.full_screen, "Fill the screen");
+    app.add_option("--seed", options.game.seed, "The seed of the random numbers");
+    try {
+        app.parse(count, arguments);
+    } catch (const CLI::CallForHelp&) {
+        fmt::print("{}", app.help());
+        return std::nullopt;
+    }
+    options.game.services.data_folder =
+        data_folder.empty() ? default_data_folder() : std::filesystem::path(data_folder);
+    return options;
+}
+
+void run_frames(Game& game, GameWindow& window) {
+    Speaker speaker;
+    StepPacer pacer;
+    bool paused = false;
+    const auto playing = [&] { return !told_to_quit && !window.closed() && !game.scene.quit_requested(); };
+
+    for (auto last = std::chrono::steady_clock::now(); playing();) {
+        window.poll(game.scene.input);
+        if (window.minimised() != paused) {
+            paused = !paused;
+            game.scene.pause(paused);
+            speaker.set_paused(paused);
+        }
+        const auto now = std::chrono::steady_clock::now();
+        const int steps = pacer.steps_for(now - std::exchange(last, now));
+        if (paused || steps == 0) {
+            std::this_thread::sleep_for(paused ? 50ms : 1ms);
+            continue;
+        }
+        for (int step = 0; step < steps && playing(); ++step) game.step();
+        speaker.update(game.scene);
+        window.show(game.scene);
+    }
+}
+
+void play(const LaunchOptions& options) {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { told_to_quit = 1; });
+    Font::get();
+    Game game(options.game);
+    GameWindow window({options.size.first, options.size.second},
+                      options.full_screen || game.services.settings().full_screen);
+    game.services.device().browser = GameWindow::open_in_browser;
+    window.poll(game.scene.input);
+    game.launch();
+    run_frames(game, window);
+    game.quit();
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    try {
+        if (const auto options = read_options(count, arguments)) play(*options);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "hearthwall: {}\n", error.what());
+        return 1;
+    }
+}
