@@ -1,0 +1,126 @@
+#include "content/theme/window.h"
+
+#include "content/icons/icons.h"
+#include "content/theme/displays.h"
+#include "platform/scene/scene.h"
+#include "platform/widgets/easel.h"
+
+namespace theme {
+namespace {
+
+constexpr float title_height = 96;
+constexpr float frame_width = 20;
+constexpr float dialog_width = 1000;
+
+constexpr float opening_time = 0.12f;
+constexpr float opening_zoom = 0.92f;
+
+constexpr Skin stud{
+    .top = rgb(0xffe58a), .bottom = rgb(0xc98a24), .radius = 20, .border = 3, .border_colour = colours::outline};
+
+/// The title on a dark plate, with a stud at each end.
+Text& add_title_plate(Image& frame, const WindowOptions& options) {
+    const float side = options.closable ? touch_size + 12 : frame_width;
+    Widget& bar = add_row(frame, "title_bar", {{stretch, title_height}, Anchor::top, {}, {side, 0}});
+    bar.spot.offset.y = 2;
+    auto& plate = bar.add<Image>("plate", sized(fit, 74));
+    plate.skin = {.top = rgb(0x4e2c14),
+                  .bottom = rgb(0x663b1c),
+                  .radius = 40,
+                  .border = 3,
+                  .border_colour = rgb(0xd9a45a),
+                  .rim = -0.4f};
+    plate.flow = {Flow::row, 36};
+    plate.padding = {22, 0};
+    add_icon(plate, "stud", {}, sized(22, 22)).skin = stud;
+    Text& title = add_label(plate, "title", options.title, styles::title.sized(48).one_line(), sized(fit, fit));
+    title.icon = options.icon;
+    add_icon(plate, "stud", {}, sized(22, 22)).skin = stud;
+    return title;
+}
+
+}  // namespace
+
+void Window::build(WindowOptions options) {
+    takes_touches = options.modal;
+    if (options.modal) skin = skins::veil;
+
+    frame_ = &add<Image>("frame", options.spot);
+    frame_->skin = skins::wood;
+
+    Spot sheet = inset({frame_width, title_height + 2, frame_width, frame_width + skins::wood.lip});
+    if (options.spot.size.y == fit) sheet.size.y = fit;
+    body_ = &add_panel(*frame_, "body", skins::parchment, sheet);
+    body_->flow.gap = 16;
+    body_->padding = 22;
+
+    title_ = &add_title_plate(*frame_, options);
+    if (!options.closable) return;
+    if (!options.on_close) options.on_close = [this] { hide(); };
+    close_button_ = &add_icon_button(*frame_, "close", icons::close, Tone::red, std::move(options.on_close),
+                                     at(Anchor::top_right, {-6, -8}, {100, 100}));
+    close_button_->padding = {18, 16, 18, 25};
+}
+
+void Window::on_enable() {
+    shown_at_ = scene().time.real;
+    raise();
+}
+
+float Window::openness() const {
+    return clamp01(float(scene().time.real - shown_at_) / opening_time);
+}
+
+void Window::draw(const Brush& brush) {
+    Image::draw(brush.faded(blend(0.5f, 1.f, openness())));
+}
+
+void Window::draw_children(const Brush& brush) {
+    Image::draw_children(brush.zoomed(blend(opening_zoom, 1.f, smooth(openness())), frame_->rect().centre()));
+}
+
+void Dialog::open(std::string_view text) {
+    message->set(text);
+    show();
+}
+
+Button& Dialog::add_choice(std::string name, std::string_view caption, Tone tone, Action action) {
+    return add_button(*buttons, std::move(name), caption, tone, [this, action = std::move(action)] {
+        hide();
+        if (action) action();
+    });
+}
+
+Window& add_window(Widget& parent, std::string name, WindowOptions options) {
+    auto& window = parent.add<Window>(std::move(name));
+    window.hide();
+    window.build(std::move(options));
+    return window;
+}
+
+Dialog& add_dialog(Scene& scene, std::string name, std::string title, std::string_view message) {
+    auto& dialog = popups(scene).add<Dialog>(std::move(name));
+    dialog.hide();
+    dialog.build({.title = std::move(title), .spot = sized(dialog_width, fit), .closable = false});
+    dialog.message = &add_label(dialog.body(), "message", message, styles::body.sized(40));
+    dialog.message->padding = {24, 44};
+    dialog.buttons = &add_row(dialog.body(), "buttons");
+    dialog.buttons->flow.gap = 36;
+    dialog.buttons->padding.bottom = 8;
+    return dialog;
+}
+
+Dialog& add_notice(Scene& scene, std::string name, std::string_view message, Action on_ok) {
+    Dialog& notice = add_dialog(scene, std::move(name), scene.tr("알림", "Notice"), message);
+    notice.add_choice("ok", scene.tr("확인", "OK"), Tone::blue, std::move(on_ok));
+    return notice;
+}
+
+Dialog& add_confirm(Scene& scene, std::string name, std::string_view message, Action on_yes, Action on_no) {
+    Dialog& confirm = add_dialog(scene, std::move(name), scene.tr("확인", "Confirm"), message);
+    confirm.add_choice("no", scene.tr("아니요", "No"), Tone::red, std::move(on_no));
+    confirm.add_choice("yes", scene.tr("예", "Yes"), Tone::green, std::move(on_yes));
+    return confirm;
+}
+
+}  // namespace theme
