@@ -59,8 +59,8 @@ public:
         const std::vector<Vec3> corners = posed_corners(model.data(), rest);
         const Vec3 size = size_of(corners);
         stage(large_, large_.frame(corners, 22), {.model = &model, .playback = rest}, corners);
-        sheet.add(large_.develop().read(), fmt::format("{} {}t {:.1f}x{:.1f}x{:.1f}", last_part(model.name()),
-                                                       corners.size() / 3, size.x, size.y, size.z));
+        sheet.add(large_.stage().read(), fmt::format("{} {}t {:.1f}x{:.1f}x{:.1f}", last_part(model.name()),
+                                                     corners.size() / 3, size.x, size.y, size.z));
     }
 
     void add_clip(ContactSheet& sheet, const Model& model, const Clip& clip) {
@@ -77,7 +77,7 @@ public:
         const Viewpoint view = small_.frame(swept);
         for (int frame = 0; frame < frames_in_strip; ++frame) {
             stage(small_, view, {.model = &model, .playback = playback(frame)}, swept);
-            sheet.add(small_.develop().read(), std::exchange(caption, {}));
+            sheet.add(small_.stage().read(), std::exchange(caption, {}));
         }
     }
 
@@ -103,7 +103,7 @@ public:
             stage(small_, view, {}, swept);
             fill_batch(view, frame);
             sprite_pass_.draw(sprites_);
-            sheet.add(small_.develop().read(), std::exchange(caption, {}));
+            sheet.add(small_.stage().read(), std::exchange(caption, {}));
         }
     }
 

@@ -35,7 +35,7 @@ Portrait Portraits::take(const Model& model) {
     if (!studio_) studio_.emplace(PixelSize{side, side});
     const ModelDraw sitter{.model = &model, .playback = rest_playback(model.data())};
     studio_->draw({&sitter, 1}, studio_->frame(posed_corners(model.data(), sitter.playback)), {0, 0, 0, 0});
-    studio_->develop();
+    studio_->stage().resolved().bind();
 
     const int place = int(taken_.size()) % (across * across), column = place % across, row = place / across;
     if (place == 0) pages_.push_back(blank_page());

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 RenderTarget::RenderTarget(PixelSize size, int samples) : size_(size) {
+    if (samples > 1) resolved_ = std::make_unique<RenderTarget>(size, 1);
     GLint most_samples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most_samples);
     const auto attach = [&](const gl::Renderbuffer& buffer, GLenum format, GLenum attachment) {
@@ -24,7 +25,17 @@ void RenderTarget::bind() const {
     glViewport(0, 0, size_.width, size_.height);
 }
 
+const RenderTarget& RenderTarget::resolved() const {
+    if (!resolved_) return *this;
+    blit_to(resolved_->framebuffer_);
+    return *resolved_;
+}
+
 void RenderTarget::copy_to(GLuint framebuffer) const {
+    resolved().blit_to(framebuffer);
+}
+
+void RenderTarget::blit_to(GLuint framebuffer) const {
     const auto [width, height] = size_;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
@@ -35,7 +46,7 @@ void RenderTarget::copy_to(GLuint framebuffer) const {
 PixelBuffer RenderTarget::read() const {
     const auto [width, height] = size_;
     std::vector<std::array<std::uint8_t, 4>> bottom_up(std::size_t(width) * height);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    resolved().bind();
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottom_up.data());
 
     PixelBuffer picture{size_};

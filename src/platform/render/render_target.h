@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/render/gl.h"
 #include "platform/render/pixel_buffer.h"
 
@@ -14,15 +16,21 @@ public:
 
     void bind() const;
 
-    /// Resolves the samples into a framebuffer of the same size, and leaves that one bound.
+    /// Copies into a framebuffer of the same size, and leaves that one bound.
     void copy_to(GLuint framebuffer) const;
 
-    /// Only for a target of one sample.
+    /// The same picture with its samples averaged.
+    const RenderTarget& resolved() const;
+
     PixelBuffer read() const;
 
 private:
+    void blit_to(GLuint framebuffer) const;
+
     PixelSize size_;
     gl::Renderbuffer colour_;
     gl::Renderbuffer depth_;
     gl::Framebuffer framebuffer_;
+    /// Samples can only be resolved into the same format, which a window's need not be.
+    std::unique_ptr<RenderTarget> resolved_;
 };

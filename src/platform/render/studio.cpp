@@ -9,7 +9,7 @@ constexpr Atmosphere studio_light{.towards_sun = {0.1f, 0.72f, 0.68f}, .fog_star
 
 }  // namespace
 
-Studio::Studio(PixelSize size) : stage_(size, 4), developed_(size, 1) {}
+Studio::Studio(PixelSize size) : stage_(size, 4) {}
 
 Viewpoint Studio::frame(std::span<const Vec3> points, float pitch) const {
     Viewpoint view{.rotation = euler(pitch, yaw, 0), .field_of_view = field_of_view, .aspect = stage_.size().aspect()};
@@ -50,11 +50,6 @@ void Studio::draw(std::span<const ModelDraw> models, const Viewpoint& view, Colo
     glEnable(GL_BLEND);
     models_.draw_glass();
     gl::set_for_sprites();
-}
-
-const RenderTarget& Studio::develop() {
-    stage_.copy_to(developed_.framebuffer());
-    return developed_;
 }
 
 std::vector<Vec3> posed_corners(const ModelData& model, const Playback& playback) {

@@ -14,15 +14,13 @@ public:
     /// Leaves the stage bound, and set for blended things to be drawn over the models.
     void draw(std::span<const ModelDraw> models, const Viewpoint& view, Colour background);
 
-    /// What was drawn, with its edges smoothed.
-    const RenderTarget& develop();
+    const RenderTarget& stage() const { return stage_; }
 
 private:
     ModelPass models_{true};
     Lighting lighting_;
     ShadowMap shadows_{512};
     RenderTarget stage_;
-    RenderTarget developed_;
 };
 
 /// The corners of a model's triangles in a pose.

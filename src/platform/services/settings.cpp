@@ -1,5 +1,8 @@
 #include "platform/services/settings.h"
 
+// The parser asserts on some broken headers, such as a bare "[[", that it would otherwise go on to report.
+#define TOML_ASSERT(condition) static_cast<void>(0)
+
 #include <fmt/format.h>
 #include <toml++/toml.h>
 

@@ -35,6 +35,8 @@ SDL_Window* open_window(Surface::Kind kind, PixelSize size) {
 Surface::Video::Video(Kind kind) {
     // Whoever runs the loop decides what a signal means.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Without this folder there is no Wayland, and its library would print a complaint of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
     if (kind == Kind::offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw failure("there is no display to open a window on");
     if (fell_back_on_no_display()) {

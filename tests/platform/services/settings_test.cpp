@@ -40,7 +40,7 @@ TEST(Settings, AreReadFromTheFile) {
 TEST(Settings, ABrokenFileIsNamedInOneLineAndLeftAlone) {
     const TemporaryFolder folder;
     const auto file = folder.path() / "settings.toml";
-    for (const std::string text : {"\nlanguage = ", "\nlanguage = 'fr'", "\nfull_screen = 1",
+    for (const std::string text : {"\nlanguage = ", "[[\n", "\nlanguage = 'fr'", "\nfull_screen = 1",
                                    "[online]\nacount = 'a@b'", "[codes]\npresents = ['1', '2', '3', '4']", "\n\xff"}) {
         write_file(file, text, Durability::cached);
         const std::string complaint = complaint_about({folder.path()});
