@@ -51,7 +51,7 @@ std::vector<Widget*> matches(Scene& scene, std::string_view target) {
 std::optional<Vec2> open_spot(Widget& widget) {
     const Rect visible = inspect(widget).visible;
     if (visible.empty()) return std::nullopt;
-    for (const Vec2 share : {Vec2{0.5f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.2f, 0.5f}, {0.8f, 0.5f}})
+    for (const Vec2& share : {Vec2{0.5f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.2f, 0.5f}, {0.8f, 0.5f}})
         if (const Vec2 spot = visible.corner + visible.size * share; touch_reaches(widget, spot)) return spot;
     return std::nullopt;
 }
