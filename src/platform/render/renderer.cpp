@@ -45,8 +45,7 @@ void Renderer::draw(const Scene& scene, GLuint framebuffer, PixelSize size) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glDisable(GL_DEPTH_TEST);
-    // PENDING(widgets): paint the canvas here, with portraits_
+    canvas_.paint(scene, {size.width, size.height});
 }
 
 void Renderer::draw_world(const Scene& scene, Viewpoint view, GLuint framebuffer, PixelSize size) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/canvas_painter.h"
 #include "platform/render/model_pass.h"
 #include "platform/render/portraits.h"
 #include "platform/render/render_target.h"
@@ -51,6 +52,7 @@ private:
     SkyPass sky_;
     SpritePass sprite_pass_;
     Portraits portraits_;
+    CanvasPainter canvas_{portraits_};
     std::optional<RenderTarget> multisampled_;
 
     std::vector<ModelDraw> draws_;

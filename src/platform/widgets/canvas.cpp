@@ -4,11 +4,14 @@
 #include <utility>
 
 #include "platform/scene/scene.h"
-#include "platform/widgets/easel.h"
 #include "platform/widgets/text_input.h"
 
 float Canvas::scale() const {
-    const Vec2 ratios = glm::max(scene().input.screen, Vec2(1)) / least_size;
+    return scale_for(scene().input.screen);
+}
+
+float Canvas::scale_for(Vec2 screen) {
+    const Vec2 ratios = glm::max(screen, Vec2(1)) / least_size;
     return std::min(ratios.x, ratios.y);
 }
 
@@ -18,12 +21,6 @@ Vec2 Canvas::size() const {
 
 void Canvas::lay_out() {
     arrange({{}, size()});
-}
-
-void Canvas::draw_on(Easel& easel) {
-    if (!active()) return;
-    lay_out();
-    draw_tree(Brush(easel, scale(), scene().input.screen));
 }
 
 Widget* Canvas::widget_at(Vec2 screen_point) {

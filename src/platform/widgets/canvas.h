@@ -2,11 +2,10 @@
 
 #include "platform/widgets/finger.h"
 
-class Easel;
 class TextInput;
 struct PointerEvent;
 
-/// The root of a scene's widgets: it lays them out, draws them and hands them the touches and the typing.
+/// The root of a scene's widgets: it lays them out and hands them the touches and the typing.
 ///
 /// It is at least 1920 by 1080, and grows on one axis to the screen's shape. Nothing tracks changes: the shown widgets
 /// are laid out afresh whenever they are drawn or touched, and a step without either does no work.
@@ -16,6 +15,7 @@ public:
 
     /// Screen pixels to one canvas pixel.
     float scale() const;
+    static float scale_for(Vec2 screen);
     Vec2 size() const;
     Vec2 from_screen(Vec2 screen_point) const { return screen_point / scale(); }
 
@@ -26,7 +26,6 @@ public:
     Widget* widget_at(Vec2 screen_point);
 
     void lay_out();
-    void draw_on(Easel& easel);
 
     /// The field that takes the typing, or null.
     TextInput* focus() const;
