@@ -3,6 +3,7 @@
 #include "core/game_manger.h"
 #include "platform/scene/scene.h"
 #include "ui/frame.h"
+#include "ui/notices.h"
 
 namespace {
 
@@ -43,6 +44,6 @@ double GameManger::market_gold() const {
     return (49.0 * round + MarketCoin * (float(round) * 0.46f)) * 3 * 0.17f;
 }
 
-void GameManger::notify(std::string) {
-    // PENDING(core): the notice pop-up
+void GameManger::notify(std::string text) {
+    scene().sole<Notices>().tell(std::move(text));
 }

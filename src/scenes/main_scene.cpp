@@ -1,12 +1,14 @@
 #include "scenes/main_scene.h"
 
 #include "scenes/frame_scene.h"
+#include "scenes/hud/hud.h"
 #include "scenes/town/town.h"
 #include "scenes/world.h"
 
 void build_main_scene(Scene& scene) {
     build_game_state(scene);
     build_frame(scene);
+    build_hud(scene);
     build_world(scene);
     build_town(scene);
 }
