@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr float rest_length = 0.06f;
 constexpr float base_extend_speed = 3, extend_speed_per_level = 2.25f;
 
 }  // namespace

@@ -10,6 +10,8 @@ class GameManger;
 /// towards the target; whoever touches it reads `Damage` on each physics step.
 class TowerBeam : public DefenceWeapon {
 public:
+    static constexpr float rest_length = 0.06f;
+
     /// A boss's doing: the beam goes out for a while.
     void Stop_tower();
     void Multi_on(int num) override { show_first(Multishot, num); }

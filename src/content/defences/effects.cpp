@@ -78,6 +78,10 @@ const Effect ice_swing{"defences/ice_swing", eruption_of(palette::ice, 5)};
 const Effect laser_hit{"defences/laser_hit", contact_of(palette::laser, spark)};
 const Effect heal_hit{"defences/heal_hit", contact_of(palette::heal, plus)};
 
+const Effect drake_fire{"defences/drake_fire", {
+    {.rate = 60, .life = {0.4f, 0.55f}, .size = 0.5f, .grow = 4, .colour = palette::fire_light, .end_colour = palette::fire_dark,
+     .speed = {7, 9}, .direction = axis_z, .cone = 11, .drag = 1}}};
+
 const Effect wall_hit{"defences/wall_hit", debris_of(palette::stone) + puff_of(palette::stone_light) + sparks_of(palette::fire_light)};
 const Effect stone_landing{"defences/stone_landing", scaled(debris_of(palette::rock) + puff_of(palette::earth_light) + shockwave_of(palette::earth_light), 1.4f)};
 

@@ -32,6 +32,7 @@ extern const Effect ice_swing;
 extern const Effect laser_hit;
 extern const Effect heal_hit;
 
+extern const Effect drake_fire;  ///< along +z
 extern const Effect wall_hit;
 extern const Effect stone_landing;
 
