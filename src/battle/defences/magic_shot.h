@@ -16,8 +16,6 @@ public:
     /// Starts a shard's flight, in place of any that it is making.
     void other_target(Vec3 start, EnemyUnit& target, float speed, float damage);
 
-    MagicHit hit() const { return {object().tag, Damage, slow_rate, gongsung_poison, wakeup_tower}; }
-
     static constexpr float slow_rate = 0.7f;
     EnemyUnit* Target = nullptr;
     float Damage = 1;
