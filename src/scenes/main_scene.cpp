@@ -1,5 +1,6 @@
 #include "scenes/main_scene.h"
 
+#include "scenes/defences/defences.h"
 #include "scenes/frame_scene.h"
 #include "scenes/hud/hud.h"
 #include "scenes/town/town.h"
@@ -10,5 +11,6 @@ void build_main_scene(Scene& scene) {
     build_frame(scene);
     build_hud(scene);
     build_world(scene);
+    build_defences(scene);
     build_town(scene);
 }

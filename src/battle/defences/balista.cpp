@@ -93,7 +93,8 @@ Routine Balista::TowerRoutine() {
 
 void Balista::search() {
     const auto found = enemies_within(tower_reach);
-    const auto on_foot = std::ranges::find_if(found, [](const EnemyUnit* enemy) { return !enemy->is_siege() && enemy->get_scaletype() != 0; });
+    const auto on_foot = std::ranges::find_if(
+        found, [](const EnemyUnit* enemy) { return !enemy->is_siege() && enemy->get_scaletype() != 0; });
     Target = on_foot != found.end() ? *on_foot : any_or_first(found, raid_ ? 0 : 1);
 }
 

@@ -69,7 +69,8 @@ Routine Wall_rock::flight(const Weight& weight) {
 void Wall_rock::pull(float radius) {
     if (pull_effect) pull_effect->object().set_position(with_y(position(), ground_y)).show();
     for (EnemyUnit* enemy : enemies_within(radius))
-        if (enemy->active()) enemy->Close_slime(position(), Damage * float(Wake_up) * pull_share_per_level, Damage_source::catapult);
+        if (enemy->active())
+            enemy->Close_slime(position(), Damage * float(Wake_up) * pull_share_per_level, Damage_source::catapult);
 }
 
 void Wall_Veh::on_wire() {

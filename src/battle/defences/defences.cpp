@@ -57,7 +57,8 @@ void Defences::place_towers() {
     for (int kind = 0; kind < tower_kind_count; ++kind) {
         const int slot = int(std::ranges::find(gameManger->towerinfo, kind) - gameManger->towerinfo.begin());
         const bool placed = slot < tower_slot_count;
-        for (setUpgread* tower : tower_prep[kind]) stand(*tower, placed && tower == tower_on(slot) ? tower_place[slot] : nullptr);
+        for (setUpgread* tower : tower_prep[kind])
+            stand(*tower, placed && tower == tower_on(slot) ? tower_place[slot] : nullptr);
         stand(*tower_prep_bonus[kind], placed && gameManger->has_second_copy(slot) ? second_place[slot] : nullptr);
     }
 }
@@ -84,7 +85,9 @@ void Defences::ready() {
 }
 
 void Defences::ready_combination() {
-    const auto grade_of = [&](int kind) { return gameManger->has_tower(kind) ? gameManger->tower_util_up[index_of_tower(kind)] : 0; };
+    const auto grade_of = [&](int kind) {
+        return gameManger->has_tower(kind) ? gameManger->tower_util_up[index_of_tower(kind)] : 0;
+    };
     for (int grade = 1; grade <= Rules::top_grade; ++grade) {
         show_first(Plus_Tusuc[grade - 1], grade == grade_of(tower_catapult) ? grade_of(tower_stone) - 1 : 0);
         for (setUpgread* catapult : Plus_Tusuc[grade - 1])

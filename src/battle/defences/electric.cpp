@@ -20,7 +20,9 @@ float conductance(const EnemyUnit& enemy) {
     using BySize = std::array<float, 3>;
     constexpr BySize walkers{0.7f, 0.55f, 0.2f}, slimes{0.7f, 0.5f, 0.2f}, yellow_slimes{0.35f, 0.275f, 0.11f};
     if (enemy.is_siege()) return enemy.kind() == EnemyUnit::Kind::ballista ? 0.7f : 0.5f;
-    const BySize& shares = enemy.kind() == EnemyUnit::Kind::walker ? walkers : enemy.color == Slime_colour::yellow ? yellow_slimes : slimes;
+    const BySize& shares = enemy.kind() == EnemyUnit::Kind::walker ? walkers
+                           : enemy.color == Slime_colour::yellow   ? yellow_slimes
+                                                                   : slimes;
     return shares[enemy.get_scaletype() == Unit::small ? 0 : enemy.get_scaletype() == Unit::middle ? 1 : 2];
 }
 

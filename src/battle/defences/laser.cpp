@@ -52,12 +52,14 @@ void LowPolyLaser::hold() {
     Shooter_time += frame_time();
     if (raid_ || Shooter_time <= tick) return;
     Shooter_time = 0;
-    if (wake_up >= first_ramp_level) Damage = std::min(Damage * (1 + ramp_per_level * float(wake_up)), Origin_DMG * top_ramp);
+    if (wake_up >= first_ramp_level)
+        Damage = std::min(Damage * (1 + ramp_per_level * float(wake_up)), Origin_DMG * top_ramp);
     spit_bolt();
 }
 
 void LowPolyLaser::spit_bolt() {
     Laser_shoot* bolt = first_hidden(Laser_ss | std::views::take(bolts_per_level * wake_up));
     if (!bolt) return;
-    if (EnemyUnit* enemy = any_or_last(enemies_within(tower_reach), 1)) bolt->fly(position(), *enemy, Damage * bolt_share);
+    if (EnemyUnit* enemy = any_or_last(enemies_within(tower_reach), 1))
+        bolt->fly(position(), *enemy, Damage * bolt_share);
 }

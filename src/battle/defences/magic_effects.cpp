@@ -28,7 +28,8 @@ void AwakeningEffect::run(Routine routine) {
 }
 
 void fire_wall::Fire_Exp(float Damage, int wake) {
-    strike({.radius = burst_radius, .source = Damage_source::fire_tower, .shares = shares_at(wake, 0.2f, 0.3f)}, Damage);
+    strike({.radius = burst_radius, .source = Damage_source::fire_tower, .shares = shares_at(wake, 0.2f, 0.3f)},
+           Damage);
     run(linger());
 }
 
@@ -51,7 +52,8 @@ void ice_SkillTower::Ice_Hamon2(float Damage, int wake) {
     const auto found = enemies_within(burst_radius);
     for (EnemyUnit* enemy : found | std::views::reverse) {
         if (!enemy->active()) continue;
-        enemy->Slow(slowed_speeds.of(*enemy), Damage * shares.of(*enemy), enemy->is_siege() ? 5 : 6, Damage_source::ice_tower);
+        enemy->Slow(slowed_speeds.of(*enemy), Damage * shares.of(*enemy), enemy->is_siege() ? 5 : 6,
+                    Damage_source::ice_tower);
     }
     run(linger());
 }

@@ -32,7 +32,8 @@ void Tower_magicFly::setDamage(float DMG, int what_wakeup) {
 
 void Tower_magicFly::fly(Vec3 start_point, EnemyUnit& target, float speed, int index) {
     what_index = index;
-    if (index == tower_stone) Damage = origin_damage * (1 + stone_bonus_per_level * float(std::min(wakeup_tower, top_first_level)));
+    if (index == tower_stone)
+        Damage = origin_damage * (1 + stone_bonus_per_level * float(std::min(wakeup_tower, top_first_level)));
     launch(start_point, target, speed);
 }
 
@@ -72,7 +73,8 @@ Routine Tower_magicFly::flyMagic(float Speed) {
 void Tower_magicFly::shed_shards(int volley, float Speed) {
     const auto found = enemies_within(tower_reach);
     if (found.empty()) return;
-    for (Tower_magicFly* shard : shards | std::views::drop(volley * shards_per_volley) | std::views::take(shards_per_volley))
+    for (Tower_magicFly* shard :
+         shards | std::views::drop(volley * shards_per_volley) | std::views::take(shards_per_volley))
         shard->other_target(position(), *random().pick(found), Speed, Damage * shard_share);
 }
 
@@ -92,7 +94,8 @@ void Tower_magicFly::awaken(bool target_lost) {
     const float second_damage = Damage * (1 + second_bonus_per_level * float(wakeup_tower - top_first_level));
     const Vec3 ground = with_y(position(), ground_y);
     if (what_index == tower_poison && second) {
-        if (auto* cloud = placed<poison_smoke>(Stone_proliferation, with_y(ground, cloud_y))) cloud->Start_Poison(1, second_damage);
+        if (auto* cloud = placed<poison_smoke>(Stone_proliferation, with_y(ground, cloud_y)))
+            cloud->Start_Poison(1, second_damage);
     }
     if (what_index == tower_ice && first) {
         if (auto* slowing = placed<ice_SkillTower>(Stone_proliferation, ground))

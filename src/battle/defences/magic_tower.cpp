@@ -31,7 +31,8 @@ void Tower::on_frame() {
 }
 
 void Tower::fire_main_shot() {
-    if (!within(Target, tower_reach)) Target = any_or_last(enemies_within(tower_reach), raid_ ? 0 : stray_target_chance);
+    if (!within(Target, tower_reach))
+        Target = any_or_last(enemies_within(tower_reach), raid_ ? 0 : stray_target_chance);
     if (!Target) return;
     play_shot_sound();
     shooter->fly(position(), *Target, speed_factor(), what_index);

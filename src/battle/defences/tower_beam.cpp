@@ -30,7 +30,8 @@ void TowerBeam::follow(float height, float near_side, float far_side) {
     const Vec3 middle = body_point(*target, height), depth = axis_z * target->object().scale().z;
     const float beamExtendSpeed = base_extend_speed + extend_speed_per_level * float(GameManager->Tower_skill[kind_]);
     const float distanceToHitPoint = distance(position(), middle + depth * far_side);
-    object().set_local_scale({1, 1, blend(object().local_scale().z, distanceToHitPoint, beamExtendSpeed * frame_time())});
+    object().set_local_scale(
+        {1, 1, blend(object().local_scale().z, distanceToHitPoint, beamExtendSpeed * frame_time())});
     const Vec3 tar_pos = middle - depth * near_side;
     object().look_at(tar_pos);
     bhp->object().set_position(tar_pos);

@@ -25,7 +25,8 @@ public:
     std::vector<TowerBeam*> Multishot;
 
 protected:
-    TowerBeam(int kind, LayerMask mask, float stop_duration) : DefenceWeapon(mask), kind_(kind), stop_duration_(stop_duration) {}
+    TowerBeam(int kind, LayerMask mask, float stop_duration)
+        : DefenceWeapon(mask), kind_(kind), stop_duration_(stop_duration) {}
 
     void on_trigger_enter(Object& other) override;
 

@@ -31,7 +31,8 @@ Routine Trap_balista::Trap_arrow(std::size_t index) {
             bolt.move_towards(End_pos, Speed_arrow * frame_time());
             if (bolt.position().z > next_bolt_z && !std::exchange(next_started, true)) start(Trap_arrow(index + 1));
             if (!paused())
-                hurt_enemies_near(scene(), bolt.position(), sweep_radius, layerMask, Damage * sweep_share, Damage_source::balista);
+                hurt_enemies_near(scene(), bolt.position(), sweep_radius, layerMask, Damage * sweep_share,
+                                  Damage_source::balista);
             co_await next_frame();
         }
     }

@@ -48,7 +48,8 @@ void Waking_Archer::on_frame() {
 void Waking_Archer::choose_target() {
     act(Act::hover);
     const auto found = enemies_within(archer_reach);
-    const auto flyer = std::ranges::find(found, Battle_layer::flyer, [](const EnemyUnit* enemy) { return enemy->object().layer(); });
+    const auto flyer =
+        std::ranges::find(found, Battle_layer::flyer, [](const EnemyUnit* enemy) { return enemy->object().layer(); });
     Target = flyer != found.end() ? *flyer : any_or_last(found);
 }
 

@@ -37,7 +37,8 @@ void Wall_arrow::fly(Vec3 start_point, EnemyUnit& target, bool fire) {
 Routine Wall_arrow::flight(EnemyUnit& Target) {
     while (arc.advance(object(), frame_time())) co_await next_frame();
     if (std::ranges::count(enemies_within(arrow_radius), &Target))
-        Target.Damage_unit(origin_damage * (fire_arrow ? fire_arrow_factor : 1) * arrow_share(Target), Damage_source::archer_mini);
+        Target.Damage_unit(origin_damage * (fire_arrow ? fire_arrow_factor : 1) * arrow_share(Target),
+                           Damage_source::archer_mini);
     hide();
 }
 

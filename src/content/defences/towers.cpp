@@ -18,12 +18,18 @@ struct Recipe {
 
 constexpr int grades = 3;
 
-constexpr Recipe recipes[]{{"stone", stone_tower},           {"fire", fire_tower},
-                           {"ice", ice_tower},               {"laser", laser_tower},
-                           {"poison", poison_tower},         {"electric", electric_tower},
-                           {"ballista", ballista_tower},     {"catapult", catapult_tower},
-                           {"undead", undead_tower},         {"heal", heal_tower},
-                           {"stone_golem", stone_golem_tower}, {"ice_golem", ice_golem_tower},
+constexpr Recipe recipes[]{{"stone", stone_tower},
+                           {"fire", fire_tower},
+                           {"ice", ice_tower},
+                           {"laser", laser_tower},
+                           {"poison", poison_tower},
+                           {"electric", electric_tower},
+                           {"ballista", ballista_tower},
+                           {"catapult", catapult_tower},
+                           {"undead", undead_tower},
+                           {"heal", heal_tower},
+                           {"stone_golem", stone_golem_tower},
+                           {"ice_golem", ice_golem_tower},
                            {"fire_golem", fire_golem_tower}};
 
 struct AllTowers : std::deque<Model> {

@@ -37,12 +37,14 @@ ElectricBolt& Armoury::electric_bolt(Object& at, bool awakens) const {
     auto& bolt = add_arc<ElectricBolt>(at, 0.17f);
     bolt.Black_ele = !awakens;
     if (awakens) {
-        bolt.Ele_down = several(strikes_per_chain, [&]() -> auto& { return burst(effects::lightning_strike); });
-        bolt.Ele_Exp = several(beads_per_chain, [&]() -> auto& {
-            Object& bead = loose_object("bead");
-            bead.add<EffectView>(effects::electric_bead);
-            return bead.add<Ele_exp>();
-        });
+        bolt.Ele_down = several(
+            strikes_per_chain, [&]() -> auto& { return burst(effects::lightning_strike); });
+        bolt.Ele_Exp = several(
+            beads_per_chain, [&]() -> auto& {
+                Object& bead = loose_object("bead");
+                bead.add<EffectView>(effects::electric_bead);
+                return bead.add<Ele_exp>();
+            });
     }
     Electric_chain* next = nullptr;
     for (Electric_chain*& link : bolt.A_chaing | std::views::reverse) {

@@ -19,7 +19,9 @@ public:
     /// A bolt of lightning with its chain, and with beads and strikes if it can be awakened.
     ElectricBolt& electric_bolt(Object& at, bool awakens) const;
 
-    Object& loose_object(std::string name, Vec3 position = {}) const { return shots_.add_hidden_child(std::move(name), position); }
+    Object& loose_object(std::string name, Vec3 position = {}) const {
+        return shots_.add_hidden_child(std::move(name), position);
+    }
     /// A flying thing with a look.
     Object& missile(std::string name, const Model& model, float scale = 1) const;
     PassingEffect& burst(const Effect& effect, float scale = 1, Vec3 position = {}) const;

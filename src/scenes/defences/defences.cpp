@@ -22,12 +22,14 @@ void build_wall(Object& castle, Defences& defences, const Armoury& armoury) {
 
     Object& wall = castle.add_child("Wall", layout::wall).set_layer(Battle_layer::wall);
     wall.add<Collider>(BoxCollider{{layout::wall_plot.size.x, 4, 3}, {0, 1.5f, 0}});
-    for (PassingEffect*& hit : wall.add<TestWall>().Wallhit) hit = &armoury.burst(effects::wall_hit, 1, on_wall({0, 0, 0.5f}));
+    for (PassingEffect*& hit : wall.add<TestWall>().Wallhit)
+        hit = &armoury.burst(effects::wall_hit, 1, on_wall({0, 0, 0.5f}));
 }
 
 void build_towers(Object& castle, Defences& defences, const Armoury& armoury) {
     for (int slot = 0; slot < tower_slot_count; ++slot) {
-        const Vec3 top = on_wall({layout::tower_slot_x[slot] - layout::wall.x, wall_plan::bastion_y, wall_plan::bastion_z});
+        const Vec3 top =
+            on_wall({layout::tower_slot_x[slot] - layout::wall.x, wall_plan::bastion_y, wall_plan::bastion_z});
         defences.tower_place[slot] = &castle.add_child("tower_place", top);
     }
     defences.second_place[1] = &castle.add_child("second_place", on_wall(wall_plan::rear_bastion * Vec3{-1, 1, 1}));
@@ -37,8 +39,10 @@ void build_towers(Object& castle, Defences& defences, const Armoury& armoury) {
     auto& skills = towers.add<Tower_skil>();
     for (int kind = 0; kind < tower_kind_count; ++kind) {
         for (int grade = 1; grade <= Rules::top_grade; ++grade)
-            skills.towers[kind].push_back(defences.tower_prep[kind][grade - 1] = &armoury.tower(towers, kind, grade, tower_scale));
-        skills.towers[kind].push_back(defences.tower_prep_bonus[kind] = &armoury.tower(towers, kind, 1, lesser_tower_scale));
+            skills.towers[kind].push_back(defences.tower_prep[kind][grade - 1] =
+                                              &armoury.tower(towers, kind, grade, tower_scale));
+        skills.towers[kind].push_back(defences.tower_prep_bonus[kind] =
+                                          &armoury.tower(towers, kind, 1, lesser_tower_scale));
     }
 }
 

@@ -41,11 +41,12 @@ Trap_rock& add_crane(Object& parent, float x, const Armoury& armoury) {
     object.add<Animator>(models::rock_crane).speed = 1 + 0.012f * x;  // out of step with its neighbours
     auto& trap = object.add<Trap_rock>();
     trap.anim_rock = object.add_child("hook", models::crane_hook);
-    trap.Rock_ = several(2, [&]() -> auto& {
-        auto& rock = armoury.missile("rock", models::thrown_stone, 1.45f).add<falling_rock>();
-        rock.Rock_down = armoury.burst(effects::stone_landing);
-        return rock;
-    });
+    trap.Rock_ = several(
+        2, [&]() -> auto& {
+            auto& rock = armoury.missile("rock", models::thrown_stone, 1.45f).add<falling_rock>();
+            rock.Rock_down = armoury.burst(effects::stone_landing);
+            return rock;
+        });
     return trap;
 }
 
@@ -64,7 +65,8 @@ Wall_Stone& add_swings(Object& parent, const Effect& eruption, Colour colour, fl
 Object& add_flames(Object& parent) {
     constexpr float z = assault_z + 1, patrol = 9;
     Object& flames = parent.add_hidden_child("flames");
-    for (const float x : {-6.f, 0.f, 6.f}) flames.add_child("flame", on_wall({x, 0.3f, z})).add<EffectView>(effects::fire).scaled(2.2f);
+    for (const float x : {-6.f, 0.f, 6.f})
+        flames.add_child("flame", on_wall({x, 0.3f, z})).add<EffectView>(effects::fire).scaled(2.2f);
     flames.add_child("left_end", on_wall({-patrol, 0.3f, z}));
     flames.add_child("right_end", on_wall({patrol, 0.3f, z}));
     // PENDING(bosses): a Move_fire on each flame, patrolling between the two ends

@@ -20,10 +20,11 @@ namespace {
 constexpr float front_row = -0.5f, back_row = -1.35f;
 
 /// Along x and z, in the order in which the squad's grades fill them.
-constexpr Vec2 archer_posts[]{
-    {0, front_row},     {-5.1f, front_row}, {5.1f, front_row},  {-0.85f, front_row}, {0.85f, front_row}, {-5.85f, front_row},
-    {5.85f, front_row}, {-4.35f, front_row}, {4.35f, front_row}, {-9.3f, front_row},  {9.3f, front_row},  {0, back_row},
-    {-4.7f, back_row},  {4.7f, back_row},   {-0.85f, back_row}, {0.85f, back_row},   {-5.5f, back_row},  {5.5f, back_row}};
+constexpr Vec2 archer_posts[]{{0, front_row},     {-5.1f, front_row},  {5.1f, front_row},  {-0.85f, front_row},
+                              {0.85f, front_row}, {-5.85f, front_row}, {5.85f, front_row}, {-4.35f, front_row},
+                              {4.35f, front_row}, {-9.3f, front_row},  {9.3f, front_row},  {0, back_row},
+                              {-4.7f, back_row},  {4.7f, back_row},    {-0.85f, back_row}, {0.85f, back_row},
+                              {-5.5f, back_row},  {5.5f, back_row}};
 
 Object& add_animated(Object& parent, std::string name, Vec3 position, const Model& model) {
     Object& object = parent.add_hidden_child(std::move(name), position);
@@ -33,18 +34,20 @@ Object& add_animated(Object& parent, std::string name, Vec3 position, const Mode
 }
 
 Wall_archer& add_archer(Object& castle, Vec2 post, const Armoury& armoury) {
-    Object& object = add_animated(castle, "archer", on_wall({post.x, wall_plan::walk_y, post.y}), models::wall_archer(1));
+    Object& object =
+        add_animated(castle, "archer", on_wall({post.x, wall_plan::walk_y, post.y}), models::wall_archer(1));
     auto& archer = object.add<Wall_archer>();
     archer.bow = object.add_child("bow", {0, 0.55f, 0.3f});
-    archer.shooter = several(3, [&]() -> auto& {
-        Object& missile = armoury.missile("arrow", models::wall_arrow);
-        missile.add<TrailView>(palette::white.with_alpha(0.45f), 0.06f, 0.16f);
-        auto& arrow = missile.add<Wall_arrow>();
-        arrow.GM_fire = missile.add_hidden_child("fire", {0, 0, 0.3f});
-        arrow.GM_fire->add<TrailView>(effects::fire, 0.4f);
-        armoury.give_shadow(arrow.arc, 0.35f);
-        return arrow;
-    });
+    archer.shooter = several(
+        3, [&]() -> auto& {
+            Object& missile = armoury.missile("arrow", models::wall_arrow);
+            missile.add<TrailView>(palette::white.with_alpha(0.45f), 0.06f, 0.16f);
+            auto& arrow = missile.add<Wall_arrow>();
+            arrow.GM_fire = missile.add_hidden_child("fire", {0, 0, 0.3f});
+            arrow.GM_fire->add<TrailView>(effects::fire, 0.4f);
+            armoury.give_shadow(arrow.arc, 0.35f);
+            return arrow;
+        });
     return archer;
 }
 
@@ -66,26 +69,30 @@ setUpgread& add_cannon(Object& castle, float x, const Armoury& armoury) {
 
 Archer_Cannon& add_turret(Object& castle, float side, const Armoury& armoury) {
     const Vec3 foot = on_wall(wall_plan::corner_tower * Vec3{side, 1, 1});
-    auto& turret = add_animated(castle, "turret", foot + axis_y * models::turret_height, models::wall_turret).add<Archer_Cannon>();
-    turret.shooter = several(3, [&]() -> auto& {
-        auto& shell = armoury.loose_object("turret_shell").add<Fly_Cannon>();
-        shell.ball = shell.object().add_child("ball");
-        shell.ball->add<ModelView>(models::cannon_ball).scaled(0.8f);
-        shell.ball->add<TrailView>(palette::fire_light, 0.22f, 0.18f);
-        shell.explostion_object = armoury.burst(effects::explosion, 1.2f);
-        return shell;
-    });
+    auto& turret =
+        add_animated(castle, "turret", foot + axis_y * models::turret_height, models::wall_turret).add<Archer_Cannon>();
+    turret.shooter = several(
+        3, [&]() -> auto& {
+            auto& shell = armoury.loose_object("turret_shell").add<Fly_Cannon>();
+            shell.ball = shell.object().add_child("ball");
+            shell.ball->add<ModelView>(models::cannon_ball).scaled(0.8f);
+            shell.ball->add<TrailView>(palette::fire_light, 0.22f, 0.18f);
+            shell.explostion_object = armoury.burst(effects::explosion, 1.2f);
+            return shell;
+        });
     return turret;
 }
 
 Waking_Archer& add_beast(Object& castle, float x, bool drake) {
     // Its scale is its reach, so the model is scaled back to its own size.
     const float scale = drake ? 0.8f : 1.6f;
-    Object& object = add_animated(castle, drake ? "drake" : "griffin", on_wall({x, 4, 1.5f}), drake ? models::wall_drake : models::griffin);
+    Object& object = add_animated(castle, drake ? "drake" : "griffin", on_wall({x, 4, 1.5f}),
+                                  drake ? models::wall_drake : models::griffin);
     object.set_local_scale(scale).need<ModelView>().scaled(1 / scale);
     auto& beast = object.add<Waking_Archer>(drake);
     if (!drake) return beast;
-    beast.Dragon_Breah = &object.add_hidden_child("breath", Vec3{0, 1.1f, 1.3f} / scale).set_local_rotation(euler(55, 0, 0));
+    beast.Dragon_Breah =
+        &object.add_hidden_child("breath", Vec3{0, 1.1f, 1.3f} / scale).set_local_rotation(euler(55, 0, 0));
     beast.Dragon_Breah->add<EffectView>(effects::drake_fire);
     // PENDING(bosses): a Drake_Breath in its defender setting on Dragon_Breah, with points along its +z
     return beast;

@@ -83,7 +83,10 @@ Object* area_effect(const Armoury& armoury, const Effect& effect) {
 Tower_magicFly& magic_shot(const Armoury& armoury, const Element& element) {
     Tower_magicFly& shot = plain_shot(armoury, element, 1.3f);
     switch (element.kind) {
-        case tower_stone: shot.shards = several(6, [&]() -> auto& { return plain_shot(armoury, element, 0.6f); }); break;
+        case tower_stone:
+            shot.shards = several(
+                6, [&]() -> auto& { return plain_shot(armoury, element, 0.6f); });
+            break;
         case tower_poison: shot.Stone_proliferation = area_effect<poison_smoke>(armoury, effects::poison_cloud); break;
         case tower_fire:
             shot.Stone_proliferation = area_effect<fire_wall>(armoury, effects::burning_ground);
@@ -102,7 +105,8 @@ void arm_magic(const Focus& focus, int kind) {
     auto& weapon = focus.at.add<Tower>(kind);
     weapon.Sound_set = focus.first;
     weapon.shooter = magic_shot(focus.armoury, element);
-    weapon.Multi_shooter = several(skill_extras, [&]() -> auto& { return magic_shot(focus.armoury, element); });
+    weapon.Multi_shooter = several(
+        skill_extras, [&]() -> auto& { return magic_shot(focus.armoury, element); });
     if (focus.first) focus.at.add<EffectView>(kind == tower_stone ? effects::sparkle : *element.trail).scaled(0.6f);
     focus.enlist(weapon);
 }
@@ -122,14 +126,15 @@ Beam& add_beam(const Focus& focus, Object& object, Colour colour, const Effect& 
 }
 
 void arm_laser(const Focus& focus) {
-    const auto bolts = several(20, [&]() -> auto& {
-        Object& object = focus.armoury.loose_object("laser_bolt");
-        object.add<EffectView>(effects::laser_orb);
-        object.add<TrailView>(palette::laser, 0.18f, 0.15f);
-        auto& bolt = object.add<Laser_shoot>();
-        bolt.Laser_exp = focus.armoury.burst(effects::laser_burst);
-        return bolt;
-    });
+    const auto bolts = several(
+        20, [&]() -> auto& {
+            Object& object = focus.armoury.loose_object("laser_bolt");
+            object.add<EffectView>(effects::laser_orb);
+            object.add<TrailView>(palette::laser, 0.18f, 0.15f);
+            auto& bolt = object.add<Laser_shoot>();
+            bolt.Laser_exp = focus.armoury.burst(effects::laser_burst);
+            return bolt;
+        });
     auto& laser = add_beam<LowPolyLaser>(focus, focus.at.add_child("beam"), palette::laser, effects::laser_hit);
     laser.Laser_ss = bolts;
     focus.enlist(laser);
@@ -174,21 +179,23 @@ void arm_ballista(const Armoury& armoury, setUpgread& tower, int grade, float sc
     object.add<Animator>(models::tower(tower_balista, grade)).speed = 0.5f + 0.5f * float(grade);
     auto& ballista = object.add<Balista>();
     ballista.muzzle = object.add_child("muzzle", models::ballista_muzzle * scale);
-    ballista.shooter = several(1 + grade, [&]() -> auto& {
-        Object& missile = armoury.missile("bolt", models::heavy_bolt);
-        missile.add<TrailView>(palette::white.with_alpha(0.6f), 0.14f);
-        auto& bolt = missile.add<Balista_bolt>();
-        armoury.give_shadow(bolt.arc, 0.7f);
-        return bolt;
-    });
-    ballista.down_arrows = several(3 + 2 * grade, [&]() -> auto& {
-        auto& arrow = armoury.loose_object("falling_arrow").add<Down_Arrow>();
-        arrow.shaft = arrow.object().add_child("shaft");
-        arrow.shaft->add<ModelView>(models::heavy_bolt).scaled(1.3f).glow = 0.5f;
-        arrow.shaft->add<TrailView>(palette::arcane, 0.3f, 0.4f);
-        arrow.exp = armoury.burst(effects::arrow_blast);
-        return arrow;
-    });
+    ballista.shooter = several(
+        1 + grade, [&]() -> auto& {
+            Object& missile = armoury.missile("bolt", models::heavy_bolt);
+            missile.add<TrailView>(palette::white.with_alpha(0.6f), 0.14f);
+            auto& bolt = missile.add<Balista_bolt>();
+            armoury.give_shadow(bolt.arc, 0.7f);
+            return bolt;
+        });
+    ballista.down_arrows = several(
+        3 + 2 * grade, [&]() -> auto& {
+            auto& arrow = armoury.loose_object("falling_arrow").add<Down_Arrow>();
+            arrow.shaft = arrow.object().add_child("shaft");
+            arrow.shaft->add<ModelView>(models::heavy_bolt).scaled(1.3f).glow = 0.5f;
+            arrow.shaft->add<TrailView>(palette::arcane, 0.3f, 0.4f);
+            arrow.exp = armoury.burst(effects::arrow_blast);
+            return arrow;
+        });
     tower.slot_objects.push_back(&ballista);
 }
 
@@ -222,7 +229,8 @@ void arm_tower(const Armoury& armoury, setUpgread& tower, int kind, int grade, f
     if (kind == tower_catapult) return arm_catapult(armoury, tower, grade, scale);
     if (is_golem(kind)) return arm_golem(tower, kind, grade);
     for (const Vec3& muzzle : models::tower_muzzles(grade)) {
-        const Focus focus{armoury, tower, tower.object().add_child("focus", muzzle * scale), tower.slot_objects.empty()};
+        const Focus focus{armoury, tower, tower.object().add_child("focus", muzzle * scale),
+                          tower.slot_objects.empty()};
         switch (kind) {
             case tower_laser: arm_laser(focus); break;
             case tower_heal: arm_heal(focus); break;
