@@ -7,7 +7,7 @@
 #include "battle/defences/wall_archer.h"
 #include "battle/defences/wall_guns.h"
 #include "content/defences/castle.h"
-#include "content/defences/garrison.h"
+#include "content/allies/troops.h"
 #include "core/game_manger.h"
 #include "platform/visuals/model_view.h"
 

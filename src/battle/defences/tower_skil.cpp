@@ -36,7 +36,16 @@ void Tower_skil::Shot(int kind) {
     Tower_skill_on[kind] = false;
     const int level = GAMM->Tower_skill_Active[kind];
     for (setUpgread* tower : towers[kind]) tower->skill_on(level);
-    pending_stops_[kind] = after(skill_duration * float(is_golem(kind) ? level : 1), [this, kind] { Shot_stop(kind); });
+    pending_stops_[kind] = after(duration(kind), [this, kind] { Shot_stop(kind); });
+    pressed_at_[kind] = scene().time.game;
+}
+
+float Tower_skil::time_left(int kind) const {
+    return Tower_skill_on[kind] ? 0 : 1 - clamp01(float(scene().time.game - pressed_at_[kind]) / duration(kind));
+}
+
+float Tower_skil::duration(int kind) const {
+    return skill_duration * float(is_golem(kind) ? GAMM->Tower_skill_Active[kind] : 1);
 }
 
 void Tower_skil::Shot_stop(int kind) {

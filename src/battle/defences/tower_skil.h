@@ -17,6 +17,8 @@ public:
     void Round_end();
     /// A press of the kind's button.
     void Shot(int kind);
+    /// The share of a running skill that is still to come; 0 while it does not run.
+    float time_left(int kind) const;
 
     ByTowerKind<bool> Tower_UI{};        ///< its button is shown
     ByTowerKind<int> Tower_skill{};      ///< charges left
@@ -27,7 +29,9 @@ public:
 
 private:
     void Shot_stop(int kind);
+    float duration(int kind) const;
 
     Sole<GameManger> GAMM;
     ByTowerKind<CallHandle> pending_stops_;
+    ByTowerKind<double> pressed_at_{};
 };

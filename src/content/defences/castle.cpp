@@ -1,10 +1,7 @@
 #include "content/defences/castle.h"
 
-#include <fmt/format.h>
-
-#include <deque>
-
 #include "content/defences/castle_pieces.h"
+#include "content/kit/model_set.h"
 
 namespace models {
 namespace {
@@ -98,25 +95,16 @@ Shape keep_of(int grade) {
     return keep + style.spire(1.1f, 1.7f + 0.22f * rank).at(0, top - 0.4f, -0.2f);
 }
 
-struct Grades : std::deque<Model> {
-    Grades(const char* name, Shape (*build)(int)) {
-        for (int grade = 1; grade <= grades; ++grade)
-            emplace_back(fmt::format("castle/{}_{}", name, grade), [=] { return build(grade); });
-    }
-    const Model& of(int grade) const { return (*this)[std::clamp(grade, 1, grades) - 1]; }
-};
-
-const Grades keeps{"keep", keep_of};
-const Grades walls{"wall", wall_of};
+const ModelSet castles{"castle/", {"keep", "wall"}, grades, [](int piece, int grade) { return piece == 0 ? keep_of(grade) : wall_of(grade); }};
 
 }  // namespace
 
 const Model& castle(int grade) {
-    return keeps.of(grade);
+    return castles.at(0, grade);
 }
 
 const Model& castle_wall(int grade) {
-    return walls.of(grade);
+    return castles.at(1, grade);
 }
 
 }  // namespace models

@@ -1,7 +1,6 @@
 #include "content/defences/garrison.h"
 
 #include "content/defences/tower_shapes.h"
-#include "content/kit/figure.h"
 #include "content/kit/gear.h"
 #include "content/kit/winged.h"
 
@@ -10,32 +9,6 @@ namespace {
 
 using namespace kit;
 using namespace palette;
-
-/// The arrow has left as the clip begins, so it plays only the second half of a bowman's attack.
-Clip shoot_clip() {
-    Clip clip = attack_clip({.stance = Stance::bow, .event = "", .period = 0.8f});
-    for (Track& track : clip.tracks) {
-        std::erase_if(track.keys, [&](const Key& key) { return track.keys.size() > 1 && key.at < blow_moment / 2; });
-        for (Key& key : track.keys) key.at = clamp01((key.at - 0.4f) / 0.6f);
-    }
-    return {.name = "Shoot", .length = clip.length, .end = ClipEnd::leave, .tracks = clip.tracks};
-}
-
-ModelBuilder archer(int grade) {
-    return figure({.height = 0.92f,
-                   .hair = Hair::cropped,
-                   .hat = Hat::feathered_cap,
-                   .hat_colour = grade == 3 ? white : friend_blue,
-                   .plume = grade == 1 ? white : gold,
-                   .clothes = grade == 1 ? friend_light : friend_blue,
-                   .left_hand = bow(grade),
-                   .on_body = quiver()},
-                  {idle_clip(Stance::bow), shoot_clip()});
-}
-
-const Model archers[]{{"garrison/archer_1", [] { return archer(1); }},
-                      {"garrison/archer_2", [] { return archer(2); }},
-                      {"garrison/archer_3", [] { return archer(3); }}};
 
 /// Points along +z from its breech at the origin.
 Shape barrel(float length, Colour metal) {
@@ -82,10 +55,6 @@ std::vector<Clip> beast_clips() {
 }
 
 }  // namespace
-
-const Model& wall_archer(int weapon_grade) {
-    return archers[std::clamp(weapon_grade, 1, top_grade) - 1];
-}
 
 const Model wall_cannon{"garrison/cannon", [] {
                             return with_recoil(box({0.52f, 0.2f, 0.5f}, wood_dark, 0.04f).at(0, -0.2f, 0.15f),

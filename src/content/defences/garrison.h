@@ -5,9 +5,6 @@
 // Who and what fights from the wall, and what they and the towers throw.
 namespace models {
 
-/// With a bow of weapon grade 1 to 3, and the clip "Shoot".
-const Model& wall_archer(int weapon_grade);
-
 extern const Model wall_cannon;
 extern const Model wall_turret;  ///< its origin is in its barrel, `turret_height` above its foot
 inline constexpr float turret_height = 0.75f;

@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/visuals/model_view.h"
 #include "scenes/defences/armoury.h"
+#include "scenes/defences/defence_hud.h"
 #include "scenes/defences/garrison.h"
 
 namespace {
@@ -69,4 +70,5 @@ void build_defences(Scene& scene) {
     build_towers(castle, defences, armoury);
     build_light_catapults(castle, defences, armoury);
     build_garrison(castle, defences, armoury);
+    build_defence_hud(scene);
 }

@@ -5,6 +5,7 @@
 #include "battle/defences/waking_archer.h"
 #include "battle/defences/wall_archer.h"
 #include "battle/defences/wall_guns.h"
+#include "content/allies/troops.h"
 #include "content/defences/castle.h"
 #include "content/defences/effects.h"
 #include "content/defences/garrison.h"
