@@ -6,8 +6,8 @@
 #include "battle/defences/waking_archer.h"
 #include "battle/defences/wall_archer.h"
 #include "battle/defences/wall_guns.h"
-#include "content/defences/castle.h"
 #include "content/allies/troops.h"
+#include "content/defences/castle.h"
 #include "core/game_manger.h"
 #include "platform/visuals/model_view.h"
 

@@ -95,7 +95,9 @@ Shape keep_of(int grade) {
     return keep + style.spire(1.1f, 1.7f + 0.22f * rank).at(0, top - 0.4f, -0.2f);
 }
 
-const ModelSet castles{"castle/", {"keep", "wall"}, grades, [](int piece, int grade) { return piece == 0 ? keep_of(grade) : wall_of(grade); }};
+const ModelSet castles{"castle/", {"keep", "wall"}, grades, [](int piece, int grade) {
+                           return piece == 0 ? keep_of(grade) : wall_of(grade);
+                       }};
 
 }  // namespace
 

@@ -9,11 +9,15 @@ namespace {
 
 using namespace kit;
 
-constexpr std::array recipes{stone_tower, fire_tower, ice_tower, laser_tower, poison_tower, electric_tower, ballista_tower,
-    catapult_tower, undead_tower, heal_tower, stone_golem_tower, ice_golem_tower, fire_golem_tower};
+constexpr std::array recipes{stone_tower,       fire_tower,      ice_tower,       laser_tower,  poison_tower,
+                             electric_tower,    ballista_tower,  catapult_tower,  undead_tower, heal_tower,
+                             stone_golem_tower, ice_golem_tower, fire_golem_tower};
 
-const ModelSet towers{"towers/", {"stone", "fire", "ice", "laser", "poison", "electric", "ballista", "catapult", "undead", "heal",
-    "stone_golem", "ice_golem", "fire_golem"}, top_grade, [](int kind, int grade) { return recipes[kind](grade); }};
+const ModelSet towers{"towers/",
+                      {"stone", "fire", "ice", "laser", "poison", "electric", "ballista", "catapult", "undead", "heal",
+                       "stone_golem", "ice_golem", "fire_golem"},
+                      top_grade,
+                      [](int kind, int grade) { return recipes[kind](grade); }};
 
 }  // namespace
 

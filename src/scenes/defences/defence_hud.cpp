@@ -17,34 +17,46 @@ void build_wall_health(Widget& row, TestWall& wall) {
     Image& bar = add_gauge(health, "bar", Tone::green, at(Anchor::right, {0, 0}, {350, 52}));
     Text& number = add_gauge_text(bar);
     add_icon(health, "icon", icons::castle, at(Anchor::left, {0, 0}, {80, 80}));
-    watch(bar, [&wall] { return std::pair(wall.Health, wall.origin); }, [&](auto) {
-        bar.set_fill(wall.health_fill());
-        number.set(wall.health_text());
-    });
+    watch(
+        bar, [&wall] { return std::pair(wall.Health, wall.origin); },
+        [&](auto) {
+            bar.set_fill(wall.health_fill());
+            number.set(wall.health_text());
+        });
 
-    Button& repair = add_icon_button(row, "repair", icons::hammer, Tone::green, [&wall] { wall.Heal_wall(); }, sized(88, 88));
+    Button& repair = add_icon_button(
+        row, "repair", icons::hammer, Tone::green, [&wall] { wall.Heal_wall(); }, sized(88, 88));
     Text& left = add_badge(repair, "left", "", Tone::blue, corner_count);
     show_while(repair, [&wall] { return wall.heal_button; });
-    watch(repair, [&wall] { return wall.able_heal; }, [&](bool able) {
-        repair.enabled = able;
-        left.set(able ? "1" : "0");
-    });
+    watch(
+        repair, [&wall] { return wall.able_heal; },
+        [&](bool able) {
+            repair.enabled = able;
+            left.set(able ? "1" : "0");
+        });
 }
 
 void build_skill_button(Widget& row, Tower_skil& skills, int kind) {
     const GameManger& state = row.scene().sole<GameManger>();
-    Button& button = add_icon_button(row, fmt::format("tower_skill_{}", kind), {}, Tone::purple, [&skills, kind] { skills.Shot(kind); }, sized(128, 128));
+    Button& button = add_icon_button(
+        row, fmt::format("tower_skill_{}", kind), {}, Tone::purple, [&skills, kind] { skills.Shot(kind); },
+        sized(128, 128));
     Image& portrait = add_icon(button, "tower", {}, {});
     Image& running = add_cooldown(button);
     Text& charges = add_badge(button, "charges", "", Tone::gold, corner_count);
     show_while(button, [&skills, kind] { return skills.Tower_UI[kind]; });
-    watch(button, [&skills, kind] { return skills.time_left(kind); }, [&running](float share) { running.set_fill(share); });
-    watch(button, [&state, kind] { return state.tower_util_up[index_of_tower(kind)]; },
-          [&portrait, kind](int grade) { portrait.artwork = models::tower(kind, grade); });
-    watch(button, [&skills, kind] { return skills.Tower_skill[kind]; }, [&](int left) {
-        charges.set(std::to_string(left));
-        button.enabled = left > 0;
-    });
+    watch(
+        button, [&skills, kind] { return skills.time_left(kind); },
+        [&running](float share) { running.set_fill(share); });
+    watch(
+        button, [&state, kind] { return state.tower_util_up[index_of_tower(kind)]; },
+        [&portrait, kind](int grade) { portrait.artwork = models::tower(kind, grade); });
+    watch(
+        button, [&skills, kind] { return skills.Tower_skill[kind]; },
+        [&](int left) {
+            charges.set(std::to_string(left));
+            button.enabled = left > 0;
+        });
 }
 
 }  // namespace
