@@ -16,6 +16,7 @@ void RouteWalker::on_create() {
 void RouteWalker::on_enable() {
     if (!route_) return what_havior();
     flying_cube_ = nullptr;
+    motion_.reset();
     resume();
     start(Behavior, follow_route());
 }
@@ -34,7 +35,9 @@ Routine RouteWalker::follow_route() {
     while (true) {
         const RouteStep& step = route_->at(Step + 1);
         while (!has_stood(step.stand, fly)) {
-            show_walking(Time_t <= 2 * pause);
+            // The legs keep going through the short stand at a waypoint, which would otherwise look like a stumble.
+            if (Time_t == 0) mime(Motion::walking);
+            if (Time_t > 2 * pause) mime(step.shows ? Motion::working : Motion::standing);
             co_await next_frame();
         }
         if (step.facing) turn_to(sel_target->at(*step.facing));
@@ -51,6 +54,7 @@ Routine RouteWalker::follow_route() {
 void RouteWalker::act(const RouteStep& step) {
     if (step.shows) items[*step.shows]->show();
     if (step.hides) items[*step.hides]->hide();
+    if (step.shows || step.hides) motion_.reset();
     deliver(step.delivery);
     fly = step.climbing.value_or(fly);
     aim(step);
@@ -64,13 +68,14 @@ void RouteWalker::aim(const RouteStep& step) {
                      Vec3{random().range(stray.least_x, stray.most_x), 0, random().range(stray.least_z, stray.most_z)};
 }
 
-/// The legs keep going through the short stand at each waypoint, which would otherwise look like a stumble.
-void RouteWalker::show_walking(bool walking) {
-    if (anim && std::exchange(walking_, walking) != walking) anim->set("Run", walking);
+void RouteWalker::mime(Motion motion) {
+    if (!anim || std::exchange(motion_, motion) == motion) return;
+    const char* gait = std::ranges::any_of(items, [](const Object* item) { return item && item->shown(); }) ? "Carry" : "Run";
+    anim->cross_fade(motion == Motion::walking ? gait : motion == Motion::working ? "Work" : "Idle");
 }
 
 Routine RouteWalker::throw_water(Object& bucket, Vec3 target) {
-    show_walking(false);
+    mime(Motion::standing);
     for (Object* cube : bucket.children()) {
         if (!cube->shown()) continue;
         end_flight();

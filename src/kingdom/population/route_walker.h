@@ -25,6 +25,8 @@ protected:
     bool fly = false;  ///< It follows the waypoints' heights.
 
 private:
+    enum class Motion { standing, walking, working };
+
     void on_create() override;
     void on_enable() override;
 
@@ -37,7 +39,7 @@ private:
     Routine follow_route();
     void act(const RouteStep& step);
     void aim(const RouteStep& step);
-    void show_walking(bool walking);
+    void mime(Motion motion);
 
     Routine throw_water(Object& bucket, Vec3 target);
     Routine Water_Splater(Object& Water_cube, Vec3 target);
@@ -47,6 +49,6 @@ private:
     const Waypoints* sel_target = nullptr;
     RoutineHandle Behavior, Water_cor;
     Object* flying_cube_ = nullptr;
-    bool walking_ = false;
+    std::optional<Motion> motion_;
     int routes_walked_ = 0;
 };
