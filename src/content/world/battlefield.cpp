@@ -3,6 +3,7 @@
 #include "content/world/nature.h"
 #include "content/world/scenery.h"
 #include "content/world/terrain.h"
+#include "content/kit/props.h"
 
 using namespace kit;
 using namespace layout;
@@ -38,7 +39,7 @@ Shape road_band(float width, Colour colour, int level) {
         return road_middle(z) + Vec3{side * (width / 2 * flare + wander), layer * level, 0};
     };
     Shape band;
-    for (float z = -0.5f; z < 29; z += 0.6f)
+    for (float z = -2.3f; z < 29; z += 0.6f)
         band.add_quad(edge(z, -1), edge(z + 0.6f, -1), edge(z + 0.6f, 1), edge(z, 1), colour);
     return band;
 }
@@ -59,6 +60,17 @@ Shape worn_road() {
         road += disc(5, 0.25f + 0.1f * noise(seed, 4), stone).yawed(seed * 47.f).at(place);
     }
     return blighted(road);
+}
+
+/// Lusher and drier blots, which break up the facets of the field.
+void add_grass_patches(Scenery& scenery) {
+    for (int seed = 0; seed < 46; ++seed) {
+        const Vec3 place = on_field(12.6f + 9.4f * noise(seed, 11), 11.5f + 9.5f * noise(seed, 12));
+        const Colour tone = palette::grass.mixed(seed % 2 ? palette::grass_dark : palette::grass_light, 0.55f + 0.2f * noise(seed, 13));
+        const Vec2 radii = Vec2{0.9f, 1.3f} * (1 + 0.45f * noise(seed, 14));
+        const Shape blot = ground_patch(seed, radii, tone) + ground_patch(seed + 1, radii * 0.6f, tone).at(radii.x * 0.6f, 0, radii.y * 0.7f);
+        scenery.put(blot.yawed(40 * noise(seed, 15)), place + axis_y * layer * (seed % 2 ? 0.4f : 0.7f));
+    }
 }
 
 void add_turf(Scenery& scenery) {
@@ -83,22 +95,15 @@ void add_turf(Scenery& scenery) {
     }
 }
 
-Shape pennant(Colour cloth, Colour trim, Colour pole) {
-    const Shape flag =
-        sheet({{0, 2.25f, 0}, {0, 1.6f, 0}, {0.05f, 1.7f, 0.55f}, {0, 1.92f, 1.15f}, {0.05f, 2.15f, 0.55f}}, cloth);
-    return prism(5, 0.06f, 0.04f, 2.35f, pole) + gem(0.09f, 0.26f, trim).at(0, 2.42f, 0) +
-           flag.swaying_from({0, 1.9f, 0});
-}
-
 /// The fence along the cliff has a gap before each island; the near side is hedged with things too low to hide a unit.
 void add_borders(Scenery& scenery) {
     constexpr float cliff_x = 1.3f, hedge_x = 22.6f;
     for (const Vec2& run : {Vec2{1.2f, 5}, {8, 12}, {15, 19}, {22, 24.5f}})
-        scenery.put(rail_fence({}, {0, 0, run.y - run.x}), on_field(cliff_x, run.x));
+        scenery.put(fence({}, {0, 0, run.y - run.x}), on_field(cliff_x, run.x));
     for (const float z : {2.6f, 10.f, 17.f})
-        scenery.put(pennant(palette::friend_blue, palette::gold, palette::wood_dark), on_field(cliff_x - 0.3f, z));
+        scenery.put(flag(2.4f, palette::friend_blue).yawed(-90), on_field(cliff_x - 0.3f, z));
     for (const Vec2& run : {Vec2{2, 7.5f}, {11, 15.2f}, {18, 23.5f}})
-        scenery.put(rail_fence({}, {0, 0, run.y - run.x}, 0.5f), on_field(hedge_x, run.x));
+        scenery.put(fence({}, {0, 0, run.y - run.x}, palette::wood), on_field(hedge_x, run.x));
     for (int seed = 0; seed < 16; ++seed) {
         const float z = 1.5f + seed * 1.55f + 0.5f * noise(seed, 7);
         const Shape plant = seed % 4 == 1   ? flowering_bush(seed, palette::white)
@@ -143,7 +148,7 @@ Shape portal() {
            veil(1.05f, palette::dark.mixed(palette::dark_light, 0.6f), 0.06f) + skull().pitched(12).at(0, 3.05f, 0.5f);
 }
 
-Shape palisade() {
+Shape stockade() {
     Shape stakes;
     for (int index = 0; index < 19; ++index) {
         const float x = 4.6f + 0.42f * index, height = 1.7f + 0.25f * noise(index);
@@ -154,7 +159,7 @@ Shape palisade() {
         if (index % 3 == 1) stakes += spike({x, 0, 0.1f}, {x, 0.9f, 1.1f}, 0.12f, palette::bone_dark);
     }
     return stakes + box({8, 0.14f, 0.1f}, palette::foe_dark).at(8.4f, 1.15f, 0.36f) +
-           pennant(palette::foe_red, palette::bone, palette::basalt).scaled(1.5f).yawed(70).at(9, 0, -0.4f);
+           flag(3.5f, palette::foe_red).at(9, 0, -0.4f);
 }
 
 Shape lost_shield() {
@@ -186,13 +191,14 @@ Shape ribs() {
 
 void add_battlefield(Scenery& scenery) {
     scenery.spread(worn_road());
+    add_grass_patches(scenery);
     add_turf(scenery);
     add_borders(scenery);
 }
 
 const Model models::enemy_gatehouse{
     "world/enemy_gatehouse",
-    [] { return (portal() + (gate_tower().at(3.4f, 0, 0) + palisade()).mirrored()).yawed(180); }};
+    [] { return (portal() + (gate_tower().at(3.4f, 0, 0) + stockade()).mirrored()).yawed(180); }};
 
 const Model models::battle_litter{"world/battle_litter", [] {
                                       Shape litter;

@@ -20,11 +20,11 @@ Colour ground_colour(Vec3 centre, Vec3 normal) {
     const Vec2 point = on_map(centre);
     const float facet = noise(int(centre.x * 53 + centre.z * 29), 2);
     const bool steep = normal.y < 0.72f;
-    if (centre.y < kingdom_y + 0.5f && !steep && land::depth_inland(point) < 2.2f + 1.2f * rolling(point, 5, 9))
-        return palette::sand.shaded(1 + 0.025f * facet);
     if (centre.y < lakeside.centre.y - 0.1f && distance_to(lake, point) == 0) return palette::sand;
 
     Colour colour = meadow_colour(centre, normal);
+    if (centre.y < kingdom_y + 0.5f && !steep)
+        colour = colour.mixed(palette::sand.shaded(1 + 0.025f * facet), ramp(land::depth_inland(point) + rolling(point, 5, 9), 4.2f, 1.2f));
     const float altitude = centre.y + 2 * rolling(point, 6, 10);
     if (point.x > 50 && point.x < near_high.x + 20 && altitude > 14)
         colour = altitude > 24 ? palette::snow : palette::rock.shaded(1 + 0.07f * facet);
@@ -55,7 +55,7 @@ Shape above_the_deep(const Shape& ground) {
 }
 
 /// Logs laid across a climb.
-Shape steps(Vec3 from, Vec3 to, float width) {
+Shape log_steps(Vec3 from, Vec3 to, float width) {
     const int count = int(distance(from, to) / 0.9f);
     const Shape tread = box({width * 0.85f, 0.07f, 0.16f}, palette::wood).yawed(yaw_towards(from, to));
     return tread.row(count, (to - from) / float(count)).at(blend(from, to, 0.5f));
@@ -101,7 +101,7 @@ void add_roads(Scenery& scenery) {
         scenery.spread(trodden_path(road.line, road.width, track).at(0, 0.01f, 0));
         for (std::size_t index = 1; index < road.line.size(); ++index) {
             const Vec3 from = road.line[index - 1], to = road.line[index];
-            if (from.y != to.y) scenery.spread(steps(from, to, road.width));
+            if (from.y != to.y) scenery.spread(log_steps(from, to, road.width));
             for (int pebble = 0; pebble < int(distance(from, to) * 0.6f) && from.y == to.y; ++pebble) {
                 const int seed = pebble + int(from.x * 11 + to.z * 7);
                 const Vec3 stray = Vec3{noise(seed, 1), 0, noise(seed, 2)} * road.width * 0.35f;

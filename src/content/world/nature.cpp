@@ -85,13 +85,6 @@ Shape stump(int seed) {
     return prism(6, 0.36f, 0.26f, 0.35f, palette::bark).topped(palette::wood_light, 0.9f).yawed(any_yaw(seed));
 }
 
-Shape fallen_log(float length, float radius) {
-    const Shape upright = cylinder(6, radius, length, palette::bark).painted([](Vec3, Vec3 normal, Colour bark) {
-        return std::abs(normal.y) > 0.9f ? palette::wood_light : bark;
-    });
-    return upright.rolled(90).at(length / 2, radius * 0.9f, 0);
-}
-
 Shape bush(int seed, Colour leaves) {
     const Shape lumps = foliage({0.55f, 0.45f, 0.55f}, leaves, seed).at(0, 0.28f, 0) +
                         foliage({0.38f, 0.32f, 0.38f}, leaves.shaded(1.08f), seed + 1).at(0.5f, 0.18f, 0.1f);
@@ -168,13 +161,6 @@ Shape crag(int seed, float radius, float height, Colour colour, Colour top) {
         .yawed(any_yaw(seed));
 }
 
-Shape crystal_cluster(int seed, float height, Colour colour) {
-    const Shape shard = lathe(4, {{0.12f, 0}, {0.2f, 0.7f}, {0, 1}}, colour)
-                            .graded(colour.shaded(0.7f), colour.mixed(palette::white, 0.35f));
-    const Shape cluster = shard.rolled(8) + shard.scaled(0.6f).pitched(32).ring(3, 0.12f);
-    return cluster.glowing(0.45f).scaled(height).yawed(any_yaw(seed));
-}
-
 Shape hill(int seed, float radius, float height, Colour colour) {
     return lathe(11,
                  {{1.08f, -0.06f, palette::sand},
@@ -211,27 +197,6 @@ Shape ground_patch(int seed, Vec2 radii, Colour colour) {
     Shape patch;
     for (int corner = 0; corner < corners; ++corner) patch.add_triangle({}, rim(corner), rim(corner + 1), colour);
     return patch;
-}
-
-Shape rail_fence(Vec3 from, Vec3 to, float height) {
-    constexpr float post_spacing = 1.4f;
-    const int spans = std::max(1, int(std::round(distance(from, to) / post_spacing)));
-    const int seed = int(from.x * 7 + from.z * 13);
-    const auto post = [&](int index, float share) {
-        return blend(from, to, float(index) / spans) +
-               axis_y * (height * share + 0.03f * noise(index, seed + int(share * 9)));
-    };
-    Shape fence;
-    for (int index = 0; index <= spans; ++index) {
-        fence += prism(4, 0.09f, 0.075f, height, palette::wood)
-                     .without_faces(-axis_y)
-                     .rolled(5 * noise(index, seed))
-                     .at(post(index, 0));
-        if (index == spans) break;
-        for (float share : {0.4f, 0.78f})
-            fence += limb(post(index, share), post(index + 1, share), 0.05f, 0.05f, palette::wood_light, 3);
-    }
-    return fence;
 }
 
 }  // namespace kit

@@ -15,7 +15,6 @@ Shape dead_tree(int seed);
 Shape far_tree(int seed, Colour leaves = palette::pine);  ///< 5 triangles, for woods on the horizon
 
 Shape stump(int seed);
-Shape fallen_log(float length, float radius = 0.2f);  ///< lies along x
 Shape bush(int seed, Colour leaves = palette::leaf);
 Shape flowering_bush(int seed, Colour blossom);
 Shape grass_tuft(int seed, Colour colour = palette::grass_dark);
@@ -28,7 +27,6 @@ Shape boulder(int seed, float radius, Colour colour = palette::rock);
 Shape rock_cluster(int seed, float radius, Colour colour = palette::rock);
 /// A crooked pillar of layered rock with a cap of `top`: cliffs and sea stacks.
 Shape crag(int seed, float radius, float height, Colour colour = palette::rock, Colour top = palette::grass);
-Shape crystal_cluster(int seed, float height, Colour colour);
 
 /// A grassy hill with a sandy, rocky foot, to stand in water or on the horizon.
 Shape hill(int seed, float radius, float height, Colour colour = palette::grass);
@@ -36,8 +34,5 @@ Shape mountain(int seed, float radius, float height, Colour colour = palette::ro
 
 /// A flat blot with a ragged rim, lying on the origin: worn earth, moss, puddles.
 Shape ground_patch(int seed, Vec2 radii, Colour colour);
-
-/// Posts and two rails from one point on the ground to another.
-Shape rail_fence(Vec3 from, Vec3 to, float height = 0.6f);
 
 }  // namespace kit

@@ -31,6 +31,7 @@ void add_roads(Scenery& scenery);
 void add_wilds(Scenery& scenery);
 void add_horizon(Scenery& scenery);
 void add_battlefield(Scenery& scenery);
+void add_castle_yard(Scenery& scenery);
 
 namespace models {
 

@@ -3,6 +3,7 @@
 #include "content/world/nature.h"
 #include "content/world/scenery.h"
 #include "content/world/terrain.h"
+#include "content/kit/props.h"
 
 using namespace kit;
 using namespace layout;
@@ -79,7 +80,7 @@ Shape undergrowth_for(const Spot& spot, float room) {
     const Colour blossom = petals[int(spot.luck(6) * 5.99f)];
     const float kind = spot.luck(7);
     if (land::blight(spot.point) > 0.5f) {
-        if (kind < 0.05f) return crystal_cluster(spot.seed, 0.8f + spot.luck(8), palette::amethyst);
+        if (kind < 0.05f) return crystals(0.8f + spot.luck(8), palette::amethyst, spot.seed);
         return kind < 0.16f ? boulder(spot.seed, 0.3f + 0.6f * spot.luck(8), palette::rock_dark) : Shape{};
     }
     if (land::depth_inland(spot.point) < 3 && spot.ground.y < kingdom_y + 0.3f)

@@ -40,6 +40,7 @@ Routine Ship_smith::build() {
         havior[plank_stack]->child(index).show();
     }
     co_await go_to(hull);
+    object().face(havior[hull]->child(planks / 2).position());
     anim->cross_fade("ship_hammer");
     for (int index = 0; index < planks; ++index) {
         do co_await next_frame();
