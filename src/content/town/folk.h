@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/model.h"
+#include "platform/scene/colour.h"
 
 // The people and animals of the kingdom, and what they carry. All face +z.
 namespace models {

@@ -13,7 +13,8 @@ using namespace layout;
 namespace {
 
 Shape bench() {
-    return planks({0.34f, 0.06f, 1}, palette::wood_light).yawed(90).at(0, 0.24f, 0) + block({0.1f, 0.24f, 0.3f}, palette::wood_dark).row(2, {0.7f, 0, 0});
+    return planks({0.34f, 0.06f, 1}, palette::wood_light).yawed(90).at(0, 0.24f, 0) +
+           block({0.1f, 0.24f, 0.3f}, palette::wood_dark).row(2, {0.7f, 0, 0});
 }
 
 Shape lamp_post() {
@@ -27,14 +28,15 @@ Shape bunting(Vec3 from, Vec3 to) {
     Shape line;
     for (int index = 0; index < flags; ++index) {
         const Vec3 left = peg(float(index) / flags), right = peg(float(index + 1) / flags);
-        line += sheet({left, right, blend(left, right, 0.5f) - axis_y * 0.38f}, colours[index % colours.size()]).swaying_from(left, 0.5f);
+        line += sheet({left, right, blend(left, right, 0.5f) - axis_y * 0.38f}, colours[index % colours.size()])
+                    .swaying_from(left, 0.5f);
     }
     return line;
 }
 
 ModelData house(int seed) {
-    constexpr std::array roofs{palette::roof_red, palette::roof_blue, palette::roof_blue, palette::roof_red, palette::thatch,
-                               palette::roof_green};
+    constexpr std::array roofs{palette::roof_red, palette::roof_blue, palette::roof_blue,
+                               palette::roof_red, palette::thatch,    palette::roof_green};
     constexpr std::array petals{palette::red, palette::yellow, palette::pink, palette::violet};
     const float side = noise(seed) < 0 ? -1 : 1;
     const Cottage design{.size = {2.4f + 0.15f * noise(seed, 1), seed == 2 || seed == 3 || seed == 5 ? 2.3f : 1.55f, 2},
@@ -42,9 +44,11 @@ ModelData house(int seed) {
                          .walls = seed % 3 ? palette::plaster : palette::white,
                          .shutters = seed % 2 ? palette::roof_red : palette::roof_green,
                          .seed = seed};
-    const std::array clutter{barrel(0.55f), log_pile(2, 0.7f), flowering_bush(seed, palette::pink).scaled(0.75f), sack() + crate(0.36f).at(0, 0, -0.45f)};
+    const std::array clutter{barrel(0.55f), log_pile(2, 0.7f), flowering_bush(seed, palette::pink).scaled(0.75f),
+                             sack() + crate(0.36f).at(0, 0, -0.45f)};
     const Shape garden = flower_bed({0.9f, 0.42f}, petals[seed % petals.size()], seed).at(side * 0.6f, 0, 1.3f) +
-                         clutter[seed % clutter.size()].at(side * 1.55f, 0, 0.5f) + disc(6, 0.3f, palette::stone).at(-side * 0.55f, 0.02f, 1.4f);
+                         clutter[seed % clutter.size()].at(side * 1.55f, 0, 0.5f) +
+                         disc(6, 0.3f, palette::stone).at(-side * 0.55f, 0.02f, 1.4f);
     return facing_south(cottage(design) + garden).yawed(4 * noise(seed, 2));
 }
 
@@ -56,31 +60,40 @@ const std::deque<Model>& house_models() {
 }
 
 /// What stands round the square, between the ways that lead off it.
-const Model square_dressing{"town/square", [] {
-    Shape dressing = flower_bed({1.7f, 1.1f}, palette::red).at(3.7f, 0, -6) + flower_bed({1.2f, 1.5f}, palette::yellow, 2).at(6.5f, 0, 2.7f);
-    for (const Vec2& place : {Vec2{-2.2f, 5.3f}, {2.2f, 5.3f}, {-5.5f, 1.7f}, {-2.3f, -5.3f}, {2.2f, -5.3f}})
-        dressing += lamp_post().at(place.x, 0, place.y);
-    dressing += flag(3, palette::friend_blue).at(1.55f, 0, 7).mirrored() + bunting({-1.55f, 2.4f, 7}, {1.55f, 2.4f, 7});
-    return dressing + bench().at(-3.6f, 0, 6.4f) + bench().yawed(70).at(-5.7f, 0, -1.9f);
-}};
+const Model square_dressing{
+    "town/square", [] {
+        Shape dressing = flower_bed({1.7f, 1.1f}, palette::red).at(3.7f, 0, -6) +
+                         flower_bed({1.2f, 1.5f}, palette::yellow, 2).at(6.5f, 0, 2.7f);
+        for (const Vec2& place : {Vec2{-2.2f, 5.3f}, {2.2f, 5.3f}, {-5.5f, 1.7f}, {-2.3f, -5.3f}, {2.2f, -5.3f}})
+            dressing += lamp_post().at(place.x, 0, place.y);
+        dressing +=
+            flag(3, palette::friend_blue).at(1.55f, 0, 7).mirrored() + bunting({-1.55f, 2.4f, 7}, {1.55f, 2.4f, 7});
+        return dressing + bench().at(-3.6f, 0, 6.4f) + bench().yawed(70).at(-5.7f, 0, -1.9f);
+    }};
 
 const Model village_well{"town/well", [] {
-    const Shape frame = beam({0.58f, 0.3f, 0}, {0.58f, 1.55f, 0}, 0.1f, palette::wood_dark).mirrored() +
-                        cut_log(1.1f, 0.07f).yawed(90).at(0, 1.2f, 0) + beam({0, 1.2f, 0}, {0, 0.9f, 0}, 0.02f, palette::rope);
-    return round_masonry(0.68f, 0.64f, 0.5f) + disc(10, 0.5f, palette::water).at(0, 0.51f, 0) + frame + bucket().at(0, 0.7f, 0) +
-           gable_roof({1.1f, 0.4f, 0.7f}, palette::roof_blue, palette::wood).at(0, 1.55f, 0);
-}};
+                             const Shape frame =
+                                 beam({0.58f, 0.3f, 0}, {0.58f, 1.55f, 0}, 0.1f, palette::wood_dark).mirrored() +
+                                 cut_log(1.1f, 0.07f).yawed(90).at(0, 1.2f, 0) +
+                                 beam({0, 1.2f, 0}, {0, 0.9f, 0}, 0.02f, palette::rope);
+                             return round_masonry(0.68f, 0.64f, 0.5f) + disc(10, 0.5f, palette::water).at(0, 0.51f, 0) +
+                                    frame + bucket().at(0, 0.7f, 0) +
+                                    gable_roof({1.1f, 0.4f, 0.7f}, palette::roof_blue, palette::wood).at(0, 1.55f, 0);
+                         }};
 
 const Model village_gardens{"town/village_gardens", [] {
-    return flower_bed({3.9f, 0.9f}, palette::orange).at(3.7f, 0, -4.6f) + flower_bed({3.4f, 0.9f}, palette::violet, 3).at(-3.4f, 0, -4.6f) +
-           (crate() + sack().at(0.5f, 0, 0)).at(-5.8f, 0, -3.7f);
-}};
+                                return flower_bed({3.9f, 0.9f}, palette::orange).at(3.7f, 0, -4.6f) +
+                                       flower_bed({3.4f, 0.9f}, palette::violet, 3).at(-3.4f, 0, -4.6f) +
+                                       (crate() + sack().at(0.5f, 0, 0)).at(-5.8f, 0, -3.7f);
+                            }};
 
 }  // namespace
 
 std::vector<Site> house_sites() {
     constexpr int village_project = 2;
-    std::vector<Site> sites{{square_dressing, square.centre}, {village_well, well.centre}, {village_gardens, village.centre, village_project}};
+    std::vector<Site> sites{{square_dressing, square.centre},
+                            {village_well, well.centre},
+                            {village_gardens, village.centre, village_project}};
     for (std::size_t index = 0; index < houses.size(); ++index) sites.push_back({house_models()[index], houses[index]});
     return sites;
 }

@@ -15,10 +15,14 @@ Shape yard_floor(Vec2 size, Colour colour, int seed) {
 }
 
 Shape flower_bed(Vec2 size, Colour petals, int seed) {
-    Shape bed = block({size.x, 0.16f, size.y}, palette::stone_light, 0.04f) + block({size.x - 0.2f, 0.18f, size.y - 0.2f}, palette::soil);
+    Shape bed = block({size.x, 0.16f, size.y}, palette::stone_light, 0.04f) +
+                block({size.x - 0.2f, 0.18f, size.y - 0.2f}, palette::soil);
     for (int index = 0; index < int(size.x * size.y * 9); ++index) {
-        const Vec3 place{noise(index, seed) * (size.x / 2 - 0.18f), 0.16f, noise(index, seed + 1) * (size.y / 2 - 0.18f)};
-        bed += (index % 3 ? flower(index, index % 4 ? petals : palette::white).scaled(1.3f) : grass_tuft(index, palette::leaf_dark)).at(place);
+        const Vec3 place{noise(index, seed) * (size.x / 2 - 0.18f), 0.16f,
+                         noise(index, seed + 1) * (size.y / 2 - 0.18f)};
+        bed += (index % 3 ? flower(index, index % 4 ? petals : palette::white).scaled(1.3f)
+                          : grass_tuft(index, palette::leaf_dark))
+                   .at(place);
     }
     return bed;
 }
@@ -27,7 +31,9 @@ Shape log_pile(int rows, float length) {
     constexpr float radius = 0.14f;
     Shape pile;
     for (int row = 0; row < rows; ++row)
-        pile += cut_log(length, radius).row(rows - row, {radius * 2, 0, 0}).at(0, radius + row * radius * 1.7f, 0.06f * noise(row));
+        pile += cut_log(length, radius)
+                    .row(rows - row, {radius * 2, 0, 0})
+                    .at(0, radius + row * radius * 1.7f, 0.06f * noise(row));
     return pile;
 }
 
@@ -36,5 +42,6 @@ Shape trough(float length, Colour contents) {
 }
 
 Shape hay_bale() {
-    return block({0.8f, 0.45f, 0.5f}, palette::wheat, 0.07f) + block({0.05f, 0.46f, 0.51f}, palette::brown).row(2, {0.36f, 0, 0});
+    return block({0.8f, 0.45f, 0.5f}, palette::wheat, 0.07f) +
+           block({0.05f, 0.46f, 0.51f}, palette::brown).row(2, {0.36f, 0, 0});
 }

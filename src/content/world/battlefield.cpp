@@ -1,9 +1,9 @@
 #include "content/kit/kit.h"
+#include "content/kit/props.h"
 #include "content/world/land.h"
 #include "content/world/nature.h"
 #include "content/world/scenery.h"
 #include "content/world/terrain.h"
-#include "content/kit/props.h"
 
 using namespace kit;
 using namespace layout;
@@ -66,9 +66,11 @@ Shape worn_road() {
 void add_grass_patches(Scenery& scenery) {
     for (int seed = 0; seed < 46; ++seed) {
         const Vec3 place = on_field(12.6f + 9.4f * noise(seed, 11), 11.5f + 9.5f * noise(seed, 12));
-        const Colour tone = palette::grass.mixed(seed % 2 ? palette::grass_dark : palette::grass_light, 0.55f + 0.2f * noise(seed, 13));
+        const Colour tone =
+            palette::grass.mixed(seed % 2 ? palette::grass_dark : palette::grass_light, 0.55f + 0.2f * noise(seed, 13));
         const Vec2 radii = Vec2{0.9f, 1.3f} * (1 + 0.45f * noise(seed, 14));
-        const Shape blot = ground_patch(seed, radii, tone) + ground_patch(seed + 1, radii * 0.6f, tone).at(radii.x * 0.6f, 0, radii.y * 0.7f);
+        const Shape blot = ground_patch(seed, radii, tone) +
+                           ground_patch(seed + 1, radii * 0.6f, tone).at(radii.x * 0.6f, 0, radii.y * 0.7f);
         scenery.put(blot.yawed(40 * noise(seed, 15)), place + axis_y * layer * (seed % 2 ? 0.4f : 0.7f));
     }
 }

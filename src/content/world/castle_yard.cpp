@@ -12,33 +12,46 @@ namespace {
 
 /// Its gate is to +z.
 Shape great_keep() {
-    const Shape corner = round_turret({.radius = 0.8f, .height = 3.9f, .stone = palette::stone_light, .roof = palette::roof_blue});
-    const Shape front = door(1.1f, 1.6f) + banner(0.6f, 1.3f, palette::friend_blue).at(1.15f, 2.7f, 0.06f).mirrored() + window().at(0, 2.05f, 0);
-    const Shape hall = masonry({3, 2.1f, 2.8f}, palette::stone_light, 2) + gable_roof({3, 1.3f, 2.8f}, palette::roof_blue).at(0, 2.1f, 0) +
+    const Shape corner =
+        round_turret({.radius = 0.8f, .height = 3.9f, .stone = palette::stone_light, .roof = palette::roof_blue});
+    const Shape front = door(1.1f, 1.6f) + banner(0.6f, 1.3f, palette::friend_blue).at(1.15f, 2.7f, 0.06f).mirrored() +
+                        window().at(0, 2.05f, 0);
+    const Shape hall = masonry({3, 2.1f, 2.8f}, palette::stone_light, 2) +
+                       gable_roof({3, 1.3f, 2.8f}, palette::roof_blue).at(0, 2.1f, 0) +
                        window(0.42f, 0.6f, palette::friend_blue).row(2, {1.3f, 0, 0}).at(0, 1, 1.42f);
-    const Shape spire = round_turret({.radius = 0.85f, .height = 4.2f, .stone = palette::stone_light, .roof = palette::roof_blue, .flag = palette::gold});
-    return masonry({4.6f, 3.1f, 4.6f}) + square_battlement({4.6f, 4.6f}).at(0, 3.1f, 0) + corner.at(2.4f, 0, 2.4f).mirrored().mirrored_z() +
-           front.at(0, 0, 2.33f) + front.at(0, 0, 2.33f).yawed(-90) + hall.at(0, 3.3f, 0) + spire.at(0.9f, 3.3f, -1.1f) + steps({1.8f, 0.2f, 0.7f}, 2).at(0, 0, 2.7f);
+    const Shape spire = round_turret({.radius = 0.85f,
+                                      .height = 4.2f,
+                                      .stone = palette::stone_light,
+                                      .roof = palette::roof_blue,
+                                      .flag = palette::gold});
+    return masonry({4.6f, 3.1f, 4.6f}) + square_battlement({4.6f, 4.6f}).at(0, 3.1f, 0) +
+           corner.at(2.4f, 0, 2.4f).mirrored().mirrored_z() + front.at(0, 0, 2.33f) + front.at(0, 0, 2.33f).yawed(-90) +
+           hall.at(0, 3.3f, 0) + spire.at(0.9f, 3.3f, -1.1f) + steps({1.8f, 0.2f, 0.7f}, 2).at(0, 0, 2.7f);
 }
 
 Shape tent(Colour stripe) {
-    const Shape canvas = lathe(10, {{1.05f, 0}, {0.95f, 0.8f}, {1.08f, 0.8f}, {0, 1.75f}}, palette::white).painted([&](Vec3 centre, Vec3, Colour white) {
-        return int((yaw_towards({}, centre) + 378) / 36) % 2 ? stripe : white;
-    });
-    return canvas + decal({{-0.28f, 0}, {0.28f, 0}, {0, 0.78f}}, palette::friend_dark).pitched(-7).at(0, 0, 1.02f) + flag(0.7f, palette::gold).at(0, 1.7f, 0);
+    const Shape canvas = lathe(10, {{1.05f, 0}, {0.95f, 0.8f}, {1.08f, 0.8f}, {0, 1.75f}}, palette::white)
+                             .painted([&](Vec3 centre, Vec3, Colour white) {
+                                 return int((yaw_towards({}, centre) + 378) / 36) % 2 ? stripe : white;
+                             });
+    return canvas + decal({{-0.28f, 0}, {0.28f, 0}, {0, 0.78f}}, palette::friend_dark).pitched(-7).at(0, 0, 1.02f) +
+           flag(0.7f, palette::gold).at(0, 1.7f, 0);
 }
 
 Shape spear_rack() {
-    return beam({-0.6f, 0.6f, 0}, {0.6f, 0.6f, 0}, 0.07f, palette::wood_dark) + block({0.08f, 0.7f, 0.08f}, palette::wood_dark).row(2, {1.2f, 0, 0}) +
+    return beam({-0.6f, 0.6f, 0}, {0.6f, 0.6f, 0}, 0.07f, palette::wood_dark) +
+           block({0.08f, 0.7f, 0.08f}, palette::wood_dark).row(2, {1.2f, 0, 0}) +
            spear(1).row(3, {0.3f, 0, 0}).at(0, 0.35f, 0.07f) + shield(1).pitched(-15).at(0.75f, 0.25f, 0.2f);
 }
 
 Shape camp_fire() {
-    return boulder(1, 0.12f).ring(7, 0.38f) + cut_log(0.5f, 0.06f).pitched(-25).ring(3, 0.08f).at(0, 0.1f, 0) + flame(0.5f).at(0, 0.08f, 0).swaying();
+    return boulder(1, 0.12f).ring(7, 0.38f) + cut_log(0.5f, 0.06f).pitched(-25).ring(3, 0.08f).at(0, 0.1f, 0) +
+           flame(0.5f).at(0, 0.08f, 0).swaying();
 }
 
 Shape supplies() {
-    return crate(0.6f) + crate(0.45f).yawed(20).at(0, 0.6f, 0) + barrel().at(0.7f, 0, 0.1f) + sack().at(0.3f, 0, 0.6f) + barrel(0.5f).at(-0.6f, 0, -0.2f);
+    return crate(0.6f) + crate(0.45f).yawed(20).at(0, 0.6f, 0) + barrel().at(0.7f, 0, 0.1f) + sack().at(0.3f, 0, 0.6f) +
+           barrel(0.5f).at(-0.6f, 0, -0.2f);
 }
 
 void add_paving(Scenery& scenery) {
@@ -46,15 +59,19 @@ void add_paving(Scenery& scenery) {
     const std::array apron{on_field(3, -3.2f), on_field(21, -3.2f)};
     const std::array to_the_keep{on_field(12, -10), on_field(9, -11.4f), on_field(5.6f, -11.5f)};
     scenery.spread(trodden_path(apron, 3.6f, earth.mixed(palette::grass, 0.45f)).at(0, 0.003f, 0));
-    scenery.spread(trodden_path(apron, 2.9f, earth).at(0, 0.009f, 0) + trodden_path(to_the_keep, 1.8f, earth).at(0, 0.009f, 0));
+    scenery.spread(trodden_path(apron, 2.9f, earth).at(0, 0.009f, 0) +
+                   trodden_path(to_the_keep, 1.8f, earth).at(0, 0.009f, 0));
     for (int seed = 0; seed < 110; ++seed) {
-        const Vec3 place = seed % 2 ? on_field(12 + 8.5f * noise(seed, 1), -3.4f + noise(seed, 2)) : on_field(12 + 0.7f * noise(seed, 1), -8.5f + 4 * noise(seed, 2));
+        const Vec3 place = seed % 2 ? on_field(12 + 8.5f * noise(seed, 1), -3.4f + noise(seed, 2))
+                                    : on_field(12 + 0.7f * noise(seed, 1), -8.5f + 4 * noise(seed, 2));
         const Colour stone = palette::stone_light.mixed(earth, 0.3f + 0.25f * noise(seed, 3));
-        scenery.put(disc(5, 0.26f + 0.08f * noise(seed, 4), stone).yawed(seed * 47.f), place + axis_y * (0.016f + seed * 1e-4f));
+        scenery.put(disc(5, 0.26f + 0.08f * noise(seed, 4), stone).yawed(seed * 47.f),
+                    place + axis_y * (0.016f + seed * 1e-4f));
     }
     for (int seed = 0; seed < 60; ++seed) {
         const Vec3 place = on_field(13 + 9.5f * noise(seed, 5), -7 + 1.6f * noise(seed, 6));
-        if (std::abs(place.x - 12) > 1.6f) scenery.put(seed % 4 ? grass_tuft(seed) : flower_patch(seed, palette::white, 3), place);
+        if (std::abs(place.x - 12) > 1.6f)
+            scenery.put(seed % 4 ? grass_tuft(seed) : flower_patch(seed, palette::white, 3), place);
     }
 }
 
@@ -70,5 +87,6 @@ void add_castle_yard(Scenery& scenery) {
     scenery.put(camp_fire() + cut_log(1, 0.14f).at(-0.95f, 0.13f, 0), on_field(16.4f, -6.6f));
     scenery.put(supplies().yawed(80), on_field(19.6f, -5.9f));
     scenery.put(supplies().yawed(200), on_field(6, -5.7f));
-    for (const float z : {-7.5f, -12.5f}) scenery.put(flag(2.4f, palette::friend_blue).yawed(-90).row(2, {2.9f, 0, 0}), on_field(12, z));
+    for (const float z : {-7.5f, -12.5f})
+        scenery.put(flag(2.4f, palette::friend_blue).yawed(-90).row(2, {2.9f, 0, 0}), on_field(12, z));
 }

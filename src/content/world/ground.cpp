@@ -24,7 +24,8 @@ Colour ground_colour(Vec3 centre, Vec3 normal) {
 
     Colour colour = meadow_colour(centre, normal);
     if (centre.y < kingdom_y + 0.5f && !steep)
-        colour = colour.mixed(palette::sand.shaded(1 + 0.025f * facet), ramp(land::depth_inland(point) + rolling(point, 5, 9), 4.2f, 1.2f));
+        colour = colour.mixed(palette::sand.shaded(1 + 0.025f * facet),
+                              ramp(land::depth_inland(point) + rolling(point, 5, 9), 4.2f, 1.2f));
     const float altitude = centre.y + 2 * rolling(point, 6, 10);
     if (point.x > 50 && point.x < near_high.x + 20 && altitude > 14)
         colour = altitude > 24 ? palette::snow : palette::rock.shaded(1 + 0.07f * facet);

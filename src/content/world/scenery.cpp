@@ -11,7 +11,8 @@ constexpr Vec2 first_corner{-68, -104};
 
 Scenery whole_world() {
     Scenery scenery;
-    for (const auto add_layer : {add_ground, add_roads, add_wilds, add_horizon, add_battlefield, add_castle_yard}) add_layer(scenery);
+    for (const auto add_layer : {add_ground, add_roads, add_wilds, add_horizon, add_battlefield, add_castle_yard})
+        add_layer(scenery);
     return scenery;
 }
 

@@ -1,9 +1,9 @@
+#include "content/kit/props.h"
 #include "content/kit/solids.h"
 #include "content/world/land.h"
 #include "content/world/nature.h"
 #include "content/world/scenery.h"
 #include "content/world/terrain.h"
-#include "content/kit/props.h"
 
 using namespace kit;
 using namespace layout;

@@ -70,7 +70,8 @@ void RouteWalker::aim(const RouteStep& step) {
 
 void RouteWalker::mime(Motion motion) {
     if (!anim || std::exchange(motion_, motion) == motion) return;
-    const char* gait = std::ranges::any_of(items, [](const Object* item) { return item && item->shown(); }) ? "Carry" : "Run";
+    const char* gait =
+        std::ranges::any_of(items, [](const Object* item) { return item && item->shown(); }) ? "Carry" : "Run";
     anim->cross_fade(motion == Motion::walking ? gait : motion == Motion::working ? "Work" : "Idle");
 }
 

@@ -14,7 +14,8 @@ constexpr int duck_count = 4;
 /// A row of places before a trough, `reach` to the south of it.
 Waypoints places_at(Vec3 trough, float width, int count, float reach) {
     Waypoints places;
-    for (int index = 0; index < count; ++index) places.push_back(trough + Vec3{width * ((index + 0.5f) / count - 0.5f), 0, -reach});
+    for (int index = 0; index < count; ++index)
+        places.push_back(trough + Vec3{width * ((index + 0.5f) / count - 0.5f), 0, -reach});
     return places;
 }
 
@@ -58,7 +59,8 @@ void build_animals(Citizen_Manager& ledger) {
         ledger.Chick.push_back(&add_animal<RabbitScript>(animals, models::chick, chicken_run, 0.4f, index).object());
     for (int index = 0; index < duck_count; ++index) add_duck(animals, index);
 
-    for (int index = 0; index < Citizen_Manager::ranch_caps[ranch_cows]; ++index) ledger.Cow.push_back(&add_cow(animals, index));
+    for (int index = 0; index < Citizen_Manager::ranch_caps[ranch_cows]; ++index)
+        ledger.Cow.push_back(&add_cow(animals, index));
     for (int index = 0; index < Citizen_Manager::ranch_caps[ranch_gosts]; ++index) {
         auto& goat = add_animal<RabbitScript>(animals, models::ranch_goat, paddock, 0.6f, index);
         goat.around[0].z = paddock.centre.z;  // the horses stand along the south fence

@@ -50,7 +50,8 @@ Ship_smith& add_shipwright(Object& yard, int index, const Launches& launches) {
     for (int plank = 0; plank < Ship_smith::planks; ++plank) {
         const float along = plank - 3.f;
         add_hidden_prop(stack, models::ship_plank, beside + axis_y * (0.065f * plank)).set_yaw(8 * kit::noise(plank));
-        add_hidden_prop(hull, models::hull_rib, beside + axis_x * (0.34f * along)).set_local_scale({1, 1, 1 - 0.055f * along * along});
+        add_hidden_prop(hull, models::hull_rib, beside + axis_x * (0.34f * along))
+            .set_local_scale({1, 1, 1 - 0.055f * along * along});
     }
 
     Object& figure = add_hidden_figure(yard, "shipwright", models::shipwright, stocks);
@@ -75,5 +76,6 @@ void build_fleet(Citizen_Manager& ledger) {
             launches[ship_class].push_back(&add_launched_ship(yard, ship_class, index));
         }
     }
-    for (int index = 0; index < spots::slipway_count; ++index) ledger.ship_smith.push_back(&add_shipwright(yard, index, launches));
+    for (int index = 0; index < spots::slipway_count; ++index)
+        ledger.ship_smith.push_back(&add_shipwright(yard, index, launches));
 }

@@ -66,21 +66,27 @@ Object& add_smith(Object& town, int index) {
     auto& smith = figure.add<Smith>();
     smith.anim = figure.get<Animator>();
     smith.havior = {at_the_forge, at_the_anvil};
-    smith.items = {&add_hidden_prop(figure, models::hot_ingot, kit::carried_load), &add_hidden_prop(figure, models::sword_blank, kit::carried_load)};
-    smith.particles = town.add_child("sparks", spots::anvil(index) + axis_y * 0.6f).add<EffectView>(effects::hit_sparks).on_demand();
+    smith.items = {&add_hidden_prop(figure, models::hot_ingot, kit::carried_load),
+                   &add_hidden_prop(figure, models::sword_blank, kit::carried_load)};
+    smith.particles =
+        town.add_child("sparks", spots::anvil(index) + axis_y * 0.6f).add<EffectView>(effects::hit_sparks).on_demand();
     return figure;
 }
 
 void load_cart(Traider& trader, Object& cart) {
     for (int load = 0; load < Traider::full_load; ++load) {
-        const Vec3 place = load < 6 ? Vec3{load % 2 * 0.38f - 0.19f, 0, load / 2 * 0.41f - 0.41f} : Vec3{0, 0.27f, (load - 6.5f) * 0.44f};
+        const Vec3 place = load < 6 ? Vec3{load % 2 * 0.38f - 0.19f, 0, load / 2 * 0.41f - 0.41f}
+                                    : Vec3{0, 0.27f, (load - 6.5f) * 0.44f};
         trader.items.push_back(&add_hidden_prop(cart, models::cargo_bale, models::cart_bed + place));
         trader.items.back()->need<ModelView>().dye = models::townsfolk_dye(load);
     }
     for (const Vec3& place : {Vec3{-0.15f, 0, -0.38f}, {0.15f, 0, 0}, {-0.12f, 0, 0.38f}})
         trader.gold_crys.push_back(&add_hidden_prop(cart, models::gold_sack, models::cart_bed + place));
     for (const float side : {-0.5f, 0.5f})
-        trader.particles.push_back(&cart.add_child("dust", {side, 0.05f, -0.4f}).add<EffectView>(effects::dust_trail).on_demand().scaled(0.6f));
+        trader.particles.push_back(&cart.add_child("dust", {side, 0.05f, -0.4f})
+                                        .add<EffectView>(effects::dust_trail)
+                                        .on_demand()
+                                        .scaled(0.6f));
 }
 
 void add_caravan(Citizen_Manager& ledger, int index) {
@@ -107,10 +113,12 @@ void add_caravan(Citizen_Manager& ledger, int index) {
 void man_the_market(Citizen_Manager& ledger) {
     constexpr int middle_stall_first[]{2, 1, 3, 0, 4};
     for (const int stall : middle_stall_first) {
-        Object& marketer = add_hidden_prop(ledger.object(), models::marketer, spots::stall(stall) + axis_z * 0.35f).set_yaw(180);
+        Object& marketer =
+            add_hidden_prop(ledger.object(), models::marketer, spots::stall(stall) + axis_z * 0.35f).set_yaw(180);
         marketer.need<ModelView>().dye = models::townsfolk_dye(stall);
         ledger.Marketer.push_back(&marketer);
-        ledger.gold_text.push_back(&ledger.object().add_hidden_child("takings", spots::stall(stall) + axis_y * 2).add<GoldLabel>());
+        ledger.gold_text.push_back(
+            &ledger.object().add_hidden_child("takings", spots::stall(stall) + axis_y * 2.f).add<GoldLabel>());
     }
 }
 
