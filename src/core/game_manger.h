@@ -104,8 +104,8 @@ public:
     /// False, and the player is told, when the file could not be written.
     bool Local_save(int mode = save_locally);
     void OnTimeReceived2(bool success, DateTime utc);
-    /// Makes `record` the local save and starts the game afresh from it.
-    void Restart(const Savefile& record);
+    /// Makes `record` the local save and starts the game afresh from it. False if it could not be written.
+    bool Restart(const Savefile& record);
     void Load_Ok() { Restart(player); }
     /// Saves and starts the game afresh.
     void SUBMIT();

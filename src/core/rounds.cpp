@@ -1,6 +1,8 @@
 #include "core/game_manger.h"
 #include "core/raids.h"
 #include "kingdom/population/citizen_manager.h"
+#include "online/account/glogin.h"
+#include "online/account/store/reward_ads.h"
 #include "platform/scene/scene.h"
 #include "ui/camera_rig.h"
 #include "ui/frame.h"
@@ -11,7 +13,8 @@ namespace {
 constexpr float auto_start_delay = 4;
 constexpr int auto_start_defeats = 5;
 
-constexpr int first_ad_round = 5;
+constexpr int rounds_between_backups = 7;
+
 /// After a give-up the ad is offered only while the wave gauge is below this.
 constexpr float ad_gauge_limit = 0.4f;
 /// Of the market's smallest offer, for each unit of `Rndom_gold`; by `random`.
@@ -38,7 +41,7 @@ void GameManger::RoundStart(int raid) {
     BGMcontrol->Drag_flag = !BGMcontrol->dragon_rotation;
     BGMcontrol->play_music(Sound_clip::battle_music);
     apply_speed();
-    // PENDING(account): scene().sole<RewardADS>().RoundStart()
+    scene().sole<RewardADS>().RoundStart();
 
     ready_defences();
     ready_allies();
@@ -67,7 +70,7 @@ void GameManger::RoundEnd(int result, int random, float Rndom_gold, bool given_u
     CheckCoin();
     if (won || !given_up || gage < ad_gauge_limit) offer_ad(random, Rndom_gold);
     won ? reward_victory(boss) : count_defeat();
-    // PENDING(account): Glogin::UnlockAchievement(300) above 199 red slimes, (400) above 9 king slimes
+    scene().sole<Glogin>().report_slimes();
     Setting_pack();
 
     apply_speed();
@@ -77,10 +80,10 @@ void GameManger::RoundEnd(int result, int random, float Rndom_gold, bool given_u
 }
 
 void GameManger::reward_victory(bool boss) {
-    // PENDING(account): Glogin::UnlockAchievement(round) for 1, 5, 10, 20, 30, 40, 50, 100; UnlockEvent(round)
-    // for 5..10
+    Glogin& glogin = scene().sole<Glogin>();
+    glogin.report_round(round);
     if (!boss) ++round;
-    // PENDING(account): Glogin::FireBase_save(floor(gold), gem, item_material) when round % 7 == 0
+    if (round % rounds_between_backups == 0) glogin.FireBase_save(gold, gem, item_material);
     // PENDING(alliance): Glogin::OnClickSave() when round % 5 == 0; Transaction_point(5) while in an alliance
 }
 
@@ -90,13 +93,12 @@ void GameManger::count_defeat() {
 }
 
 void GameManger::offer_ad(int random, float Rndom_gold) {
-    if (round < first_ad_round) return;
-    [[maybe_unused]] const double amount = std::floor(market_gold() * Rndom_gold * ad_gold_shares[random != 0]);
-    // PENDING(account): scene().sole<RewardADS>().Round_end(random, amount)
+    const double amount = std::floor(market_gold() * Rndom_gold * ad_gold_shares[random != 0]);
+    scene().sole<RewardADS>().Round_end(random, amount);
 }
 
-void GameManger::Foor_gold(int /*random*/) {
-    // PENDING(account): scene().sole<RewardADS>().Foor_gold(random)
+void GameManger::Foor_gold(int random) {
+    scene().sole<RewardADS>().Foor_gold(random);
 }
 
 void GameManger::set_auto_start(bool on) {

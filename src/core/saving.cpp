@@ -4,6 +4,7 @@
 #include "core/game_manger.h"
 #include "core/save_record.h"
 #include "core/scene_names.h"
+#include "online/account/glogin.h"
 #include "platform/scene/scene.h"
 #include "platform/services/network_clock.h"
 #include "platform/services/save_store.h"
@@ -37,7 +38,7 @@ bool GameManger::Local_save(int mode) {
         // A training runs by this device's clock, so it does not travel to another.
         savefile.TrainingB = {};
         if (!std::exchange(_Save_Cloud, true)) {
-            // PENDING(account): hide Cloud_windows, show SaveData
+            scene().sole<Glogin>().show_save_panel();
             scene().services().network_clock().utc_time(
                 lifetime(), [this](const Result<DateTime>& time) { OnTimeReceived2(time.ok(), time.value); });
         }
@@ -63,17 +64,17 @@ bool GameManger::write_local_save() {
 void GameManger::OnTimeReceived2(bool success, DateTime utc) {
     if (success) set_game_clock(utc);
     savefile.LogOutTime = savefile.LoadTime = LoadTime = format_date(game_clock());
-    // PENDING(account): Glogin::Fire_baseLogin()
+    scene().sole<Glogin>().Fire_baseLogin();
     _Save_Cloud = false;
 }
 
-void GameManger::Restart(const Savefile& record) {
+bool GameManger::Restart(const Savefile& record) {
     savefile = record;
     savefile.LogOutTime = format_date(Current_Tiem);
     savefile.save_email = save_email;
-    // PENDING(account): reset the load panel
+    scene().sole<Glogin>().reset_load_panel();
     save_failing_ = false;
-    Local_save(save_and_restart);
+    return Local_save(save_and_restart);
 }
 
 void GameManger::SUBMIT() {
@@ -83,11 +84,11 @@ void GameManger::SUBMIT() {
 void GameManger::leave_for_loading() {
     leaving_ = true;
     if (Data_Secen* hand_over = Data_Secen::datasc(scene())) hand_over->object().destroy();
-    scene().load(scene_names::main);  // PENDING(account): scene_names::loading
+    scene().load(scene_names::loading);
 }
 
 void GameManger::Scene_chage() {
-    // PENDING(account): Glogin::FireBase_save(floor(gold), gem, item_material)
+    scene().sole<Glogin>().FireBase_save(gold, gem, item_material);
     // The way back reads the file, so leaving unsaved would lose all since the last save.
     save_failing_ = false;
     if (Local_save()) Data_Secen::Data_setting(scene(), *this);
@@ -103,5 +104,5 @@ void GameManger::on_pause(bool paused) {
 
 void GameManger::on_quit() {
     Local_save();
-    // PENDING(account): Glogin::Quit_Firebase() unless gangjong or leaving_
+    if (!gangjong && !leaving_) scene().sole<Glogin>().Quit_Firebase();
 }

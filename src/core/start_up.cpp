@@ -2,6 +2,8 @@
 #include "core/game_manger.h"
 #include "core/raids.h"
 #include "kingdom/population/citizen_manager.h"
+#include "online/account/glogin.h"
+#include "online/account/start_up/version_check_mgr.h"
 #include "platform/scene/scene.h"
 #include "platform/services/clock.h"
 #include "platform/services/device.h"
@@ -20,9 +22,9 @@ void GameManger::on_attach() {
     Services& services = scene().services();
     Language = services.device().language;
     app_name = services.device().owner_mark;
-    set_game_clock(services.clock().utc_now());
+    const CVersionCheckMgr* start_up = CVersionCheckMgr::GetInstance(scene());
+    set_game_clock(start_up ? start_up->utc_now() : services.clock().utc_now());
     Current_Tiem = game_clock();
-    // PENDING(account): with a CVersionCheckMgr, Current_Tiem is its Data_time
     load_local_save();
     apply_damage_numbers();
 }
@@ -33,7 +35,7 @@ void GameManger::on_first_frame() {
     // PENDING(dragons): with has_record_, Select_Dragon::inits(Mock_num[ranch_dragon])
     // PENDING(expansion): with has_record_, New_island::view_island()
     // PENDING(alliance): with has_record_, Glogin::confirm_Aliance()
-    // PENDING(account): Glogin::InitiatePlayGames() while save_email is empty
+    scene().sole<Glogin>().InitiatePlayGames();
     take_offence_result();
     SaveinfoSet();
 }
@@ -46,7 +48,7 @@ void GameManger::SaveinfoSet() {
     restore_menus();
     apply_speed();
     ask_for_the_day();
-    // PENDING(account): Glogin::repeat_login()
+    scene().sole<Glogin>().repeat_login();
     // PENDING(alliance): Glogin::init_WeekScore()
 }
 

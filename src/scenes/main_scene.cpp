@@ -1,5 +1,6 @@
 #include "scenes/main_scene.h"
 
+#include "scenes/account/account.h"
 #include "scenes/defences/defences.h"
 #include "scenes/frame_scene.h"
 #include "scenes/hud/hud.h"
@@ -13,4 +14,5 @@ void build_main_scene(Scene& scene) {
     build_world(scene);
     build_defences(scene);
     build_town(scene);
+    build_account(scene);
 }

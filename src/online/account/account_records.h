@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+/// The backup of the purses under "Users", kept for operators: nothing in the game reads it.
+struct UserItem {
+    double Gold = 0;
+    int Gem = 0;
+    std::array<int, 10> Material{};
+    bool server = false;
+};
+
+/// One gift under "Gift".
+struct User_bosang {
+    static constexpr const char* gems = "GEM";
+    static constexpr const char* coupons = "CUPPON";
+
+    std::string Key;   ///< The name of the gift's node.
+    std::string Kind;  ///< Any kind but the two above is listed and grants nothing.
+    int Gasu = 0;      ///< How many; 0 once claimed.
+};

@@ -1,0 +1,84 @@
+#include <spdlog/spdlog.h>
+
+#include "core/game_manger.h"
+#include "online/account/cloud_record.h"
+#include "online/account/glogin.h"
+#include "platform/scene/scene.h"
+#include "platform/services/database.h"
+#include "platform/widgets/text.h"
+
+namespace {
+
+/// Real seconds.
+constexpr float check_period = 20;
+
+}  // namespace
+
+void Glogin::watch_device(const std::string& key) {
+    check_twice.stop();
+    Chnage_device.reset();
+    if (!key.empty()) start(check_twice, twice());
+}
+
+Routine Glogin::twice() {
+    while (true) {
+        repeat_login();
+        co_await real_seconds(check_period);
+    }
+}
+
+void Glogin::repeat_login() {
+    const std::string key = player_key();
+    if (key.empty()) return;
+    database().get(cloud::owner_path(key), lifetime(), [this, key](const Result<Snapshot>& owner) {
+        if (owner.ok() && key == player_key()) on_owner_read(key, owner.value.as_text());
+    });
+}
+
+void Glogin::on_owner_read(const std::string& key, const std::string& owner) {
+    const std::string& device = GAMM->app_name;
+    if (!owner.empty() && owner != device) return show_device_dialog();
+    if (owner.empty()) {
+        // Of two devices that both found the account free, the first keeps it.
+        database().transact([path = cloud::owner_path(key), device](Transaction& nodes) {
+            if (!nodes.get(path).as_text().empty()) return false;
+            nodes.set(path, device);
+            return true;
+        });
+    }
+    link_if_cloud_is_empty();
+    if (Chnage_device) return;
+    const auto Chage_repet = [this](const Result<Snapshot>& change) {
+        if (!change.ok()) return spdlog::debug("The device lock cannot be watched: {}", change.error);
+        if (change.value.as_text() != GAMM->app_name) repeat_login();
+    };
+    Chnage_device = database().on_value(cloud::owner_path(key), lifetime(), Chage_repet);
+}
+
+void Glogin::show_device_dialog() {
+    if (cc_info->shown()) return;
+    // From here on the cloud record is the other device's work, also if a take-over is cut short.
+    cloud::unlink(scene().services());
+    for (Object* window : info_) window->hide();
+    cc_info->show();
+    scene().time.scale = 0;
+}
+
+/// Whatever else sets the speed, the game stands still behind the dialog.
+void Glogin::on_late_frame() {
+    if (cc_info->shown()) scene().time.scale = 0;
+}
+
+void Glogin::confirm_repet(int i) {
+    if (i == 0) {
+        GAMM->gangjong = true;
+        return GAMM->Quit();
+    }
+    const std::string key = player_key();
+    if (key.empty() || std::exchange(taking_over_, true)) return;
+    database().set(cloud::owner_path(key), GAMM->app_name, lifetime(), [this](const Result<>& written) {
+        if (written.ok()) return Fire_Load2();
+        taking_over_ = false;
+        cc_text[0]->set("Fail");
+    });
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <span>
+
+#include "core/player_state.h"
+#include "online/account/account_records.h"
+#include "online/account/account_widgets.h"
+#include "online/account/slot_client.h"
+
+class Database;
+class GameManger;
+struct DatabaseAccount;
+struct GamesAccount;
+
+/// What comes of `Glogin::Weap_confirm`.
+enum Awakening_result : int { awakening_refused, awakening_not_saved, awakening_failed, awakening_succeeded };
+
+/// The main scene's account: the sign-in and the player key, and the work in the database that needs them. Like
+/// `GameManger` it is large by design, so each topic's methods are defined in a file of that topic.
+class Glogin : public SlotClient, public AccountWidgets {
+public:
+    Sole<GameManger> GAMM;
+
+    static Glogin* Instance(const Scene& scene);
+
+    // The sign-in (online/account/sign_in.cpp).
+
+    /// The key for every per-player path: the stored one while the signed-in account is its owner, and else empty,
+    /// which means offline. `GameManger::save_email` alone proves nothing, since anyone can edit a save.
+    std::string player_key() const;
+    /// Calls `observer` whenever `player_key` has changed: at the first frame or at a later sign-in with the key, and
+    /// at a sign-out with none. Listeners are registered and dropped here. Call it before the first frame.
+    void observe_key(std::function<void(const std::string& key)> observer);
+    Database& database() const;
+
+    /// The silent sign-in of every start. It takes the account's key only if none is stored.
+    void InitiatePlayGames();
+    /// Signs in and takes the account's key.
+    void Login();
+    void Logout();
+    /// Writes the account line and the last-save line.
+    void Login_confirm();
+    void open_account_panel();
+    std::string UserName() const;
+    void coLogin();
+    void OnClickLoginAnonymous();
+
+    // The cloud copy (online/account/cloud_save.cpp).
+
+    bool fire_cloud = false;  ///< The last restore found `Load_File`, and did not fall back to the slot.
+    PlayerState Load_File;
+
+    /// False while the cloud holds a record that this game does not come from. Only the player may replace that one.
+    bool may_upload_unasked() const;
+    void show_save_panel();
+    void Fire_baseLogin();
+    /// Uploads the last local save unasked and with no panel.
+    void Quit_Firebase();
+    void FireBase_save(double gold, int gem, std::span<const int> Material);
+    /// Offers the cloud record for `Load_OK` to adopt.
+    void Fire_Load();
+    void Load_OK();
+    /// Adopts the cloud record at once.
+    void Fire_Load2();
+    void reset_load_panel();
+    /// Ends a restore with a text and the close button.
+    void fail_load(const std::string& text);
+
+    // The one-device lock (online/account/device_lock.cpp).
+
+    void repeat_login();
+    /// The dialog's buttons: 0 leaves the game, any other value takes the account over.
+    void confirm_repet(int i);
+
+    // The gift box (online/account/gift_box.cpp).
+
+    std::vector<User_bosang> My_Gift;
+
+    void Mail();
+    void Mail_get(const std::string& kind, const std::string& key, Object& row);
+    /// A developer's tool: gives 300 gems to each key of a list with one key a line.
+    void reading(const std::string& nodang_context);
+
+    // Achievements and the leaderboard (online/account/milestones.cpp). An index with no achievement does nothing.
+
+    void UnlockAchievement(int index);
+    void UnlockEvent(int index);
+    void report_round(int won_round);
+    void report_slimes();
+    void ShowAchievementUI();
+    void ShowLeaderBoard();
+    void ReportLeaderBoardScore(int score);
+
+    // Weapon awakening (online/account/awakening_roll.cpp).
+
+    /// Receives the result of each `Weap_confirm`, once. The awakening window sets it.
+    std::function<void(Awakening_result)> weapons_wake;
+
+    /// Takes the cost, rolls, and saves here and in the cloud; if that fails, level and cost are put back. It is
+    /// refused while offline, when the cost cannot be paid, and while another roll is being saved.
+    void Weap_confirm(int num);
+
+private:
+    void on_first_frame() override;
+    void on_late_frame() override;
+    void report(SlotEvent event) override;
+
+    void sign_in(bool adopt_key, std::function<void()> then = {});
+    void on_signed_in(const GamesAccount& account, bool adopt_key);
+    void announce_key();
+    void show_last_save();
+    void sign_in_to_database(const DatabaseAccount& credential);
+
+    void upload_last_save(std::function<void()> then);
+    void read_cloud_record(std::function<void(bool found)> then);
+    void link_if_cloud_is_empty();
+    void restart_from_cloud_record();
+
+    void watch_device(const std::string& key);
+    Routine twice();
+    void on_owner_read(const std::string& key, const std::string& owner);
+    void show_device_dialog();
+
+    void list_gifts(std::vector<User_bosang> gifts);
+
+    std::vector<std::function<void(const std::string&)>> key_observers_;
+    std::string announced_key_;
+    std::string m_firebaseUer;  ///< The user id of the last database sign-in.
+    RoutineHandle check_twice;
+    std::shared_ptr<void> Chnage_device;  ///< The listener on the owner's node.
+    bool taking_over_ = false;
+    bool awakening_ = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "online/account/start_up/scene_loader.h"
+
+class Loding_login;
+
+/// The controller of the scene "Loading", which is the only way into the main scene. It polls the steps of the
+/// start-up in order: the internet check, the version gate, the network time, and then the load itself.
+class LoadingSceneManager : public SceneLoader {
+public:
+    Sole<Loding_login> login_logding;
+    Required<Object> Login_button;  ///< Leads to the recovery panel when the time is long in coming.
+    Required<Text> Login_button_Text;
+    Required<Text> Net_Version;  ///< The status line.
+    Required<Text> CC;           ///< The cloud-save warning.
+    Required<Text> wait;
+    Required<Text> Login_context;
+
+    float Time_server = 0;  ///< Seconds waited for the network time.
+    bool Network_check = false;
+    bool Check_wall = false;    ///< The gate has been asked.
+    bool Data_setting = false;  ///< The network time has arrived.
+    bool ones_ = false;         ///< The load has been started.
+    bool Login_sucsse = false;
+
+private:
+    void on_first_frame() override;
+    void on_frame() override;
+
+    void show_tips();
+    void checkInternetConnection();
+    void wait_for_time();
+};

@@ -1,0 +1,64 @@
+#include "core/save_record.h"
+#include "online/account/start_up/loading_scene_manager.h"
+#include "online/account/start_up/loding_login.h"
+#include "online/account/start_up/save_view.h"
+#include "online/account/start_up/version_check_mgr.h"
+#include "platform/scene/scene.h"
+#include "platform/widgets/text.h"
+
+void CVersionCheckMgr::GLogin() {
+    data_object->show();
+    savefile = local_save_view(scene().services());
+    Local_Text[0]->set(tr("내장데이터 저장날짜 : ", "In data storage date : ") + savefile.LogOutTime);
+    Local_Text[1]->set(tr("내장데이터 웨이브 : ", "In data storage wave : ") + std::to_string(savefile.round));
+    glogin->Fire_Load(savefile.save_email);
+}
+
+void CVersionCheckMgr::Cloud_save() {
+    glogin->Fire_baseLogin(savefile.save_email);
+}
+
+void CVersionCheckMgr::Data_Load() {
+    glogin->LoadFromCloud(std::bind_front(&CVersionCheckMgr::CloudLoad, this));
+}
+
+void CVersionCheckMgr::Cloud_LoadData(const Savefile& record) {
+    show_cloud_lines(record.LogOutTime, record.round);
+}
+
+void CVersionCheckMgr::CloudLoad(const std::string& Data) {
+    if (const std::optional<Savefile> record = read_record(Data)) {
+        player = *record;
+        return show_cloud_lines(player.LoadTime, player.round);
+    }
+    Cloud_Text[0]->set(glogin->isAuthenticated() ? tr("로그인 성공", "log-in succeed")
+                                                 : tr("로그인 실패", "Login failed"));
+    Cloud_Text[1]->set(tr("불러오기 실패", "Failed to load"));
+    Cloud_saveOBJ->show();
+}
+
+void CVersionCheckMgr::show_cloud_lines(const std::string& saved_at, int round) {
+    Cloud_Text[0]->set(tr("클라우드 저장날짜 : ", "Cloud save date : ") + saved_at);
+    Cloud_Text[1]->set(tr("클라우드 웨이브 : ", "Cloud save wave : ") + std::to_string(round));
+    Cloud_saveOBJ->show();
+}
+
+void CVersionCheckMgr::Indata_get() {
+    savefile = local_save_view(scene().services());
+    DB_gold = savefile.gold;
+    DB_gem = savefile.gem;
+    DB_Material = savefile.item_material;
+}
+
+void CVersionCheckMgr::Server_Data(double gold, int gem, std::span<const int> Material) {
+    DB_gold = gold;
+    DB_gem = gem;
+    DB_Material = {};
+    std::copy_n(Material.begin(), std::min(Material.size(), DB_Material.size()), DB_Material.begin());
+    Mail_confirm();
+    Email_input->hide();
+}
+
+void CVersionCheckMgr::Mail_confirm() {
+    Loding_manager->Login_sucsse = true;
+}
