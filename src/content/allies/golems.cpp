@@ -15,8 +15,8 @@ struct Substance {
     Shape (*growth)(int seed);  ///< what sprouts from its shoulders and its back, about 0.25 tall
 };
 
-Shape standing_stone(int seed) {
-    return prism(5, 0.075f, 0.04f, 0.2f, palette::earth).jittered(0.012f, seed).topped(palette::earth_light);
+Shape emeralds(int seed) {
+    return crystals(0.23f, palette::emerald, seed);
 }
 
 Shape icicles(int seed) {
@@ -28,7 +28,7 @@ Shape blaze(int seed) {
 }
 
 constexpr std::array<Substance, 3> substances{{
-    {palette::stone, palette::rock_dark, palette::moss, palette::cyan, standing_stone},
+    {palette::stone, palette::rock_dark, palette::moss, palette::heal, emeralds},
     {palette::ice, palette::ice_dark, palette::snow, palette::white, icicles},
     {palette::basalt.shaded(1.35f), palette::lava, palette::fire_dark, palette::fire_light, blaze},
 }};
@@ -74,24 +74,22 @@ Shape head(const Substance& s, int grade) {
 }
 
 Shape arm(const Substance& s, int grade) {
-    Shape shape =
-        boulder({0.27f, 0.24f, 0.29f}, s.rock, 4).rolled(-18).topped(s.crust).at(shoulder + Vec3{0.04f, 0.03f, 0}) +
-        joint({0.085f, 0.17f, 0.09f}, s).at(blend(shoulder, fist, 0.45f)) +
-        s.growth(3).scaled(0.55f + 0.2f * grade).rolled(-24).at(shoulder + Vec3{0.07f, 0.11f, 0});
-    return shape;
+    return boulder({0.27f, 0.24f, 0.29f}, s.rock, 4).rolled(-18).topped(s.crust).at(shoulder + Vec3{0.04f, 0.03f, 0}) +
+           joint({0.085f, 0.17f, 0.09f}, s).at(blend(shoulder, fist, 0.45f)) +
+           s.growth(3).scaled(0.55f + 0.2f * grade).rolled(-24).at(shoulder + Vec3{0.07f, 0.11f, 0});
 }
 
 Shape forearm(const Substance& s, int grade) {
     Shape shape = boulder({0.26f, 0.33f, 0.28f}, s.rock, 5).tapered(0.72f).at(0, 0.06f, 0) +
                   block({0.07f, 0.1f, 0.09f}, s.rock.shaded(0.82f)).row(3, {0.078f, 0, 0}).at(0, -0.13f, 0.08f);
     if (grade > 1)
-        shape += box({0.245f, 0.055f, 0.265f}, grade == 2 ? palette::friend_blue : palette::gold).at(0, 0.12f, 0);
+        shape += prism(8, 0.145f, 0.13f, 0.08f, grade == 2 ? palette::friend_blue : palette::gold).at(0, 0.09f, 0);
     return shape.turned({-10, 0, 8}).at(fist);
 }
 
 Shape leg(const Substance& s) {
     return joint({0.08f, 0.11f, 0.08f}, s).at(0.15f, 0.22f, 0) +
-           boulder({0.21f, 0.19f, 0.27f}, s.rock.shaded(0.92f), 6).tapered(0.8f).at(0.17f, 0.09f, 0.02f);
+           prism(6, 0.15f, 0.105f, 0.2f, s.rock.shaded(0.92f)).jittered(0.008f).at(0.17f, 0, 0.02f);
 }
 
 std::vector<Clip> clips() {

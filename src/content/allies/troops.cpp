@@ -21,12 +21,13 @@ struct Drill {
 };
 
 constexpr float hero_slowness = 1.25f;
-constexpr float weapon_oversize = 1.15f;
+constexpr float weapon_oversize = 1.2f;
+constexpr float shield_oversize = 1.1f;
 
 constexpr std::array<Drill, 6> drills{{
     {Stance::slash, "set_Attack", 1, sword, palette::sapphire, {0, 0.55f, 0}},
     {Stance::slash, "set_Attack", 1.25f, axe, palette::ice, {0, 0.45f, 0.15f}},
-    {Stance::cast, "set_Magic", 1.6f, hammer, palette::fire, {0, 0.55f, 0}},
+    {Stance::cast, "set_Magic", 1.6f, hammer, palette::fire, {0, 0.68f, 0}},
     {Stance::bow, "set_Magic", 1.4f, bow, palette::emerald, {0, 0, 0.1f}},
     {Stance::thrust, "set_Attack", 1.1f, spear, palette::friend_blue, {0, 1, 0}},
     {Stance::gun, "Fire_gun", 1.4f, gun, palette::lightning, {0, 0.1f, 0.62f}},
@@ -45,7 +46,7 @@ Shape weapon_of(Troop troop, int grade) {
 }
 
 Shape shield_of(int grade) {
-    return shield(grade).scaled(weapon_oversize);
+    return shield(grade).scaled(shield_oversize);
 }
 
 /// Leaps with the weapon held high.
@@ -55,11 +56,10 @@ Clip skill_clip(Stance stance) {
     return {.name = "Skill",
             .length = 0.9f,
             .end = ClipEnd::leave,
-            .tracks = idle_clip(stance).tracks +
-                      Tracks{strike("root", leap, peak), strike("body", {{18, 0, 0}, {-12, 0, 0}}, peak),
-                             strike("arm_r", {{20, 0, 0}, {-110, 25, 0}, {}, {0.04f, 0.06f, 0}}, peak),
-                             strike("hand_r", {.hit = {stance == Stance::gun ? 40 : 90, 0, 0}}, peak),
-                             strike("cape", {.hit = {55, 0, 0}}, peak)}};
+            .tracks = Tracks{hold("arm_r", {-25, 0, 0}), hold("hand_r", {stance == Stance::gun ? 10 : 45, 0, -20}),
+                             strike("root", leap, peak), strike("body", {{18, 0, 0}, {-12, 0, 0}}, peak),
+                             strike("arm_r", {{20, 0, 0}, {-110, 0, 0}, {}, {0.08f, 0.08f, 0}}, peak),
+                             strike("hand_r", {.hit = {85, 0, 0}}, peak), strike("cape", {.hit = {55, 0, 0}}, peak)}};
 }
 
 ModelBuilder soldier(const Figure& dress, Troop troop, bool is_hero) {
@@ -86,7 +86,7 @@ ModelBuilder charger(int grade) {
 /// Each has the gallop's rise and fall in its own clip, so neither hangs from the other.
 ModelBuilder on_horseback(const ModelBuilder& rider, const ModelBuilder& horse) {
     ModelBuilder model;
-    model.attach(rider, "root", {}, "rider_").attach(horse, "root", {}, "horse_");
+    model.attach(horse, "root", {}, "horse_").attach(rider, "root", {}, "rider_");
     return model.part("muzzle", "rider_muzzle", rider.pivot("muzzle"));
 }
 

@@ -19,7 +19,7 @@ struct Rank {
 
 Rank rank_of(int grade) {
     if (grade >= top_grade) return {grade, gold, white, friend_blue};
-    if (grade == 2) return {grade, silver, friend_dark, white};
+    if (grade == 2) return {grade, silver.mixed(friend_light, 0.3f), friend_dark, white};
     return {grade, steel, friend_blue, friend_dark};
 }
 
@@ -39,7 +39,7 @@ Shape breast_jewel(Colour colour, float z = 0.165f) {
 }
 
 Shape halo() {
-    return hoop(8, 0.25f, 0.04f, holy).glowing().pitched(-16);
+    return hoop(10, 0.4f, 0.045f, holy).glowing().pitched(80);
 }
 
 Figure swordmaster(const Rank& rank) {
@@ -114,7 +114,7 @@ Figure paladin(const Rank& rank) {
     if (rank.grade == 1) return f;
     f.on_head = feathered_wing(gold, white).scaled(0.48f).turned({0, 40, 30}).at(0.26f, 0.06f, 0).mirrored();
     f.on_body = breast_jewel(emerald);
-    if (rank.highest()) f.on_head += halo().at(0, 0.68f, -0.08f);
+    if (rank.highest()) f.on_head += halo().at(0, 0.14f, -0.36f);
     return f;
 }
 
@@ -183,7 +183,6 @@ Figure minimi(Troop troop) {
         case Troop::spear:
             return {.hair = Hair::cropped,
                     .hat = Hat::kettle_helmet,
-                    .hat_colour = silver,
                     .apron = white,
                     .saddle_height = horse().back_height()};
         case Troop::gun:
@@ -195,7 +194,7 @@ Figure minimi(Troop troop) {
                     .apron = white};
         case Troop::sword: break;
     }
-    return {.look = Look::stern, .hat = Hat::helmet, .hat_colour = silver, .plume = friend_blue, .apron = white};
+    return {.look = Look::stern, .hat = Hat::helmet, .plume = friend_blue, .apron = white};
 }
 
 float hero_height(int grade) {
@@ -215,20 +214,23 @@ Figure hero(Troop troop, int grade) {
 FourLegged horse() {
     FourLegged beast = kit::horse();
     beast.trunk.z = 0.95f;
-    beast.neck = {0.2f, 0.27f};
+    beast.neck = {0.22f, 0.28f};
+    beast.head_size = 0.35f;
+    beast.muzzle = {0.25f, 0.22f, 0.25f};
     beast.saddle_cloth = friend_blue;
     return beast;
 }
 
 FourLegged charger(int grade) {
     FourLegged beast = horse();
-    beast.trunk.z = 1.02f;
+    beast.trunk = {0.46f, 0.42f, 1.02f};
+    beast.leg_length = 0.25f;
     beast.coat = grade == 1 ? hair_grey.shaded(0.85f) : white;
     beast.muzzle_colour = grade == 1 ? grey : cream;
     beast.mane = grade >= top_grade ? friend_light : grade == 2 ? hair_blond : charcoal;
     if (grade == 1) return beast;
     beast.hooves = gold_dark;
-    beast.on_head = box({0.13f, 0.03f, 0.3f}, gold).pitched(36).at(0, 0.11f, 0.17f);
+    beast.on_head = box({0.13f, 0.03f, 0.3f}, gold).pitched(36).at(0, 0.13f, 0.2f);
     if (grade < top_grade) return beast;
     beast.on_head += spike({0, 0.13f, 0.1f}, {0, 0.46f, 0.26f}, 0.05f, holy, 5).glowing(0.7f);
     beast.on_body =

@@ -15,6 +15,6 @@ float hero_height(int grade);
 
 kit::FourLegged horse();
 kit::FourLegged charger(int grade);
-inline constexpr float charger_size = 1.45f;
+inline constexpr float charger_size = 1.6f;
 
 }  // namespace uniforms

@@ -33,9 +33,12 @@ Shape spire(int sides, float radius, float height, Colour tiles) {
     const auto radius_at = [&](int tier) { return radius * std::pow(1 - float(tier) / tiers, 1.25f); };
     std::vector<Ring> profile{{radius * 0.96f, -0.06f, tiles.shaded(0.7f)}};
     for (int tier = 0; tier < tiers; ++tier) {
-        profile.push_back({radius_at(tier) + (tier ? 0.05f : 0), height * tier / tiers - (tier ? 0.03f : 0),
-                           tiles.shaded(0.92f + 0.14f * tier / tiers)});
-        profile.push_back({radius_at(tier + 1), height * (tier + 1) / tiers});
+        profile.push_back({radius_at(tier) + (tier ? 0.09f : 0), height * tier / tiers,
+                           tiles.shaded((tier % 2 ? 1.04f : 0.9f) + 0.1f * tier / tiers)});
+        const float top = height * (tier + 1) / tiers, next = radius_at(tier + 1);
+        if (tier + 1 < tiers)
+            profile.push_back({blend(next, radius_at(tier), 0.14f), top - height / tiers * 0.14f, tiles.shaded(0.68f)});
+        profile.push_back({next, top});
     }
     return lathe(sides, profile, tiles);
 }

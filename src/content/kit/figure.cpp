@@ -4,6 +4,7 @@ namespace kit {
 namespace {
 
 constexpr float hip_y = 0.2f;
+constexpr float seat_y = 0.16f;
 constexpr float shoulder_y = 0.46f;
 constexpr Vec3 neck{0, 0.52f, 0};
 constexpr float head_rise = 0.22f;  ///< from the neck to the middle of the head
@@ -114,12 +115,13 @@ Shape dyed_where(const Shape& shape, Colour colour) {
     return all;
 }
 
-/// A rider's legs grip the horse whatever the rest of him does.
-void keep_seat(std::vector<Clip>& clips) {
+/// A rider's legs grip the horse whatever the rest of him does, until he falls off it by `drop`.
+void keep_seat(std::vector<Clip>& clips, float drop) {
     for (Clip& clip : clips) {
         std::erase_if(clip.tracks, [&](const Track& track) {
             return track.bone.starts_with("leg") || (track.bone == "root" && clip.name == "Attack");
         });
+        if (clip.name == "Death") clip.tracks.push_back(settle("root", {0.55f, {}, {0.45f, -drop, 0}}, 0.15f));
     }
 }
 
@@ -141,10 +143,9 @@ ModelBuilder figure(const Figure& f, std::vector<Clip> clips) {
     if (f.dyed_clothes) model.restyle([&](const Shape& shape) { return dyed_where(shape, f.clothes); });
     model.add("hand_r", f.right_hand.at(grip)).add("hand_l", f.left_hand.at(model.pivot("hand_l")));
 
-    if (f.saddle_height) keep_seat(clips);
-    model.clips(std::move(clips)).scale(f.height);
-    if (f.saddle_height) model.shift({0, *f.saddle_height - (hip_y - 0.04f) * f.height, 0});
-    return model;
+    const float lift = f.saddle_height ? *f.saddle_height / f.height - seat_y : 0;
+    if (f.saddle_height) keep_seat(clips, lift);
+    return model.clips(std::move(clips)).shift({0, lift, 0}).scale(f.height);
 }
 
 ModelBuilder fighter(const Figure& description, const Fighting& fighting) {

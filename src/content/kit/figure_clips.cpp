@@ -9,9 +9,10 @@ Tracks ready(Stance stance) {
     switch (stance) {
         case Stance::slash:
         case Stance::smash: return shield_arm + Tracks{hold("arm_r", {-25, 0, 0}), hold("hand_r", {52, 0, -16})};
-        case Stance::thrust: return shield_arm + Tracks{hold("arm_r", {-20, 0, 6}), hold("hand_r", {42, 0, -12})};
-        case Stance::cast: return {hold("arm_r", {-35, 0, 8}), hold("hand_r", {45, 0, -20})};
-        case Stance::bow: return {hold("arm_l", {-40, 0, -5}), hold("hand_l", {50, 0, 15})};
+        case Stance::thrust: return shield_arm + Tracks{hold("arm_r", {-20, 0, 10}), hold("hand_r", {46, 0, -22})};
+        case Stance::cast: return {hold("arm_r", {-35, 0, 8}), hold("hand_r", {36, 0, -30})};
+        case Stance::bow:
+            return {hold("arm_l", {-55, -15, 0}), hold("hand_l", {55, 0, 0}), hold("hand_l", {30, 0, 25})};
         case Stance::gun:
             return {hold("arm_r", {-45, -20, 0}), hold("hand_r", {32, 5, 0}), hold("arm_l", {-70, 55, 0})};
         case Stance::unarmed:
@@ -20,14 +21,20 @@ Tracks ready(Stance stance) {
     return {};
 }
 
+/// Out of a fight a blade leans away from the head and shows its flat, so that it can be seen from every side.
+Tracks at_ease(Stance stance) {
+    if (stance != Stance::slash && stance != Stance::smash) return ready(stance);
+    return ready(stance) + Tracks{hold("hand_r", {-16, 0, -5}), hold("hand_r", {0, -35, 0})};
+}
+
 Tracks stride(Stance stance, float vigour) {
     const float arms = (stance == Stance::unarmed || stance == Stance::hurl ? 42 : 12) * vigour;
-    return ready(stance) + Tracks{swing("leg_r", {52 * vigour, 0, 0}), swing("leg_l", {-52 * vigour, 0, 0}),
-                                  swing("arm_r", {-arms, 0, 0}),       swing("arm_l", {arms, 0, 0}),
-                                  hop("root", 0.07f * vigour, 2),      hold("body", {9 * vigour, 0, 0}),
-                                  swing("body", {0, 7 * vigour, 3}),   hold("head", {-7 * vigour, 0, 0}),
-                                  swing("head", {3, 0, 0}, 2, 0.2f),   hold("cape", {28 * vigour, 0, 0}),
-                                  swing("cape", {9, 0, 0}, 2, 0.3f)};
+    return at_ease(stance) + Tracks{swing("leg_r", {52 * vigour, 0, 0}), swing("leg_l", {-52 * vigour, 0, 0}),
+                                    swing("arm_r", {-arms, 0, 0}),       swing("arm_l", {arms, 0, 0}),
+                                    hop("root", 0.07f * vigour, 2),      hold("body", {9 * vigour, 0, 0}),
+                                    swing("body", {0, 7 * vigour, 3}),   hold("head", {-7 * vigour, 0, 0}),
+                                    swing("head", {3, 0, 0}, 2, 0.2f),   hold("cape", {28 * vigour, 0, 0}),
+                                    swing("cape", {9, 0, 0}, 2, 0.3f)};
 }
 
 /// The weight thrown behind a blow.
@@ -76,7 +83,8 @@ Tracks attack_tracks(Stance stance) {
         case Stance::smash:
             return ready(stance) + lunge(10, 24) +
                    Tracks{strike("arm_r", {.wind_up = {-130, 0, 10}, .hit = {-40, -15, 0}}),
-                          strike("arm_l", {.wind_up = {-70, 0, -10}, .hit = {10, 0, 0}}),
+                          strike("arm_l", {.wind_up = {-50, 0, -10}, .hit = {10, 0, 0}}),
+                          strike("hand_l", {.wind_up = {50, 0, 0}, .hit = {-25, 0, 0}}),
                           strike("hand_r", {.wind_up = {50, 0, 0}, .hit = {68, 0, 12}})};
         case Stance::thrust:
             return lunge(18, 8) + Tracks{hold("arm_l", {-35, 15, 0}),
@@ -112,7 +120,7 @@ std::vector<ClipEvent> event_at(float at, std::string name) {
 Clip idle_clip(Stance stance) {
     return {.name = "Idle",
             .length = 3.2f,
-            .tracks = ready(stance) + both(swing("arm", {2, 0, 4}, 2, 0.15f)) +
+            .tracks = at_ease(stance) + both(swing("arm", {2, 0, 4}, 2, 0.15f)) +
                       Tracks{squash("body", 0.025f, 2), swing("head", {0, 13, 0}), swing("head", {2.5f, 0, 0}, 2, 0.2f),
                              hold("cape", {5, 0, 0}), swing("cape", {4, 0, 2}, 2)}};
 }

@@ -226,8 +226,8 @@ Shape hat(const Figure& f) {
                                            {0.26f, 0.06f},
                                            {0.08f, -0.06f}},
                                           0.07f, palette::white, Vec2{0.04f, 0.07f})
-                                        .turned({0, 55, 0})
-                                        .at(0.3f, 0.11f, 0.02f)
+                                        .turned({0, 32, 0})
+                                        .at(0.29f, 0.11f, 0.02f)
                                         .mirrored();
         case Hat::great_helmet: return great_helmet(f);
         case Hat::wizard: return wizard_hat(f);

@@ -5,17 +5,22 @@
 namespace kit {
 namespace {
 
+/// Spots that are half sunk in a trunk of unit size.
+Shape patches(Colour colour) {
+    struct Spot {
+        float angle, z, radius;  ///< the angle is from the spine
+    };
+    Shape shape;
+    for (const Spot spot : {Spot{80, 0.14f, 0.2f}, {35, -0.18f, 0.16f}, {-75, -0.12f, 0.21f}, {-25, 0.18f, 0.14f}}) {
+        shape += blob({spot.radius * 1.6f, 0.1f, spot.radius}, colour).at(0, 0.47f, spot.z).rolled(spot.angle);
+    }
+    return shape;
+}
+
 /// About its middle.
 Shape trunk(const FourLegged& b) {
-    const Shape barrel =
-        lathe(8, {{0.3f, -0.5f}, {0.53f, -0.36f}, {0.54f, 0}, {0.54f, 0.34f}, {0.32f, 0.5f}}, b.coat).pitched(90);
-    const Shape marked = barrel.painted([&](Vec3 centre, Vec3, Colour coat) {
-        const bool in_patch = distance(centre, Vec3{0.4f, 0.3f, 0.2f}) < 0.36f ||
-                              distance(centre, Vec3{-0.4f, 0.2f, -0.2f}) < 0.4f ||
-                              distance(centre, Vec3{0.45f, -0.05f, -0.36f}) < 0.27f;
-        return in_patch ? b.patches.value_or(coat) : coat;
-    });
-    return marked.scaled(b.trunk);
+    const Shape barrel = lathe(8, {{0.3f, -0.5f}, {0.53f, -0.36f}, {0.55f, 0.34f}, {0.32f, 0.5f}}, b.coat).pitched(90);
+    return (barrel + (b.patches ? patches(*b.patches) : Shape{})).scaled(b.trunk);
 }
 
 Shape saddle(const FourLegged& b) {

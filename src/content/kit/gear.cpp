@@ -14,6 +14,11 @@ Quality quality_of(int grade) {
     return {palette::steel, palette::iron, palette::wood, 1};
 }
 
+/// A little light of its own keeps a blade bright on the side away from the sun.
+Shape polished(const Shape& metal) {
+    return metal.glowing(0.35f);
+}
+
 Shape shaft(float from, float to, Colour colour, float radius = 0.028f) {
     return cylinder(4, radius, to - from, colour).at(0, from, 0);
 }
@@ -28,15 +33,15 @@ Shape edge_forward(const Shape& shape) {
 }
 
 Shape axe_bit(const Quality& q) {
-    return blade({{0, -0.05f},
-                  {0.11f, -0.07f},
-                  {0.18f, -0.18f},
-                  {0.28f, -0.07f},
-                  {0.28f, 0.08f},
-                  {0.18f, 0.18f},
-                  {0.11f, 0.07f},
-                  {0, 0.05f}},
-                 0.08f, q.metal, Vec2{0.11f, 0});
+    return polished(blade({{0, -0.05f},
+                           {0.11f, -0.07f},
+                           {0.18f, -0.18f},
+                           {0.28f, -0.07f},
+                           {0.28f, 0.08f},
+                           {0.18f, 0.18f},
+                           {0.11f, 0.07f},
+                           {0, 0.05f}},
+                          0.08f, q.metal, Vec2{0.11f, 0}));
 }
 
 }  // namespace
@@ -47,12 +52,12 @@ Shape sword(int grade, Colour accent) {
     const Outline flared = symmetric({{0.085f, 0.08f}, {0.055f, 0.2f}, {0.09f, 0.52f}, {0, 0.69f}});
     Shape shape = shaft(-0.11f, 0.07f, q.handle);
     if (grade == 1)
-        return edge_forward(shape + blade(plain, 0.06f, q.metal) +
+        return edge_forward(shape + polished(blade(plain, 0.06f, q.metal)) +
                             box({0.22f, 0.04f, 0.06f}, q.fitting).at(0, 0.085f, 0));
 
     const Outline guard = symmetric({{0, 0.03f}, {0.11f, 0.06f}, {0.18f, 0.17f}, {0.08f, 0.12f}, {0, 0.14f}});
     shape += blade(guard, 0.11f, q.fitting, Vec2{0, 0.09f}) + gem(0.045f, 0.08f, q.fitting).at(0, -0.12f, 0);
-    shape += grade == 2 ? blade(plain, 0.06f, q.metal).scaled(1.15f, 1, 1)
+    shape += grade == 2 ? polished(blade(plain, 0.06f, q.metal)).scaled(1.15f, 1, 1)
                         : blade(flared, 0.07f, q.metal).graded(accent, q.metal).glowing(0.55f) +
                               stone(0.04f, accent).scaled(1, 1, 2.4f).at(0, 0.095f, 0);
     return edge_forward(shape.scaled(q.size));
@@ -62,8 +67,7 @@ Shape axe(int grade, Colour accent) {
     const Quality q = quality_of(grade);
     Shape head = axe_bit(q);
     if (grade >= top_grade) {
-        head =
-            head.painted([&](Vec3 centre, Vec3, Colour old) { return centre.x > 0.17f ? accent : old; }).glowing(0.4f);
+        head = head.painted([&](Vec3 centre, Vec3, Colour old) { return centre.x > 0.17f ? accent : old; });
         head += stone(0.045f, accent).at(0, 0.17f, 0);
     }
     head = grade == 1 ? head : head + head.flipped();
@@ -85,16 +89,15 @@ Shape hammer(int grade, Colour accent) {
                                   .pitched(90);
     if (grade >= top_grade) head += stone(0.08f, accent).pitched(90).at(0, 0, 0.18f).mirrored_z();
     if (grade > 1) head += stone(0.05f, accent).at(0, 0.13f, 0);
-    return (shaft(-0.14f, 0.42f, q.handle) + head.at(0, 0.46f, 0)).scaled(q.size);
+    return (shaft(-0.14f, 0.5f, q.handle) + head.scaled(0.82f).at(0, 0.53f, 0)).scaled(q.size);
 }
 
 Shape spear(int grade, Colour accent) {
     const Quality q = quality_of(grade);
-    Shape head = blade(symmetric({{0, -0.02f}, {0.075f, 0.08f}, {0, 0.3f}}), 0.06f, q.metal);
+    Shape head = polished(blade(symmetric({{0, -0.02f}, {0.075f, 0.08f}, {0, 0.3f}}), 0.06f, q.metal));
     if (grade > 1) head += gem(0.06f, 0.09f, q.fitting);
     if (grade >= top_grade) {
-        head = head.glowing(0.4f) +
-               blade({{0.02f, -0.04f}, {0.14f, 0.01f}, {0.17f, 0.19f}, {0.09f, 0.06f}}, 0.05f, q.fitting).mirrored();
+        head += blade({{0.02f, -0.04f}, {0.14f, 0.01f}, {0.17f, 0.19f}, {0.09f, 0.06f}}, 0.05f, q.fitting).mirrored();
     }
     const float fly = -0.14f - 0.07f * grade;
     const Shape pennant = sheet({{0, -0.04f, 0}, {fly, -0.11f, 0.02f}, {0, -0.2f, 0}}, accent);
@@ -106,9 +109,10 @@ Shape gun(int grade, Colour accent) {
     const Shape stock =
         extrude({{-0.2f, -0.07f}, {-0.02f, 0}, {0.26f, 0.02f}, {0.26f, 0.07f}, {-0.04f, 0.08f}, {-0.2f, 0.04f}}, 0.06f,
                 q.handle);
-    const float bell = 0.045f + 0.02f * grade;
-    Shape barrel = lathe(6, {{0.042f, 0}, {0.036f, 0.38f, q.fitting}, {bell, 0.5f, palette::black}, {0, 0.46f}},
-                         grade == 1 ? palette::iron : q.metal);
+    const float bell = 0.05f + 0.012f * grade;
+    Shape barrel = lathe(
+        6, {{0.042f, 0}, {0.036f, 0.38f, q.fitting}, {bell, 0.48f}, {bell * 0.65f, 0.48f, palette::black}, {0, 0.44f}},
+        grade == 1 ? palette::iron : q.metal);
     if (grade > 1) barrel += cylinder(6, 0.06f, 0.05f, q.fitting).at(0, 0.14f, 0);
     if (grade >= top_grade) barrel += cylinder(6, 0.058f, 0.07f, accent).glowing().at(0, 0.24f, 0);
     return (edge_forward(stock) + barrel.pitched(90).at(0, 0.085f, 0)).scaled(q.size);

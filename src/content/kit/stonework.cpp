@@ -102,9 +102,12 @@ Shape square_battlement(Vec2 size, Colour colour) {
     constexpr float thickness = 0.22f, base = parapet_floor - 0.04f;
     const Shape corbel = block({size.x * 0.82f, base, size.y * 0.82f}, colour.shaded(0.85f)).tapered(1 / 0.82f);
     const Shape floor = block({size.x - thickness, 0.04f, size.y - thickness}, palette::wood);
-    const Shape front = battlement(size.x - 0.01f, colour, thickness).at(0, 0, (size.y - thickness) / 2);
-    const Shape side = battlement(size.y - 0.01f, colour, thickness).scaled(1, 0.96f, 1).yawed(90);
-    return corbel + (floor + front.mirrored_z() + side.at((size.x - thickness) / 2, 0, 0).mirrored()).at(0, base, 0);
+    const Shape front = battlement(size.x - thickness, colour, thickness).at(0, 0, (size.y - thickness) / 2);
+    const Shape side = battlement(size.y - thickness, colour, thickness).yawed(90);
+    const Shape corner = block({0.36f, 0.58f, 0.36f}, colour).at(size.x / 2 - 0.14f, 0, size.y / 2 - 0.14f);
+    return corbel + (floor + corner.mirrored().mirrored_z() + front.mirrored_z() +
+                     side.at((size.x - thickness) / 2, 0, 0).mirrored())
+                        .at(0, base, 0);
 }
 
 Shape round_turret(const Turret& t) {

@@ -17,6 +17,17 @@ bool bony(const Winged& w) {
     return w.breed == Breed::skeleton;
 }
 
+bool young(const Winged& w) {
+    return w.head_size > 1.3f;
+}
+
+/// The young have short snouts.
+Shape snubbed(const Shape& face, const Winged& w) {
+    constexpr float brow_z = 0.25f;
+    if (!young(w)) return face;
+    return face.warped([](Vec3 point) { return point - axis_z * std::max(point.z - brow_z, 0.f) * 0.4f; });
+}
+
 bool feathered(const Winged& w) {
     return w.breed == Breed::griffin;
 }
@@ -76,7 +87,10 @@ Shape eye(const Winged& w, Colour brow) {
     const Shape pupil =
         decal(circle_outline(6, 0.055f), bony(w) ? w.eyes : palette::black).scaled(0.7f, 1, 1).glowing();
     const Shape glint = decal(0.026f, 0.026f, palette::white).glowing();
-    const Shape ridge = box({0.2f, 0.05f, 0.07f}, brow).rolled(w.head_size > 1.3f ? -6 : 16).at(0, 0.09f, 0);
+    const Shape ridge =
+        young(w)
+            ? Shape{}
+            : blade({{-0.1f, 0}, {0, -0.03f}, {0.13f, 0.01f}, {0, 0.04f}}, 0.09f, brow).rolled(18).at(0, 0.075f, 0);
     return (white + pupil.at(-0.012f, 0, 0.004f) + glint.at(0, 0.022f, 0.008f) + ridge)
         .yawed(45)
         .at(0.187f, 0.045f, 0.187f);
@@ -183,7 +197,7 @@ std::array<Shape, 2> tail(const Winged& w) {
 }  // namespace
 
 ModelBuilder winged(const Winged& w) {
-    const auto on_skull = [&](const Shape& shape) { return shape.scaled(w.head_size).at(skull); };
+    const auto on_skull = [&](const Shape& shape) { return snubbed(shape, w).scaled(w.head_size).at(skull); };
     const auto on_shoulder = [&](const Shape& shape) { return shape.scaled(w.wing_size).at(wing_root); };
     const auto [inner_wing, outer_wing] = feathered(w) ? feather_wing(w) : leather_wing(w);
     const auto [tail_base, tail_rest] = tail(w);

@@ -4,13 +4,15 @@ namespace kit {
 namespace {
 
 Tracks wings_folded() {
-    return both(hold("wing", {0, 28, 38}, {}, Vec3{0.85f})) + both(hold("wingtip", {0, 32, -48}));
+    return both(hold("wing", {-12, 22, 58}, {}, Vec3{0.85f})) + both(hold("wingtip", {0, 38, -24}));
 }
 
+/// A beat begins with the wings raised, which is how a still picture shows them.
 Tracks wingbeats(int beats, float sweep) {
-    return both(hold("wing", {0, 0, 4})) + both(swing("wing", {-6, 0, sweep}, beats)) +
-           both(hold("wingtip", {0, 0, -8})) + both(swing("wingtip", {0, 0, sweep * 0.7f}, beats, 0.16f)) +
-           Tracks{drift("root", {0, -0.07f, 0}, beats, 0.08f)};
+    constexpr float raised = -0.25f;
+    return both(hold("wing", {-10, 0, 12})) + both(swing("wing", {-6, 0, sweep}, beats, raised)) +
+           both(hold("wingtip", {0, 0, -8})) + both(swing("wingtip", {0, 0, sweep * 0.7f}, beats, raised + 0.16f)) +
+           Tracks{drift("root", {0, -0.07f, 0}, beats, raised + 0.08f)};
 }
 
 Tracks tail_wave(Vec3 turn, int cycles = 1) {
