@@ -2,6 +2,7 @@
 
 #include <map>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/gl.h"
 #include "platform/widgets/artwork.h"

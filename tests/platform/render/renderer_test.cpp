@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 #include "platform/animation/animator.h"
 #include "platform/render/renderer.h"
 #include "platform/visuals/camera.h"
@@ -7,6 +9,8 @@
 #include "platform/visuals/model_view.h"
 #include "platform/visuals/sky.h"
 #include "platform/visuals/water.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/image.h"
 #include "platform/window/surface.h"
 
 namespace {
@@ -121,6 +125,25 @@ TEST_F(RendererTest, AParticleIsWhereItsAgePutsIt) {
     draw();
     EXPECT_TRUE(is_green({4, 0, 0}));
     EXPECT_FALSE(is_green({0, 0, 0}));
+}
+
+TEST_F(RendererTest, APortraitIsUprightAndFillsItsFrameOverAClearBackground) {
+    const Model spire{"test/spire", [] {
+                          ModelData data;
+                          for (const Vec3& corner : {Vec3{-20, 0, 0}, {20, 0, 0}, {0, 40, 0}})
+                              data.vertices.push_back({corner, axis_z, {255, 0, 0, 255}});
+                          return data;
+                      }};
+    scene.add("ground").add<ModelView>(tile, green).scaled(20);
+    scene.add("canvas").add<Canvas>().add<Image>("portrait").artwork = spire;
+    draw();
+
+    const auto red_in_row = [&](int y) {
+        return std::ranges::count_if(std::views::iota(0, 128), [&](int x) { return picture.at(x, y).r > 150; });
+    };
+    EXPECT_GT(red_in_row(20), 0);
+    EXPECT_GT(red_in_row(100), red_in_row(20) * 3);
+    EXPECT_GT(picture.at(5, 5).g, 150);
 }
 
 TEST_F(RendererTest, WaterFoamsWhereLandCutsIt) {
