@@ -41,8 +41,8 @@ Skin skins::bar(Tone tone) {
 
 Skin skins::frame(Tone tone) {
     const auto [light, deep, dark] = shades_of(tone);
-    return {.top = deep.mixed(light, 0.35f),
-            .bottom = light.mixed(colours::white, 0.5f),
+    return {.top = light.mixed(colours::white, 0.1f),
+            .bottom = light.mixed(colours::white, 0.7f),
             .radius = 20,
             .border = 4,
             .border_colour = dark,

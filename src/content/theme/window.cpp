@@ -15,8 +15,48 @@ constexpr float dialog_width = 1000;
 constexpr float opening_time = 0.12f;
 constexpr float opening_zoom = 0.92f;
 
+constexpr float brass_size = 68;
+constexpr Skin brass{.top = rgb(0xffdf7a),
+                     .bottom = rgb(0xdc9a2c),
+                     .radius = 24,
+                     .border = 5,
+                     .border_colour = colours::outline,
+                     .lip = 6,
+                     .rim = 0.5f};
+constexpr Skin brass_notch{.top = skins::wood.top, .radius = 20, .border = 4, .border_colour = colours::outline};
 constexpr Skin stud{
     .top = rgb(0xffe58a), .bottom = rgb(0xc98a24), .radius = 20, .border = 3, .border_colour = colours::outline};
+
+/// A wooden panel with grain along its top and brass on its corners.
+class WoodenFrame : public Image {
+    void draw(const Brush& brush) override {
+        Image::draw(brush);
+        draw_grain(brush);
+        const Rect corners = rect().inset(-4);
+        for (const Anchor corner : {Anchor::top_left, Anchor::top_right, Anchor::bottom_left, Anchor::bottom_right}) {
+            const Rect cap{corners.corner + (corners.size - brass_size) * fractions(corner), Vec2(brass_size)};
+            brass.draw(brush, cap);
+            // At the bottom the parchment covers the cap's inner part; at the top, wood must.
+            if (fractions(corner).y == 0) brass_notch.draw(brush.within(cap), rect().inset(frame_width));
+        }
+    }
+
+    void draw_grain(const Brush& brush) const {
+        struct Streak {
+            float from, to;  ///< shares of the width
+            float depth;
+        };
+        static constexpr Streak streaks[] = {{0, 0.17f, 26},    {0.06f, 0.33f, 50}, {0, 0.11f, 76}, {0.15f, 0.42f, 80},
+                                             {0.22f, 0.5f, 22}, {0.6f, 0.84f, 28},  {0.72f, 1, 54}, {0.55f, 0.9f, 79}};
+        constexpr Colour dark = colours::outline.with_alpha(0.2f), light = colours::highlight.with_alpha(0.18f);
+        const Rect board = rect().inset({brass_size + 8, 0});
+        for (const auto& [from, to, depth] : streaks) {
+            const Rect streak{board.corner + Vec2(board.size.x * from, depth), {board.size.x * (to - from), 4}};
+            brush.draw(RoundedBox{streak, 2, dark, dark});
+            brush.draw(RoundedBox{streak.moved({6, 4}), 2, light, light});
+        }
+    }
+};
 
 /// The title on a dark plate, with a stud at each end.
 Text& add_title_plate(Image& frame, const WindowOptions& options) {
@@ -45,7 +85,7 @@ void Window::build(WindowOptions options) {
     takes_touches = options.modal;
     if (options.modal) skin = skins::veil;
 
-    frame_ = &add<Image>("frame", options.spot);
+    frame_ = &add<WoodenFrame>("frame", options.spot);
     frame_->skin = skins::wood;
 
     Spot sheet = inset({frame_width, title_height + 2, frame_width, frame_width + skins::wood.lip});

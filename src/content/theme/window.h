@@ -7,10 +7,10 @@ namespace theme {
 struct WindowOptions {
     std::string title;
     Artwork icon;
-    Spot spot = sized(1400, 940);  ///< with a height of `fit` it is as tall as its content
-    Action on_close;               ///< in place of just hiding the window
-    bool modal = true;             ///< dims the screen behind it and stops all touches there
-    bool closable = true;          ///< has a button named "close" on its corner
+    Spot spot = at(Anchor::centre, {0, 40}, {1400, 920});  ///< with a height of `fit` it is as tall as its content
+    Action on_close;                                       ///< in place of just hiding the window
+    bool modal = true;                                     ///< dims the screen behind it and stops all touches there
+    bool closable = true;                                  ///< has a button named "close" on its corner
 };
 
 /// A wooden frame with a title and a sheet of parchment to fill. It starts hidden: show and hide it, or its object.

@@ -7,7 +7,7 @@
 #include "platform/widgets/easel.h"
 
 /// The canvas as triangles in screen pixels. Round corners, smooth edges and soft shadows are all geometry with vertex
-/// colours, so that one trivial shader draws everything: a software rasteriser pays by the pixel.
+/// colours, so that trivial shaders draw everything: a software rasteriser pays by the pixel.
 struct CanvasMesh {
     struct Corner {
         Vec2 position;

@@ -20,7 +20,7 @@ void main() {
     gl_Position = vec4((position / screen * 2.0 - 1.0) * vec2(1.0, -1.0), 0.0, 1.0);
 })";
 
-constexpr std::string_view fragment_shader = R"(
+constexpr std::string_view textured_shader = R"(
 uniform sampler2D sheet;
 in highp vec2 v_uv;
 in mediump vec4 v_colour;
@@ -28,6 +28,16 @@ out mediump vec4 pixel;
 void main() {
     pixel = texture(sheet, v_uv) * v_colour;
 })";
+
+constexpr std::string_view plain_shader = R"(
+in mediump vec4 v_colour;
+out mediump vec4 pixel;
+void main() {
+    pixel = v_colour;
+})";
+
+/// From this many pixels up, a box is worth a call of its own that reads no texture.
+constexpr float large_area = 40'000;
 
 // In pixels.
 constexpr int largest_phased_glyph = 40;
@@ -57,9 +67,9 @@ int icon_pixels(float side) {
 }  // namespace
 
 CanvasPainter::CanvasPainter(Portraits& portraits)
-    : portraits_(portraits), program_({vertex_shader}, {fragment_shader}) {
+    : portraits_(portraits), textured_({vertex_shader}, {textured_shader}), plain_({vertex_shader}, {plain_shader}) {
     using Corner = CanvasMesh::Corner;
-    program_.sample("sheet", pass_unit);
+    textured_.sample("sheet", pass_unit);
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, corner_buffer_);
     gl::attribute(0, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, position));
@@ -105,7 +115,7 @@ void CanvasPainter::draw(const RoundedBox& box) {
     RoundedBox crisp = box;
     crisp.rect = snapped(box.rect);
     if (crisp.rect.empty() || box.sweep <= 0) return;
-    use_texture(atlas_.texture());
+    use_texture(crisp.rect.size.x * crisp.rect.size.y >= large_area ? 0 : GLuint(atlas_.texture()));
     const std::size_t first = mesh_.indices.size();
     mesh_.add_box(crisp, atlas_.white());
     mesh_.keep_sweep(first, crisp.rect.centre(), box.sweep);
@@ -161,8 +171,10 @@ void CanvasPainter::add_letters(const Lettering& lettering, Colour colour, float
 }
 
 void CanvasPainter::submit(Vec2 size) {
-    program_.use();
-    glUniform2f(program_.uniform("screen"), size.x, size.y);
+    for (const gl::Program* program : {&plain_, &textured_}) {
+        program->use();
+        glUniform2f(program->uniform("screen"), size.x, size.y);
+    }
     glBindVertexArray(layout_);
     gl::upload(GL_ARRAY_BUFFER, corner_buffer_, mesh_.corners, GL_STREAM_DRAW);
     gl::upload(GL_ELEMENT_ARRAY_BUFFER, index_buffer_, mesh_.indices, GL_STREAM_DRAW);
@@ -177,7 +189,8 @@ void CanvasPainter::submit(Vec2 size) {
         const std::size_t end = i + 1 < batches_.size() ? batches_[i + 1].first_index : mesh_.indices.size();
         const Rect area = snapped(batch.clip);
         glScissor(GLint(area.corner.x), GLint(size.y - area.end().y), GLsizei(area.size.x), GLsizei(area.size.y));
-        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        (batch.texture ? textured_ : plain_).use();
+        if (batch.texture) glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawElements(GL_TRIANGLES, GLsizei(end - batch.first_index), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.first_index * sizeof(std::uint32_t)));
     }

@@ -17,7 +17,7 @@ public:
 
 private:
     struct Batch {
-        GLuint texture;
+        GLuint texture;  ///< 0 for plain colour
         Rect clip;
         std::size_t first_index;
     };
@@ -38,7 +38,8 @@ private:
     std::vector<Batch> batches_;
     Rect clip_;
 
-    gl::Program program_;
+    gl::Program textured_;
+    gl::Program plain_;
     gl::VertexArray layout_;
     gl::Buffer corner_buffer_;
     gl::Buffer index_buffer_;

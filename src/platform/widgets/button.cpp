@@ -9,16 +9,10 @@ namespace {
 constexpr float sunk_share_of_lip = 0.75f;
 constexpr float pressed_zoom = 0.96f;  // for a button with no lip to sink into
 constexpr Colour pressed_tint{0.92f, 0.92f, 0.92f};
-constexpr float disabled_opacity = 0.65f;
 
 /// Takes a copy, since an action may replace itself.
 void call(Button::Action action) {
     if (action) action();
-}
-
-Colour greyed(Colour colour) {
-    const float light = 0.2f + 0.75f * (0.3f * colour.r + 0.55f * colour.g + 0.15f * colour.b);
-    return {light, light * 0.97f, light * 0.93f, colour.a};
 }
 
 }  // namespace
@@ -45,18 +39,17 @@ float Button::sink() const {
 }
 
 Brush Button::adjusted(const Brush& brush) const {
-    return Widget::adjusted(brush).zoomed(pressed_ && skin.lip == 0 ? pressed_zoom : 1, rect().centre());
+    return Widget::adjusted(enabled ? brush : brush.greyed())
+        .zoomed(pressed_ && skin.lip == 0 ? pressed_zoom : 1, rect().centre());
 }
 
 void Button::draw(const Brush& brush) {
     Skin look = skin;
     look.lip -= sink();
-    if (!enabled)
-        for (Colour* part : {&look.top, &look.bottom, &look.border_colour}) *part = greyed(*part);
     look.draw(brush, rect().inset({0, sink(), 0, 0}), pressed_ ? colour * pressed_tint : colour);
-    draw_artwork(brush.moved({0, sink()}).faded(enabled ? 1 : disabled_opacity));
+    draw_artwork(brush.moved({0, sink()}));
 }
 
 void Button::draw_children(const Brush& brush) {
-    Widget::draw_children(brush.moved({0, sink()}).faded(enabled ? 1 : disabled_opacity));
+    Widget::draw_children(brush.moved({0, sink()}));
 }

@@ -5,6 +5,9 @@ namespace {
 /// How far shadows and badges may stand out from their widget, in canvas pixels.
 constexpr float overhang = 60;
 
+/// Artwork keeps its colours, so it is faded instead.
+constexpr float greyed_artwork_opacity = 0.6f;
+
 }  // namespace
 
 Brush::Brush(Easel& easel, float scale, Vec2 screen)
@@ -14,6 +17,20 @@ Brush Brush::faded(float opacity) const {
     Brush brush = *this;
     brush.opacity_ *= clamp01(opacity);
     return brush;
+}
+
+Brush Brush::greyed() const {
+    Brush brush = *this;
+    brush.grey_ = true;
+    return brush;
+}
+
+Colour Brush::fade(Colour colour) const {
+    if (grey_) {
+        const float light = 0.18f + 0.76f * (0.3f * colour.r + 0.55f * colour.g + 0.15f * colour.b);
+        colour = {light, light * 0.97f, light * 0.93f, colour.a};
+    }
+    return colour.with_alpha(colour.a * opacity_);
 }
 
 Brush Brush::moved(Vec2 by) const {
@@ -50,6 +67,7 @@ void Brush::draw(Imprint imprint) const {
     imprint.settled_size = imprint.rect.size.x * settled_scale_;
     imprint.rect = on_screen(imprint.rect);
     imprint.tint = fade(imprint.tint);
+    if (grey_) imprint.tint.a *= greyed_artwork_opacity;
     easel_->clip(clip_);
     easel_->draw(imprint);
 }

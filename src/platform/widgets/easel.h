@@ -54,6 +54,8 @@ public:
     Brush(Easel& easel, float scale, Vec2 screen);
 
     Brush faded(float opacity) const;
+    /// Drains the colour from what it draws.
+    Brush greyed() const;
     Brush moved(Vec2 by) const;
     Brush zoomed(float factor, Vec2 about) const;
     Brush within(const Rect& rect) const;
@@ -67,12 +69,13 @@ public:
 
 private:
     Rect on_screen(const Rect& rect) const { return rect.scaled(scale_).moved(origin_); }
-    Colour fade(Colour colour) const { return colour.with_alpha(colour.a * opacity_); }
+    Colour fade(Colour colour) const;
 
     Easel* easel_;
     float scale_;
     float settled_scale_;
     Vec2 origin_{};
     float opacity_ = 1;
+    bool grey_ = false;
     Rect clip_;
 };

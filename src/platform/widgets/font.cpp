@@ -18,7 +18,7 @@ constexpr char32_t hollow_square = 0x25a1;
 constexpr float units_per_pixel = 64;
 
 /// In ems. The face's own bold is too light to read over a battle.
-constexpr float extra_weight = 0.022f;
+constexpr float extra_weight = 0.03f;
 
 std::vector<std::string> font_files() {
     if (const char* chosen = std::getenv("HEARTHWALL_FONT")) return {chosen};
