@@ -1,14 +1,11 @@
 #include "content/kit/buildings.h"
+#include "content/kit/spacing.h"
 
 namespace kit {
 namespace {
 
 constexpr float eaves = 0.24f;
 constexpr float timber_width = 0.11f;
-
-int count_of(float length, float each) {
-    return std::max(1, int(std::lround(length / each)));
-}
 
 /// Overlapping rows of tiles that run down along +z from a ridge on the x axis.
 Shape tiled_slope(float width, float length, Colour tiles, int seed) {

@@ -94,7 +94,7 @@ Shape cape(Colour colour, Colour hem, const Proportions& p) {
     const auto point = [&](int fold, float drop) {
         const float across = 2.f * fold / folds - 1;
         const Vec3 top{across * 0.17f * p.chest, 0.53f, -0.16f * p.chest + 0.07f * across * across};
-        const Vec3 foot{across * 0.31f, 0.07f, (fold % 2 ? -0.36f : -0.3f) + 0.09f * across * across};
+        const Vec3 foot{across * 0.31f, 0.07f, (fold % 2 ? -0.42f : -0.38f) + 0.24f * across * across};
         return blend(top, foot, drop) * Vec3{p.width, 1, std::max(p.depth, 0.9f)};
     };
     Shape cloth;

@@ -10,7 +10,7 @@ Tracks ready(Stance stance) {
         case Stance::slash:
         case Stance::smash: return shield_arm + Tracks{hold("arm_r", {-25, 0, 0}), hold("hand_r", {52, 0, -16})};
         case Stance::thrust: return shield_arm + Tracks{hold("arm_r", {-20, 0, 10}), hold("hand_r", {46, 0, -22})};
-        case Stance::cast: return {hold("arm_r", {-35, 0, 8}), hold("hand_r", {36, 0, -30})};
+        case Stance::cast: return {hold("arm_r", {-35, 0, 8}), hold("hand_r", {56, 0, -28})};
         case Stance::bow:
             return {hold("arm_l", {-55, -15, 0}), hold("hand_l", {55, 0, 0}), hold("hand_l", {30, 0, 25})};
         case Stance::gun:
@@ -21,10 +21,10 @@ Tracks ready(Stance stance) {
     return {};
 }
 
-/// Out of a fight a blade leans away from the head and shows its flat, so that it can be seen from every side.
+/// Out of a fight a blade leans clear of the head and is turned a little, so that it shows from every side.
 Tracks at_ease(Stance stance) {
     if (stance != Stance::slash && stance != Stance::smash) return ready(stance);
-    return ready(stance) + Tracks{hold("hand_r", {-16, 0, -5}), hold("hand_r", {0, -35, 0})};
+    return ready(stance) + Tracks{hold("hand_r", {6, 0, -3}), hold("hand_r", {0, -18, 0})};
 }
 
 Tracks stride(Stance stance, float vigour) {

@@ -68,8 +68,8 @@ Shape head(const FourLegged& b) {
 
 Shape mane(Colour colour, Vec3 withers, Vec3 poll) {
     return tube(4,
-                {{poll + Vec3{0, 0.02f, 0.24f}, 0},
-                 {poll + Vec3{0, 0.09f, 0.08f}, 0.08f},
+                {{poll + Vec3{0, -0.02f, 0.3f}, 0},
+                 {poll + Vec3{0, 0.05f, 0.12f}, 0.09f},
                  {poll + Vec3{0, 0, -0.07f}, 0.1f},
                  {withers, 0.08f}},
                 colour);
@@ -201,7 +201,7 @@ ModelBuilder four_legged(const FourLegged& b) {
     Shape front = limb(chest, skull, b.trunk.x * 0.42f, b.head_size * 0.42f, b.coat, 6) +
                   head(b).pitched(b.neck.y * 60).at(skull);
     if (b.mane) {
-        front += mane(*b.mane, chest + Vec3{0, b.trunk.y * 0.42f, -0.1f}, skull + Vec3{0, 0.3f, -0.3f} * b.head_size);
+        front += mane(*b.mane, chest + Vec3{0, b.trunk.y * 0.42f, -0.1f}, skull + Vec3{0, 0.42f, -0.3f} * b.head_size);
     }
 
     ModelBuilder model;

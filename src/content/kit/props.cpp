@@ -1,5 +1,7 @@
 #include "content/kit/props.h"
 
+#include "content/kit/spacing.h"
+
 namespace kit {
 
 Shape banner(float width, float height, Colour cloth, Colour emblem) {
@@ -86,7 +88,7 @@ Shape cut_log(float length, float radius) {
 }
 
 Shape fence(Vec3 from, Vec3 to, Colour wood, float height) {
-    const int spans = std::max(1, int(std::lround(distance(from, to) / (height * 2))));
+    const int spans = count_of(distance(from, to), height * 2);
     const auto post_at = [&](int index) { return blend(from, to, float(index) / spans); };
     Shape shape;
     for (int index = 0; index <= spans; ++index) {

@@ -1,5 +1,6 @@
 #include "content/kit/buildings.h"
 #include "content/kit/props.h"
+#include "content/kit/spacing.h"
 
 namespace kit {
 namespace {
@@ -7,10 +8,6 @@ namespace {
 constexpr float course_height = 0.36f;
 constexpr float stone_length = 0.68f;
 constexpr float merlon_spacing = 0.66f;
-
-int count_of(float length, float each) {
-    return std::max(1, int(std::lround(length / each)));
-}
 
 Colour weathered(Colour colour, int stone, int seed) {
     const Colour warm = colour * Colour{1.04f, 1, 0.92f};

@@ -88,9 +88,8 @@ Shape eye(const Winged& w, Colour brow) {
         decal(circle_outline(6, 0.055f), bony(w) ? w.eyes : palette::black).scaled(0.7f, 1, 1).glowing();
     const Shape glint = decal(0.026f, 0.026f, palette::white).glowing();
     const Shape ridge =
-        young(w)
-            ? Shape{}
-            : blade({{-0.1f, 0}, {0, -0.03f}, {0.13f, 0.01f}, {0, 0.04f}}, 0.09f, brow).rolled(18).at(0, 0.075f, 0);
+        young(w) ? Shape{}
+                 : blade({{-0.1f, 0}, {0, -0.03f}, {0.1f, 0}, {0, 0.03f}}, 0.07f, brow).rolled(14).at(0, 0.065f, 0);
     return (white + pupil.at(-0.012f, 0, 0.004f) + glint.at(0, 0.022f, 0.008f) + ridge)
         .yawed(45)
         .at(0.187f, 0.045f, 0.187f);
