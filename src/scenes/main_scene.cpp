@@ -2,6 +2,7 @@
 
 #include "scenes/account/account.h"
 #include "scenes/defences/defences.h"
+#include "scenes/enemies/enemies.h"
 #include "scenes/frame_scene.h"
 #include "scenes/hud/hud.h"
 #include "scenes/town/town.h"
@@ -13,6 +14,7 @@ void build_main_scene(Scene& scene) {
     build_hud(scene);
     build_world(scene);
     build_defences(scene);
+    build_enemies(scene);
     build_town(scene);
     build_account(scene);
 }

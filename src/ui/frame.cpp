@@ -1,5 +1,6 @@
 #include "ui/frame.h"
 
+#include "battle/enemies/enemy_gate.h"
 #include "core/game_manger.h"
 #include "platform/scene/scene.h"
 #include "ui/camera_rig.h"
@@ -34,7 +35,7 @@ void frame::change_view(int view) {
 
 void frame::announce_view() {
     gameManger->camera_change(camera_view);
-    // PENDING(enemies): scene().sole<Enemy_Gate>().camera_change(camera_view)
+    scene().sole<Enemy_Gate>().camera_change(camera_view);
 }
 
 void frame::Char_zoom(Object& unit) {

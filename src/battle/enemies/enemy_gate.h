@@ -9,6 +9,7 @@
 class AllyUnit;
 class Archer_time;
 class CharEnemy;
+class DamageNumber;
 class EnemyUnit;
 class frame;
 class GameManger;
@@ -45,14 +46,16 @@ public:
     void DDeath(int increse, int slime);
     /// The wave must also wait for the death of an enemy that came from outside its schedule.
     void count_in();
+    /// The goal of an enemy that sets out from `from`.
+    Vec3 wall_point(Vec3 from) const;
     /// Raises a pet where an enemy fell: a slime for `what`, else an undead.
     void Mypet_Awake(bool what, const Object& current_transform, float hp, float damage, bool Great);
     void Gold_damage(float Damage);
     void camera_change(int view);
     int view() const;
     /// A free damage number, or null.
-    Object* return_Attack_text() const;
-    Object* return_Cri_text() const;
+    DamageNumber* return_Attack_text() const;
+    DamageNumber* return_Cri_text() const;
 
     // Ending it. Neither does anything between rounds.
 
@@ -119,7 +122,7 @@ public:
     std::vector<Grandel_Island*> Sky_Island;
     std::vector<Slime_Gongsung*> islance_veh;
     std::vector<CharEnemy*> stump_s;
-    std::vector<Object*> Damage_T, cri_Damage_T;
+    std::vector<DamageNumber*> Damage_T, cri_Damage_T;
     Required<CharEnemy> Gold_monster;
     Required<Object> Move_Island;
     Island_attack* Attack_island = nullptr;
@@ -146,12 +149,17 @@ private:
         no_wave,  ///< the island draws near, a boss fights, or the gold monster stands
     };
 
-    void on_first_frame() override;
+    /// Its one large enemy counts for the slime record at the victory, not at its death.
+    static constexpr int king_slime_level = 10;
+
+    void on_create() override;
 
     // gate_round_start.cpp
     void open_round(Phase phase, bool horo);
-    void renew_statistics();
+    void clear_statistics();
+    void prepare_battle();
     void start_normal_wave();
+    void start_crab_escort();
     void start_raid();
     void schedule(Info wave, float shortest_wait, float longest_wait);
     void fill_gauge();
@@ -161,7 +169,8 @@ private:
     Routine Crap_Boss();
     Routine Infinity_round();
     Routine spawn_boss_party();
-    Routine play_group(std::size_t index, EnemyUnit* (Enemy_Gate::*enter)(Spawn_scale, int));
+    Wait send_group(std::size_t index, EnemyUnit* (Enemy_Gate::*enter)(Spawn_scale, int));
+    void drain_gauge(std::size_t index);
     EnemyUnit* SigeTower(Spawn_scale scale, int kind);
     EnemyUnit* Enemy_Enter2(Spawn_scale scale, int kind);
     EnemyUnit* spawn(Spawn_scale scale, int kind, int round_num);
@@ -169,7 +178,6 @@ private:
     EnemyUnit& Start_Sige(Object& temp);
     void start_walker(CharEnemy& walker, const Unit& stats);
     Vec3 spawn_point(float spread);
-    Vec3 wall_point(const Object& enemy) const;
     const Unit& template_of(Spawn_scale scale, int kind) const;
     Enemy_pool& pool_of(Spawn_scale scale, int kind) const;
     void raise_islands();
@@ -177,8 +185,6 @@ private:
 
     // gate_kills.cpp
     GoldBonuses gold_bonuses() const;
-    void earn(double gold);
-    void count_infinity_kill(int increse, int slime);
     void add_score(double points);
     void check_cleared();
     void clear_wave();
@@ -194,6 +200,7 @@ private:
     void Result_down();
     void sweep_field();
     void end_boss(int boss);
+    void end_all_bosses();
 
     // gate_raid_reward.cpp
     void reward_raid();

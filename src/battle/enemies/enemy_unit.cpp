@@ -1,6 +1,8 @@
 #include "battle/enemies/enemy_unit.h"
 
 #include "battle/allies/ally_unit.h"
+#include "battle/defences/laser.h"
+#include "battle/defences/magic_shot.h"
 #include "battle/enemies/enemy_gate.h"
 #include "battle/enemies/enemy_hp.h"
 #include "platform/animation/animator.h"
@@ -39,6 +41,19 @@ void EnemyUnit::revive(const Unit& stats, Vec3 goal, TestWall& wall, Enemy_Gate&
     if (trans_canvas) trans_canvas->hide();
 }
 
+void EnemyUnit::live(std::function<void()> step) {
+    start(Runn, step_each_frame(std::move(step)));
+}
+
+Routine EnemyUnit::step_each_frame(std::function<void()> step) {
+    while (unit.HP > 0) {
+        step();
+        face_canvas();
+        co_await next_frame();
+    }
+    DDeath();
+}
+
 void EnemyUnit::DDeath() {
     if (std::exchange(Death, true)) return;
     Runn.stop();
@@ -49,7 +64,7 @@ void EnemyUnit::DDeath() {
 /// The effect stays behind where the enemy fell, and outlasts it.
 void EnemyUnit::show_death_effect(float duration, bool always) {
     if (!particle_Death || (EnemyGate->infinity_wv && !always)) return;
-    particle_Death->set_parent(EnemyGate->object());
+    if (particle_Death->is_within(object())) particle_Death->set_parent(EnemyGate->object());
     particle_Death->set_position(position());
     particle_Death->restart();
     death_effect_end_.cancel();
@@ -168,12 +183,14 @@ void EnemyUnit::face_canvas() {
 
 void EnemyUnit::on_trigger_enter(Object& other) {
     if (other.layer() != Battle_layer::magic_shot) return;
-    // PENDING(defences): if the Tower_magicFly's Target is this object, take_shot({other.tag, its fields})
+    const auto* shot = other.get<Tower_magicFly>();
+    if (shot && shot->Target == this)
+        take_shot({other.tag, shot->Damage, shot->slow_rate, shot->gongsung_poison, shot->wakeup_tower});
 }
 
 void EnemyUnit::on_trigger_stay(Object& other) {
     if (other.tag != Battle_tag::Laser) return;
-    // PENDING(defences): take_beam(the LowPolyLaser's Damage)
+    if (const auto* beam = other.get<LowPolyLaser>()) take_beam(beam->Damage);
 }
 
 Found<EnemyUnit> enemies_near(Scene& scene, Vec3 centre, float radius, LayerMask mask) {

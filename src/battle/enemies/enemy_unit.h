@@ -2,6 +2,7 @@
 
 #include "battle/battle_layers.h"
 #include "battle/damage_source.h"
+#include "content/enemies/slime_colour.h"
 #include "core/kinds.h"
 #include "core/unit.h"
 #include "platform/scene/scene.h"
@@ -12,9 +13,6 @@ class Enemy_Gate;
 class EnemyHP;
 class ModelView;
 class TestWall;
-
-/// A slime's shade, which also gives it its one resistance.
-enum class Slime_colour { none, red, blue, green, pink, purple, black, cyan, yellow };
 
 /// What an enemy reads from a magic tower's shot that has reached it.
 struct MagicHit {
@@ -59,6 +57,11 @@ public:
     float get_Speed() const { return unit.move_Speed; }
     int get_scaletype() const { return unit.scale_type; }
     int get_weapontype() const { return unit.Weapons_type; }
+    /// One of three values, by size class. Boss parts count as large.
+    template <class T>
+    T by_size(T small, T middle, T large) const {
+        return unit.scale_type == Unit::small ? small : unit.scale_type == Unit::middle ? middle : large;
+    }
     /// Where it will be if it keeps walking at the wall: the point for a shooter to aim at.
     Vec3 position_after(float duration) const;
 
@@ -99,6 +102,8 @@ protected:
         bool critical;
     };
 
+    static constexpr int shot_poison_chain = 3;
+
     explicit EnemyUnit(Kind kind) : kind_(kind) {}
 
     void on_wire() override;
@@ -108,6 +113,8 @@ protected:
 
     /// Starts a life: nothing of the last one carries over.
     virtual void revive(const Unit& stats, Vec3 goal, TestWall& wall, Enemy_Gate& gate);
+    /// Runs `step` now and in every frame of this life.
+    void live(std::function<void()> step);
     /// The class's own part of a death, with the report to the gate. The enemy is hidden afterwards.
     virtual void die() = 0;
     /// Infinity mode does without, to keep its crowds light, unless it is asked for `always`.
@@ -119,15 +126,9 @@ protected:
     void tick_poison(float rate = 1);
 
     int recruit(int num, AllyUnit& who, float radius);
-    /// One of three values, by size class. Boss parts count as large.
-    template <class T>
-    T by_size(T small, T middle, T large) const {
-        return unit.scale_type == Unit::small ? small : unit.scale_type == Unit::middle ? middle : large;
-    }
 
     void set_gait(Gait gait);
     void turn_to(float yaw);
-    void face_canvas();
     /// The point of the wall line straight ahead.
     Vec3 wall_line() const { return {position().x, position().y, Wall.z}; }
 
@@ -136,13 +137,15 @@ protected:
     ModelView* body = nullptr;
     std::vector<EnemyUnit*> colleague;  ///< the group that fights the same ally
     bool Poison_gongsung = false;       ///< its poison may spread to siege engines
-    RoutineHandle Runn;
 
 private:
+    Routine step_each_frame(std::function<void()> step);
+    void face_canvas();
     void end_poison();
     void spread_poison();
 
     Kind kind_;
+    RoutineHandle Runn;
     Gait gait_ = Gait::stand;
     std::optional<float> yaw_;
     unsigned life_ = 0;

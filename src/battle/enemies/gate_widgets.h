@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/kinds.h"
 #include "platform/scene/object.h"
 
 class Image;
@@ -32,5 +33,5 @@ struct GateWidgets {
     Required<Object> Boss_anonounce;
     Required<Text> Boss_Material;
     Required<Text> Time_boss;
-    std::array<Object*, 6> Material_img{};  ///< crab, turtle, lich, black turtle, shin bone, head bone
+    std::array<Object*, material_kind_count> Material_img{};  ///< by `Material_slot`
 };

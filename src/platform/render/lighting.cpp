@@ -22,7 +22,7 @@ Vec4 energy(Colour colour) {
 
 }  // namespace
 
-const std::string_view Lighting::frame_glsl = R"(
+const std::string_view FrameLighting::frame_glsl = R"(
 layout(std140) uniform Frame {
     mat4 view_projection;
     mat4 sun_projection;
@@ -51,7 +51,7 @@ vec3 shadow_place(vec3 world, vec3 normal) {
 }
 )";
 
-const std::string_view Lighting::shadow_glsl = R"(
+const std::string_view FrameLighting::shadow_glsl = R"(
 uniform highp sampler2DShadow shadow_map;
 
 float sunlight(vec3 place) {
@@ -67,7 +67,7 @@ float sunlight(vec3 place) {
 }
 )";
 
-void Lighting::set(const Viewpoint& view, const Atmosphere& air, const SunView& sun, float time) {
+void FrameLighting::set(const Viewpoint& view, const Atmosphere& air, const SunView& sun, float time) {
     const std::array block{FrameBlock{
         .view_projection = view.view_projection(),
         .sun_projection = sun.view_projection,

@@ -16,7 +16,7 @@ struct SunView {
 };
 
 /// What every shader knows of the frame: the view, the light, the fog and the time.
-class Lighting {
+class FrameLighting {
 public:
     /// Declares the frame's uniforms, `fog_at` and `shadow_place`.
     static const std::string_view frame_glsl;

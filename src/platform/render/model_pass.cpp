@@ -17,13 +17,13 @@ constexpr float smallest_seen = 0.0012f;
 constexpr int frames_to_settle = 20;
 
 gl::Program colour_shader(std::string_view form, bool soft_shadows) {
-    return {{form, Lighting::frame_glsl, model_shaders::placing, model_shaders::colour_vertex},
-            {Lighting::shadow_form(soft_shadows), Lighting::frame_glsl, Lighting::shadow_glsl,
+    return {{form, FrameLighting::frame_glsl, model_shaders::placing, model_shaders::colour_vertex},
+            {FrameLighting::shadow_form(soft_shadows), FrameLighting::frame_glsl, FrameLighting::shadow_glsl,
              model_shaders::colour_fragment}};
 }
 
 gl::Program shadow_shader(std::string_view form) {
-    return {{form, Lighting::frame_glsl, model_shaders::placing, model_shaders::shadow_vertex},
+    return {{form, FrameLighting::frame_glsl, model_shaders::placing, model_shaders::shadow_vertex},
             {model_shaders::shadow_fragment}};
 }
 

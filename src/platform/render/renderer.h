@@ -45,7 +45,7 @@ private:
     void list_attachments(const ModelView& view, ModelDraw carrier);
 
     RenderQuality quality_;
-    Lighting lighting_;
+    FrameLighting lighting_;
     ShadowMap shadows_;
     ModelPass models_;
     WaterPass water_;

@@ -33,7 +33,7 @@ void main() {
 
 }  // namespace
 
-SkyPass::SkyPass() : program_({vertex_shader}, {Lighting::frame_glsl, fragment_shader}) {}
+SkyPass::SkyPass() : program_({vertex_shader}, {FrameLighting::frame_glsl, fragment_shader}) {}
 
 void SkyPass::draw(const Viewpoint& view, const Atmosphere& air) const {
     Viewpoint from_origin = view;

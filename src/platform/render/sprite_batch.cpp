@@ -76,7 +76,7 @@ void SpriteBatch::ribbon(Stamp stamp, std::span<const RibbonPoint> points, const
     }
 }
 
-SpritePass::SpritePass() : program_({Lighting::frame_glsl, vertex_shader}, {fragment_shader}) {
+SpritePass::SpritePass() : program_({FrameLighting::frame_glsl, vertex_shader}, {fragment_shader}) {
     using Corner = SpriteBatch::Corner;
     program_.sample("atlas", pass_unit);
     glBindVertexArray(layout_);

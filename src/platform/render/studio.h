@@ -18,7 +18,7 @@ public:
 
 private:
     ModelPass models_{true};
-    Lighting lighting_;
+    FrameLighting lighting_;
     ShadowMap shadows_{512};
     RenderTarget stage_;
 };

@@ -80,7 +80,8 @@ void set_colour(GLint uniform, Colour colour) {
 }  // namespace
 
 WaterPass::WaterPass()
-    : program_({Lighting::frame_glsl, vertex_shader}, {Lighting::frame_glsl, Lighting::shadow_glsl, fragment_shader}) {
+    : program_({FrameLighting::frame_glsl, vertex_shader},
+               {FrameLighting::frame_glsl, FrameLighting::shadow_glsl, fragment_shader}) {
     program_.sample("noise", pass_unit);
     program_.sample("shore", second_pass_unit);
     program_.sample("shadow_map", shadow_unit);

@@ -1,0 +1,11 @@
+#include "battle/enemies/enemy_hp.h"
+
+#include "battle/enemies/damage_number.h"
+#include "battle/enemies/enemy_gate.h"
+
+void EnemyHP::Damage(float damage, bool cri) {
+    DamageNumber* number = cri ? Enemys_gate->return_Cri_text() : Enemys_gate->return_Attack_text();
+    if (!number) return;
+    const float size = cri ? random().range(0.022f, 0.033f) : random().range(0.011f, 0.022f);
+    number->pop(object(), {random().range(-1.5f, 1.5f), random().range(1.f, 1.5f), 0}, size, damage);
+}

@@ -1,0 +1,46 @@
+#include "battle/allies/ally_unit.h"
+#include "battle/enemies/damage_number.h"
+#include "battle/enemies/enemy_gate.h"
+#include "battle/enemies/enemy_unit.h"
+#include "core/game_manger.h"
+#include "ui/frame.h"
+
+namespace {
+
+/// The options limit how many numbers of a pool may show at once.
+DamageNumber* free_number(std::span<DamageNumber* const> pool, int allowed) {
+    return first_hidden(pool.first(std::min(pool.size(), std::size_t(allowed))));
+}
+
+}  // namespace
+
+DamageNumber* Enemy_Gate::return_Attack_text() const {
+    return free_number(Damage_T, gameManger->current_damage_t);
+}
+
+DamageNumber* Enemy_Gate::return_Cri_text() const {
+    return free_number(cri_Damage_T, gameManger->Current_Cridamage_t);
+}
+
+int Enemy_Gate::view() const {
+    return frame->camera_view;
+}
+
+void Enemy_Gate::camera_change(int view) {
+    for (EnemyUnit& enemy : scene().active<EnemyUnit>()) enemy.Camera_chang(view);
+    for (AllyUnit* pet : Mypet_list) pet->Camera_chang(view);
+}
+
+void Enemy_Gate::Mypet_Awake(bool what, [[maybe_unused]] const Object& current_transform, [[maybe_unused]] float hp,
+                             [[maybe_unused]] float damage, bool Great) {
+    // The kill that raises a pet may also have won the round.
+    const Enemy_pool* pool = in_round() ? My_pet[what ? 0 : Great ? 2 : 1] : nullptr;
+    Object* taken = pool ? first_hidden(*pool) : nullptr;
+    if (!taken) return;
+    AllyUnit& pet = taken->need<AllyUnit>();
+    if (std::ranges::find(Mypet_list, &pet) == Mypet_list.end()) Mypet_list.push_back(&pet);
+    pet.show();
+    // PENDING(allies): what ? AllySlime::initUnit(hp, damage, Wall->position(), current_transform)
+    //                       : CharAlly::initunit_undead(hp, damage, current_transform); drop the [[maybe_unused]]s
+    pet.Camera_chang(view());
+}
