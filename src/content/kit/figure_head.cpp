@@ -116,7 +116,7 @@ Shape hair(const Figure& f) {
     const Shape tuft = cone(3, 0.11f, 0.24f, colour).without_faces(-axis_y);
     switch (f.hair) {
         case Hair::cropped: return hair_cap(f, 0.08f, 0.23f);
-        case Hair::flowing: return hair_cap(f, 0.26f, 0.38f);
+        case Hair::flowing: return hair_cap(f, 0.13f, 0.38f);
         case Hair::spiky:
             return hair_cap(f, 0.08f, 0.23f) +
                    (tuft.pitched(42).ring(5, 0.13f) + tuft.at(0, 0.04f, 0)).pitched(-14).at(0, 0.2f, 0);
@@ -153,8 +153,8 @@ Shape beard(const Figure& f) {
 Shape helmet_bowl(const Figure& f) {
     const Shape bowl = head_lathe({{0.305f, 0.13f}, {0.24f, 0.25f}, {0, 0.34f}}, f.hat_colour).without_faces(-axis_y);
     const Shape band = head_lathe({{0.315f, 0.07f}, {0.305f, 0.13f}}, f.hat_colour).without_faces(axis_y);
-    return bowl + draped(band, 0.17f, 0.25f).painted([&](Vec3 centre, Vec3, Colour old) {
-        return centre.z > 0.25f ? f.trim : old.shaded(0.88f);
+    return bowl + draped(band, 0.02f, 0.2f).painted([&](Vec3 centre, Vec3, Colour old) {
+        return centre.z > 0.12f ? f.trim : old.shaded(0.88f);
     });
 }
 

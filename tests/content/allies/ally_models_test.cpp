@@ -4,6 +4,7 @@
 #include "content/allies/summons.h"
 #include "content/allies/troops.h"
 #include "core/kinds.h"
+#include "platform/visuals/model_view.h"
 
 namespace {
 
@@ -31,6 +32,20 @@ TEST(AllyModels, EachAttackFiresTheEventThatDealsItsDamage) {
     for (const auto& [model, event] : cases) {
         EXPECT_EQ(event_on(*model, "Attack"), event) << model->name();
         EXPECT_EQ(model->data().clips.back().when, "Death") << model->name() << " would fight on while dying";
+    }
+}
+
+TEST(AllyModels, ANewWeaponReplacesTheOldAndFitsItsBearer) {
+    ModelView view(models::minimi(minimi_shield));
+    models::equip(view, minimi_shield, 1);
+    view.model = &models::hero(minimi_shield, 1);
+    models::equip(view, minimi_shield, 3);
+
+    ASSERT_EQ(view.attachments().size(), 2u);
+    EXPECT_EQ(view.attachments()[0].model->name(), "allies/weapons/axe_3");
+    for (const Attachment& held : view.attachments()) {
+        EXPECT_GE(view.model->data().bone_index(held.bone), 0);
+        EXPECT_FLOAT_EQ(held.scale, 1.5f);
     }
 }
 
