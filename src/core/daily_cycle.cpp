@@ -4,6 +4,7 @@
 #include "platform/services/clock.h"
 #include "platform/services/network_clock.h"
 #include "platform/services/services.h"
+#include "ui/attendance_panel.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void GameManger::ask_for_the_day() {
         if (time.ok()) set_game_clock(time.value);
         knows_the_time_ = true;
         if (!round_running_) check_the_day();
-        StartTuto();
+        if (!scene().sole<AttendancePanel>().shown()) StartTuto();
     });
 }
 
@@ -83,5 +84,5 @@ void GameManger::day_c() {
     gem += reward.gems;
     item_material[material_coupon] += reward.coupons;
     if (reward.item) iteminfo[*reward.item] = bonus_factor;
-    // PENDING(core): the attendance panel
+    scene().sole<AttendancePanel>().open(day);
 }

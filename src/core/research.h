@@ -36,3 +36,13 @@ struct Research {
     /// Buys the next level, or refuses with the warning for what is short.
     bool buy(GameManger& game) const;
 };
+
+/// The temple's skill for a troop.
+constexpr Research Mini_skill_up(int minimi_kind) {
+    return {Research::troop_skill, minimi_kind};
+}
+
+/// The smithy's making of an item.
+constexpr Research Item_create(int equip_item) {
+    return {Research::equip_item, equip_item};
+}

@@ -3,7 +3,7 @@
 #include "platform/scene/component.h"
 
 class GameManger;
-class TutorialPointer;
+class TutorialGuide;
 
 /// Each step is named for what it asks of the player. The save record holds these numbers.
 enum Tutorial_step : int {
@@ -54,6 +54,10 @@ public:
 private:
     void on_late_frame() override;
 
+    /// The step that the state of the game calls for, which is mostly the current one.
+    int due_step() const;
+
     Sole<GameManger> gameManger;
+    Sole<TutorialGuide> guide;
     bool begun_ = false;
 };

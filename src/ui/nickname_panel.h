@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+class GameManger;
+class Text;
+class TextInput;
+
+/// Asks for the name under which the player appears in alliances and rankings. Show it to ask.
+class NicknamePanel : public Component {
+public:
+    static constexpr int shortest_name = 2;
+    static constexpr int longest_name = 12;
+
+    Required<TextInput> input;
+    Required<Text> hint;
+
+    void confirm();
+
+private:
+    void on_enable() override;
+
+    Sole<GameManger> gameManger;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+class Text;
+class Widget;
+struct TutorialLesson;
+
+/// The tutorial's face: the steward's speech, and a hand that taps or drags where the player should. It stops no touch
+/// but those on its own buttons, so it can never stand in the way.
+class TutorialGuide : public Component {
+public:
+    Required<Widget> speech;
+    Required<Text> words;
+    Required<Widget> next;
+    Required<Widget> hand;
+    Required<Widget> ring;
+
+    /// Called every frame. Null hides the guide, as does any pop-up.
+    void present(const TutorialLesson* lesson);
+
+private:
+    void point(const TutorialLesson& lesson);
+    const Widget* find_shown(std::string_view path) const;
+};
