@@ -10,7 +10,9 @@ void GameManger::OpenMarket(int) {}
 void GameManger::OpenOption() {}
 void GameManger::OpenWaring(int) {}
 void GameManger::Rank() {}
-void GameManger::MyOk(Object& window) { window.hide(); }
+void GameManger::MyOk(Object& window) {
+    window.hide();
+}
 void GameManger::SlimeButton(int) {}
 void GameManger::TrainingStart2(int) {}
 bool GameManger::code_get(int) {

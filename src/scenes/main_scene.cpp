@@ -5,6 +5,7 @@
 #include "scenes/enemies/enemies.h"
 #include "scenes/frame_scene.h"
 #include "scenes/hud/hud.h"
+#include "scenes/panels/panels.h"
 #include "scenes/town/town.h"
 #include "scenes/world.h"
 
@@ -17,4 +18,5 @@ void build_main_scene(Scene& scene) {
     build_enemies(scene);
     build_town(scene);
     build_account(scene);
+    build_panels(scene);
 }

@@ -5,7 +5,8 @@
 
 void AttendancePanel::open(int day) {
     day_ = day;
-    message->set(attendance_rewards[day].item ? tr("출석보상 지급\n아이템 오픈", "Today's reward is yours.\nAn item has opened!")
-                                              : tr("출석보상 지급", "Today's reward is yours."));
+    message->set(attendance_rewards[day].item
+                     ? tr("출석보상 지급\n아이템 오픈", "Today's reward is yours.\nAn item has opened!")
+                     : tr("출석보상 지급", "Today's reward is yours."));
     show();
 }

@@ -1,6 +1,7 @@
 #include "ui/tutorial_manger.h"
 
 #include "core/game_manger.h"
+#include "online/account/glogin.h"
 #include "platform/scene/scene.h"
 #include "ui/frame.h"
 #include "ui/kingdom_stops.h"
@@ -10,6 +11,11 @@
 namespace {
 
 constexpr double first_citizen_price = 200;
+
+// The games service's events.
+constexpr int begun_event = 200;
+constexpr int skipped_event = 250;
+constexpr int finished_event = 300;
 
 // The pages of the two lists.
 constexpr int tower_page = 0;
@@ -29,13 +35,15 @@ int tutorialManger::Tutoindex() const {
 void tutorialManger::TutoStart(int step) {
     const TutorialLesson* lesson = lesson_from(step);
     gameManger->Tutoindex = lesson ? lesson->step : step_finished;
-    // PENDING(account): Glogin::UnlockEvent(200) at step_story, and (300) at step_finished
-    if (!lesson) gameManger->TutoSkip = true;
+    if (Tutoindex() == step_story) scene().sole<Glogin>().UnlockEvent(begun_event);
+    if (lesson) return;
+    gameManger->TutoSkip = true;
+    scene().sole<Glogin>().UnlockEvent(finished_event);
 }
 
 void tutorialManger::TutoSkip() {
     gameManger->TutoSkip = true;
-    // PENDING(account): Glogin::UnlockEvent(250)
+    scene().sole<Glogin>().UnlockEvent(skipped_event);
 }
 
 bool tutorialManger::admits(Tutorial_step step) {

@@ -15,3 +15,11 @@ void build_raid_panel(Scene& scene);
 void build_small_panels(Scene& scene);
 
 void build_tutorial(Scene& scene);
+
+inline void build_panels(Scene& scene) {
+    build_research_panels(scene);
+    build_reward_panels(scene);
+    build_raid_panel(scene);
+    build_small_panels(scene);
+    build_tutorial(scene);
+}

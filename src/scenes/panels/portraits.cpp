@@ -1,16 +1,20 @@
 #include "scenes/panels/portraits.h"
 
+#include "content/allies/troops.h"
+#include "content/defences/castle.h"
+#include "content/defences/towers.h"
 #include "content/icons/icons.h"
+#include "core/kinds.h"
 
-// PENDING(core): portraits from the towers', troops' and bosses' models, as they land
 Artwork castle_or_tower_portrait(int castle_tower_index) {
-    return castle_tower_index == 0 ? icons::castle : icons::tower;
+    return castle_tower_index == castle_index ? models::castle(3) : models::tower(castle_tower_index - 1, 2);
 }
 
-Artwork troop_portrait(int /*minimi_kind*/) {
-    return icons::helmet;
+Artwork troop_portrait(int minimi_kind) {
+    return models::armed_minimi(minimi_kind, 1);
 }
 
+// PENDING(bosses): each boss's own model in place of its spoils
 Artwork boss_portrait(int boss) {
     constexpr const Icon* trophies[]{&icons::crab_shell, &icons::turtle_shell, &icons::lich_bone, &icons::head_bone};
     return trophies[boss];

@@ -75,7 +75,8 @@ void add_boss(Widget& row, GameManger& game, int boss) {
         const int raid = raid_code(boss, difficulty);
         const Difficulty& look = difficulties[difficulty - 1];
         add_battle_button(
-            card, fmt::format("raid_{}", raid), row.tr(look.korean, look.english), look.tone, raids::opening_round(raid),
+            card, fmt::format("raid_{}", raid), row.tr(look.korean, look.english), look.tone,
+            raids::opening_round(raid),
             [&game, raid] {
                 return Standing{raids::is_open(game, raid), &icons::clock, best_time(game.Boss_Time[raid - 1])};
             },
@@ -94,7 +95,9 @@ void add_special_waves(Widget& row, GameManger& game) {
         [&game] { game.RoundStart(gold_wave_code); });
     add_battle_button(
         row, "infinity", row.tr("무한 모드", "Infinity mode"), Tone::purple, raids::infinity_round,
-        [&game] { return Standing{true, &icons::trophy, grouped(game.infinity_value)}; },
+        [&game] {
+            return Standing{true, &icons::trophy, grouped(game.infinity_value)};
+        },
         [&game] { game.RoundStart(infinity_code); });
 }
 

@@ -128,7 +128,8 @@ void add_awakening(Scene& scene, const GameManger& game) {
                      "archers",
                      troop_portrait(minimi_archer),
                      StrInfo::getHInfo(Rules::unitHInfo + minimi_archer, game.Language),
-                     scene.tr("1~4: 단계마다 그리핀 1마리\n5: 드레이크", "1-4: a griffin for each level\n5: drakes")});
+                     scene.tr("1-4: 단계마다 그리핀, 두 단계마다 포탑\n5: 드레이크",
+                              "1-4: a griffin each level, a turret every second\n5: drakes")});
     for (int index = 0; index < castle_tower_count; ++index) {
         const auto& [first, second] = awakenings[index];
         add_offer(list, tower_offer(game, {Research::awakening, index}, index,

@@ -59,7 +59,8 @@ void add_goal(Widget& list, const Goal& goal) {
 }
 
 std::string title_of(const Achievement& achievement, const Scene& scene) {
-    if (!achievement.boss) return fmt::format(fmt::runtime(scene.tr("{} 웨이브 돌파", "Clear wave {}")), achievement.wave);
+    if (!achievement.boss)
+        return fmt::format(fmt::runtime(scene.tr("{} 웨이브 돌파", "Clear wave {}")), achievement.wave);
     return fmt::format(fmt::runtime(scene.tr("{} 처치", "Win a raid: {}")), boss_name(*achievement.boss, scene.korean));
 }
 
@@ -86,21 +87,22 @@ void add_achievements(Scene& scene, GameManger& game) {
 }
 
 void add_slime_rewards(Scene& scene, GameManger& game) {
-    Window& Kingdom_Slime =
-        add_stop_panel(scene, layout::Panel::slime, "slimes", {scene.tr("슬라임 보상", "Slime Rewards"), icons::slime, list_window});
+    Window& Kingdom_Slime = add_stop_panel(scene, layout::Panel::slime, "slimes",
+                                           {scene.tr("슬라임 보상", "Slime Rewards"), icons::slime, list_window});
     ScrollView& list = add_list(Kingdom_Slime.body(), "list");
     for (int reward = 0; reward < std::ssize(Rules::slimeLock); ++reward) {
         const bool kings = reward + 1 == std::ssize(Rules::slimeLock);
         const char* title = kings ? scene.tr("킹 슬라임 {}마리 잡기", "Catch {} king slimes")
                                   : scene.tr("슬라임 {}마리 잡기", "Catch {} slimes");
-        add_goal(list,
-                 {.portrait = kings ? icons::crown : icons::slime,
-                  .title = fmt::format(fmt::runtime(title), grouped(Rules::slimeLock[reward])),
-                  .target = Rules::slimeLock[reward],
-                  .gems = Rules::slimeReword[reward],
-                  .progress = [&game, kings] { return game.Achievements[kings ? king_slimes_caught : red_slimes_caught]; },
-                  .claimed = [&game, reward] { return game.Achievements[first_slime_reward + reward] != 0; },
-                  .claim = [&game, reward] { game.SlimeButton(reward); }});
+        add_goal(
+            list,
+            {.portrait = kings ? icons::crown : icons::slime,
+             .title = fmt::format(fmt::runtime(title), grouped(Rules::slimeLock[reward])),
+             .target = Rules::slimeLock[reward],
+             .gems = Rules::slimeReword[reward],
+             .progress = [&game, kings] { return game.Achievements[kings ? king_slimes_caught : red_slimes_caught]; },
+             .claimed = [&game, reward] { return game.Achievements[first_slime_reward + reward] != 0; },
+             .claim = [&game, reward] { game.SlimeButton(reward); }});
     }
 }
 

@@ -31,25 +31,27 @@ TextInput& add_entry_row(Window& window, int longest, std::string_view caption, 
 }
 
 void add_code_box(Scene& scene) {
-    Window& window =
-        add_stop_panel(scene, layout::Panel::code_box, "code_box", {scene.tr("선물 코드", "Present Code"), icons::gift, small_window});
+    Window& window = add_stop_panel(scene, layout::Panel::code_box, "code_box",
+                                    {scene.tr("선물 코드", "Present Code"), icons::gift, small_window});
     auto& box = window.object().add<CodeBox>();
     box.answer = add_prompt(window, "answer");
     box.input = add_entry_row(window, longest_code, scene.tr("보내기", "Send"), [&box] { box.Code_send(); });
 }
 
 void add_nickname(Scene& scene) {
-    Window& Nick_name = add_window(popups(scene), "nickname", {scene.tr("닉네임", "Nickname"), icons::citizen, small_window});
+    Window& Nick_name =
+        add_window(popups(scene), "nickname", {scene.tr("닉네임", "Nickname"), icons::citizen, small_window});
     auto& panel = Nick_name.object().add<NicknamePanel>();
     panel.hint = add_prompt(Nick_name, "hint");
-    panel.input =
-        add_entry_row(Nick_name, NicknamePanel::longest_name, scene.tr("확인", "Confirm"), [&panel] { panel.confirm(); });
+    panel.input = add_entry_row(Nick_name, NicknamePanel::longest_name, scene.tr("확인", "Confirm"),
+                                [&panel] { panel.confirm(); });
 }
 
 /// Why the offence mode cannot be entered now; empty when it can.
 std::string offence_obstacle(const GameManger& game) {
     if (game.round < raids::offence_round) return StrInfo::confir_text(offence_refusal, game.scene().korean ? 0 : 1);
-    if (game.Offence_round > raids::offence_stages) return game.tr("모든 섬을 정복했습니다!", "Every island is conquered!");
+    if (game.Offence_round > raids::offence_stages)
+        return game.tr("모든 섬을 정복했습니다!", "Every island is conquered!");
     if (game.round_running()) return game.tr("전투가 끝난 뒤에 출발할 수 있습니다.", "Finish the battle first.");
     return "";
 }
