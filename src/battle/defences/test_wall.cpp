@@ -56,7 +56,7 @@ void TestWall::Small_DMG(float amount) {
     if (Health > 0) return;
     Defeat = true;
     pending_end_ = after(fall_time, [this] { RoundEnd(); });
-    scene().sole<Enemy_Gate>().RoundDefeat();
+    Enemy_gate->RoundDefeat();
 }
 
 void TestWall::Heal_wall() {

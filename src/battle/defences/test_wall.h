@@ -2,6 +2,7 @@
 
 #include "battle/defences/defence_weapon.h"
 
+class Enemy_Gate;
 class Fortifications;
 class frame;
 class GameManger;
@@ -50,6 +51,7 @@ private:
     Routine repair(int heal_scale);
 
     Sole<GameManger> gameManger;
+    Sole<Enemy_Gate> Enemy_gate;
     Sole<Fortifications> fortifications;
     Sole<frame> Sound;
     float Time_t = 0;  ///< since the last repair; it runs on from round to round

@@ -19,7 +19,7 @@ namespace wall_plan {
 
 inline constexpr float walk_y = 2.2f;
 inline constexpr std::array bastion_x{2.7f, 7.5f};
-inline constexpr float bastion_y = 2.4f, bastion_z = -0.85f;
+inline constexpr float bastion_y = 2.4f, bastion_z = -0.65f;
 inline constexpr Vec3 rear_bastion{5.1f, 2.7f, -2.85f};  ///< the left from grade 2, the right from grade 3
 inline constexpr Vec3 corner_tower{10.75f, 2.9f, -0.75f};
 inline constexpr std::array cannon_x{5.1f, 9.3f};  ///< from grade 4, and from grade 5

@@ -8,6 +8,10 @@ using namespace palette;
 constexpr int round_sides = 10;
 constexpr float apothem = 0.951f;  // of a round tower of radius 1
 
+Shape merlon(Vec3 size, Colour colour) {
+    return block(size, colour).without_faces(-axis_y).tapered(0.86f);
+}
+
 Shape hearth_flame(float size, Colour colour) {
     return decal({{0, -0.5f},
                   {0.3f, -0.34f},
@@ -55,7 +59,7 @@ Shape Masonry::proud_stones(float width, float height, int seed) const {
 Shape Masonry::parapet(float length) const {
     if (grade == 1) {
         const int stakes = int(length / 0.27f);
-        return lathe(5, {{0.15f, -0.3f}, {0.15f, 0.26f, wood_light}, {0, 0.46f}}, wood)
+        return lathe(4, {{0.17f, -0.3f}, {0.17f, 0.26f, wood_light}, {0, 0.46f}}, wood)
                    .row(stakes, {length / float(stakes), 0, 0})
                    .jittered(0.025f) +
                box({length, 0.1f, 0.36f}, wood_dark);
@@ -63,9 +67,13 @@ Shape Masonry::parapet(float length) const {
     const int merlons = std::max(1, int(length / 0.72f));
     const float pitch = length / float(merlons);
     Shape rail = box({length, 0.34f, 0.3f}, coping) + box({length, 0.12f, 0.36f}, band).at(0, -0.16f, 0) +
-                 block({pitch * 0.58f, 0.3f, 0.32f}, coping, 0.04f).row(merlons, {pitch, 0, 0}).at(0, 0.14f, 0);
+                 merlon({pitch * 0.6f, 0.3f, 0.34f}, coping).row(merlons, {pitch, 0, 0}).at(0, 0.14f, 0);
     if (grade >= 3)
-        rail += block({0.16f, 0.22f, 0.26f}, wall.shaded(0.88f)).row(2 * merlons, {pitch / 2, 0, 0}).at(0, -0.44f, 0);
+        rail += block({0.2f, 0.22f, 0.26f}, wall.shaded(0.88f))
+                    .without_faces(axis_y)
+                    .without_faces(-axis_z)
+                    .row(merlons, {pitch, 0, 0})
+                    .at(0, -0.44f, 0);
     return rail;
 }
 
@@ -92,10 +100,10 @@ Shape Masonry::drum(float radius, float height) const {
                          {radius - 0.2f, height}},
                         footing);
     tower += disc(round_sides, radius - 0.19f, footing.mixed(wall, 0.6f)).at(0, height + 0.01f, 0);
-    tower += block({radius * 0.36f, 0.24f, 0.22f}, coping, 0.035f)
+    tower += merlon({radius * 0.38f, 0.26f, 0.24f}, coping)
                  .at(0, height + 0.1f, 0)
                  .ring(round_sides, radius * apothem - 0.09f);
-    for (int i = 0; i < int(height * 7); ++i) {
+    for (int i = 0; i < int(height * radius * 5); ++i) {
         const float y = 0.66f + (height - 1.5f) * std::abs(noise(i, 5));
         tower += block({shaft * 0.4f, 0.2f, 0.1f}, wall.shaded(i % 3 ? 0.87f : 1.04f))
                      .without_faces(-axis_z)
@@ -118,7 +126,7 @@ Shape Masonry::spire(float radius, float height) const {
                             grade >= 4 ? gold : roof.shaded(0.7f));
     return drum(radius, height) + cylinder(round_sides, radius * 0.72f, eaves - height, wall).at(0, height, 0) + cap +
            lit_window(radius * 0.3f).at(0, height - 0.85f - radius * 0.55f, 0).ring(5, radius * 0.85f) +
-           ball(0.06f + 0.06f * radius, gold, 6).at(0, peak, 0) + flag(0.5f + 0.6f * radius).at(0, peak, 0);
+           ball(0.06f + 0.06f * radius, gold, 6).at(0, peak, 0) + flag(0.5f + 0.6f * radius).yawed(30).at(0, peak, 0);
 }
 
 Shape Masonry::storey(float side, float height) const {
@@ -138,7 +146,7 @@ Shape Masonry::gate(float width, float height) const {
 }
 
 Shape Masonry::lit_window(float width) const {
-    return extrude(arch_outline(width * 1.5f, width * 2.2f), 0.14f, footing).at(0, -width * 0.2f, 0) +
+    return decal(arch_outline(width * 1.5f, width * 2.2f), footing).at(0, -width * 0.2f, 0.06f) +
            decal(arch_outline(width, width * 1.75f), lamplight).glowing().at(0, 0, 0.075f);
 }
 

@@ -122,10 +122,10 @@ const Model bolt_trap{
 const Model rock_crane{
     "garrison/rock_crane", [] {
         constexpr float release = 0.6f;
-        const Vec3 mast{0, 1.9f, 0}, tip = crane_hook + axis_y * 0.65f;
-        ModelBuilder crane(beam({}, mast, 0.13f, wood_dark));
+        const Vec3 mast{0, 1.1f, 0}, tip = crane_hook + axis_y * 0.5f;
+        ModelBuilder crane(beam({}, mast, 0.18f, wood_dark));
         crane.part("jib", "root", mast,
-                   beam(mast - (tip - mast) * 0.25f, tip, 0.1f, wood) +
+                   beam(mast - (tip - mast) * 0.25f, tip, 0.15f, wood) +
                        box(Vec3{0.28f}, iron, 0.05f).at(mast - (tip - mast) * 0.25f) +
                        limb(tip, crane_hook, 0.02f, 0.02f, rope, 3));
         crane.part("rock", "jib", crane_hook, boulder(0.36f).at(crane_hook));

@@ -16,7 +16,7 @@ inline constexpr float stage_height = 2.3f;
 extern const Model spike_trap;
 extern const Model bolt_trap;
 extern const Model rock_crane;  ///< stands on the wall and lets its rock go at `crane_hook`
-inline constexpr Vec3 crane_hook{0, 2.2f, 1.9f};
+inline constexpr Vec3 crane_hook{0, 0.9f, 1.6f};
 extern const Model golem_menhir;  ///< dyed
 
 extern const Model wall_arrow;

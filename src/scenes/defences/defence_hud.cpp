@@ -39,9 +39,9 @@ void build_wall_health(Widget& row, TestWall& wall) {
 void build_skill_button(Widget& row, Tower_skil& skills, int kind) {
     const GameManger& state = row.scene().sole<GameManger>();
     Button& button = add_icon_button(
-        row, fmt::format("tower_skill_{}", kind), {}, Tone::purple, [&skills, kind] { skills.Shot(kind); },
+        row, fmt::format("tower_skill_{}", kind), {}, Tone::blue, [&skills, kind] { skills.Shot(kind); },
         sized(128, 128));
-    Image& portrait = add_icon(button, "tower", {}, {});
+    Image& portrait = add_icon(button, "tower", {}, sized(124, 124));
     Image& running = add_cooldown(button);
     Text& charges = add_badge(button, "charges", "", Tone::gold, corner_count);
     show_while(button, [&skills, kind] { return skills.Tower_UI[kind]; });

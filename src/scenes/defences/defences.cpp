@@ -19,7 +19,8 @@ constexpr float tower_scale = 1.1f, lesser_tower_scale = 0.85f;
 
 void build_wall(Object& castle, Defences& defences, const Armoury& armoury) {
     defences.Wall = castle.add_child("masonry", on_wall({})).add<ModelView>(models::castle_wall(1));
-    defences.keep = castle.add_child("keep", layout::keep.centre).add<ModelView>(models::castle(1)).turned(90);
+    defences.keep =
+        castle.add_child("keep", layout::keep.centre).add<ModelView>(models::castle(1)).turned(90).scaled(0.92f);
 
     Object& wall = castle.add_child("Wall", layout::wall).set_layer(Battle_layer::wall);
     wall.add<Collider>(BoxCollider{{layout::wall_plot.size.x, 4, 3}, {0, 1.5f, 0}});

@@ -21,7 +21,7 @@ constexpr float assault_z = layout::wall.z + 2;
 // From the gate outwards, so that each level's traps are spread evenly.
 constexpr float spike_x[]{0, -6, 6, -2, 4, -8, 2, -4, 8};
 constexpr float bolt_lane_x[]{-1.6f, 1.6f, -4.8f, 4.8f, -8, 8};
-constexpr float crane_x[]{0.45f, -5.1f, 5.1f, -1.3f, -9.2f, 9.2f, -6.3f, 6.3f, 3.9f};
+constexpr float crane_x[]{0.45f, -5.5f, 5.5f, -1.25f, -9.f, 9.f, -4.f, 4.f, 1.25f};
 
 Trap_balista& add_bolt_trap(Object& parent, float x) {
     Object& object = parent.add_hidden_child("bolt_trap", on_wall({x, 0, 0.7f}));
@@ -36,7 +36,7 @@ Trap_balista& add_bolt_trap(Object& parent, float x) {
 }
 
 Trap_rock& add_crane(Object& parent, float x, const Armoury& armoury) {
-    Object& object = parent.add_hidden_child("crane", on_wall({x, wall_plan::walk_y, -0.25f}));
+    Object& object = parent.add_hidden_child("crane", on_wall({x, wall_plan::walk_y, 0}));
     object.add<ModelView>(models::rock_crane);
     object.add<Animator>(models::rock_crane).speed = 1 + 0.012f * x;  // out of step with its neighbours
     auto& trap = object.add<Trap_rock>();
@@ -52,7 +52,7 @@ Trap_rock& add_crane(Object& parent, float x, const Armoury& armoury) {
 
 Wall_Stone& add_swings(Object& parent, const Effect& eruption, Colour colour, float z) {
     auto& fortification = parent.add_hidden_child("menhirs").add<Wall_Stone>();
-    for (const float x : {-5.f, 5.f}) {
+    for (const float x : {-4.5f, 4.5f}) {
         Object& menhir = fortification.object().add_child("menhir", on_wall({x, 0, z}));
         menhir.add<ModelView>(models::golem_menhir, colour);
         Object& swing = menhir.add_hidden_child("swing", {0, 0.1f, 0});

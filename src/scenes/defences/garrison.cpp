@@ -37,6 +37,7 @@ Object& add_animated(Object& parent, std::string name, Vec3 position, const Mode
 Wall_archer& add_archer(Object& castle, Vec2 post, const Armoury& armoury) {
     Object& object =
         add_animated(castle, "archer", on_wall({post.x, wall_plan::walk_y, post.y}), models::wall_archer(1));
+    object.need<ModelView>().scaled(0.85f);
     auto& archer = object.add<Wall_archer>();
     archer.bow = object.add_child("bow", {0, 0.55f, 0.3f});
     archer.shooter = several(
