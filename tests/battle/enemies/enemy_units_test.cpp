@@ -196,7 +196,7 @@ TEST_F(EnemyUnits, AGroupFightsAnAllyAndHandsItOn) {
 }
 
 TEST_F(EnemyUnits, ShootersHitAnAllyThatFightsAndTheBallistaRollsOnAfterwards) {
-    for (const auto [scale, kind] : {std::pair{small, 40}, {small, 41}, {siege, 2}}) {
+    for (const auto& [scale, kind] : {std::pair{small, 40}, {small, 41}, {siege, 2}}) {
         clear();
         Dummy& ally = add_ally({12, 1.18f, 14});
         EnemyUnit& shooter = spawn(scale, kind, 20);
