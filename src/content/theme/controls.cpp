@@ -147,7 +147,7 @@ Dropdown& add_dropdown(Widget& parent, std::string name, std::vector<std::string
     dropdown.flow = {Flow::row, 8};
     dropdown.padding = {24, 8, 16, 8};
     dropdown.caption = &add_label(dropdown, "caption", "", styles::body.aligned(Anchor::left).one_line());
-    add_icon(dropdown, "arrow", icons::down, sized(48, 48));
+    add_icon(dropdown, "arrow", icons::down, sized(48, 48)).colour = colours::gold;
 
     dropdown.list_skin = skins::field;
     dropdown.list_skin.shadow = 16;

@@ -23,7 +23,8 @@ constexpr Skin brass{.top = rgb(0xffdf7a),
                      .border_colour = colours::outline,
                      .lip = 6,
                      .rim = 0.5f};
-constexpr Skin brass_notch{.top = skins::wood.top, .radius = 20, .border = 4, .border_colour = colours::outline};
+constexpr Skin brass_notch{
+    .top = skins::wood.top, .bottom = skins::wood.bottom, .radius = 20, .border = 4, .border_colour = colours::outline};
 constexpr Skin stud{
     .top = rgb(0xffe58a), .bottom = rgb(0xc98a24), .radius = 20, .border = 3, .border_colour = colours::outline};
 

@@ -12,6 +12,17 @@ constexpr int shelf_step = 8;
 constexpr int swell_steps_per_pixel = 4;
 constexpr int channels = 4;
 
+/// An outline is this much thicker below, so that the words stand off the ground.
+constexpr float outline_drop = 0.7f;
+
+void smear_down(GlyphBitmap& bitmap, int rows) {
+    bitmap.height += rows;
+    bitmap.coverage.resize(bitmap.width * bitmap.height);
+    const int shift = rows * bitmap.width;
+    for (int i = int(bitmap.coverage.size()) - 1; i >= shift; --i)
+        bitmap.coverage[i] = std::max(bitmap.coverage[i], bitmap.coverage[i - shift]);
+}
+
 }  // namespace
 
 CanvasAtlas::CanvasAtlas() {
@@ -39,8 +50,9 @@ const CanvasAtlas::Entry& CanvasAtlas::glyph(char32_t character, int size, float
         glyphs_.try_emplace(character | std::uint64_t(phase) << 24 | std::uint64_t(size) << 32 | swell_steps << 48);
     if (!is_new) return place->second;
 
-    const GlyphBitmap bitmap =
+    GlyphBitmap bitmap =
         Font::get().rasterise(character, size, float(swell_steps) / swell_steps_per_pixel, float(phase) / glyph_phases);
+    smear_down(bitmap, int(std::round(swell * outline_drop)));
     std::vector<std::uint8_t> rgba;
     for (const std::uint8_t coverage : bitmap.coverage) rgba.insert(rgba.end(), channels, coverage);
     place->second = store(bitmap.width, bitmap.height, rgba);

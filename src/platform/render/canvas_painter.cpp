@@ -46,9 +46,6 @@ constexpr int largest_exact_icon = 96;
 constexpr int largest_icon = 384;
 constexpr int large_icon_step = 16;
 
-/// How far an outline is repeated below itself, as a share of its width, so that the words stand off the ground.
-constexpr float outline_drop = 0.7f;
-
 Rect snapped(const Rect& rect) {
     const Vec2 corner = glm::round(rect.corner);
     return {corner, glm::round(rect.end()) - corner};
@@ -140,14 +137,11 @@ void CanvasPainter::draw(const Imprint& imprint) {
 
 void CanvasPainter::draw(const Lettering& lettering) {
     use_texture(atlas_.texture());
-    if (lettering.outline > 0) {
-        add_letters(lettering, lettering.outline_colour, lettering.outline, outline_drop);
-        add_letters(lettering, lettering.outline_colour, lettering.outline, 0);
-    }
-    add_letters(lettering, lettering.colour, 0, 0);
+    if (lettering.outline > 0) add_letters(lettering, lettering.outline_colour, lettering.outline);
+    add_letters(lettering, lettering.colour, 0);
 }
 
-void CanvasPainter::add_letters(const Lettering& lettering, Colour colour, float outline, float drop) {
+void CanvasPainter::add_letters(const Lettering& lettering, Colour colour, float outline) {
     const float settled_size = lettering.block.size * lettering.settled_scale;
     const int size = std::clamp(int(std::round(settled_size)), 1, largest_glyph);
     const float zoom = lettering.scale / lettering.settled_scale * std::max(settled_size / largest_glyph, 1.f);
@@ -164,7 +158,6 @@ void CanvasPainter::add_letters(const Lettering& lettering, Colour colour, float
             pen = {std::floor(steps / phases), std::round(pen.y)};
             phase = int(steps - pen.x * phases);
         }
-        pen.y += std::round(swell * drop) * zoom;
         const CanvasAtlas::Entry& glyph = atlas_.glyph(letter.character, size, swell, phase);
         if (!glyph.pixels.empty()) mesh_.add_quad(glyph.pixels.scaled(zoom).moved(pen), glyph.uv, colour);
     }

@@ -28,7 +28,7 @@ private:
     void clip(const Rect& rect) override { clip_ = rect; }
 
     void gather(const Scene& scene, Vec2 size);
-    void add_letters(const Lettering& lettering, Colour colour, float outline, float drop);
+    void add_letters(const Lettering& lettering, Colour colour, float outline);
     void use_texture(GLuint texture);
     void submit(Vec2 size);
 

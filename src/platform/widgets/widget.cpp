@@ -42,7 +42,7 @@ std::vector<Widget*> Widget::shown_children() const {
 }
 
 void Widget::raise() {
-    raised_at_ = scene().time.step + 1;
+    for (const Widget* sibling : parent()->shown_children()) raised_at_ = std::max(raised_at_, sibling->raised_at_ + 1);
 }
 
 void Widget::check_wiring() const {
