@@ -121,7 +121,7 @@ const Model castle_island{
         constexpr Livery ours{palette::stone, palette::stone_light, palette::roof_blue, palette::friend_blue};
         const Shape castle = bailey(4.8f, 3.2f, ours) + keep(ours).at(0, 0, -0.6f);
         const Shape hamlet = cottage({}).yawed(35).at(-8.8f, 0, 2) + stores().at(-6.3f, 0, 4.4f) +
-                             fruit_tree(2).scaled(1.1f).at(8.6f, 0, 3.6f) +
+                             fruit_tree(2).scaled(0.9f).at(10.6f, 0, 2.6f) +
                              flowering_bush(1, palette::pink).at(6.4f, 0, 4.2f) + fence({2.2f, 0, 7.8f}, {7, 0, 6.2f}) +
                              fence({-2.2f, 0, 7.8f}, {-7, 0, 6.2f});
         const Shape above = castle.at(0, 0, -0.8f) + hamlet + road({0, 0, 3.4f}, {0, 0, 7.8f}, 5) + meadow(1);

@@ -16,6 +16,7 @@ struct AccountWidgets {
     Required<Object> account_panel;
     Required<Text> Login_text;
     Required<Text> Cloud_Date;
+    Required<Object> uploads_held;  ///< Says that the game is not being uploaded by itself.
 
     // The cloud window and its save panel.
     Required<Object> Cloud_windows;

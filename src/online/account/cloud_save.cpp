@@ -68,6 +68,7 @@ void Glogin::upload_last_save(std::function<void()> then) {
     const auto on_written = [this, key, then, saved_at = GAMM->savefile.LogOutTime](const Result<>& result) {
         if (result.ok()) {
             cloud::link(scene().services(), key);
+            uploads_held->hide();
             Save_text->set(tr("클라우드 저장 성공", "Saving Cloud Success."));
             Cloud_Date->set(saved_at);
         } else {

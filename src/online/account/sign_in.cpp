@@ -93,6 +93,7 @@ void Glogin::Login_confirm() {
 
 void Glogin::open_account_panel() {
     Login_confirm();
+    uploads_held->set_shown(!player_key().empty() && !may_upload_unasked());
     account_panel->show();
 }
 

@@ -25,7 +25,7 @@ std::vector<Watch::Events> check_all(NodeStore& store, const std::vector<std::sh
 }  // namespace
 
 Snapshot Transaction::get(const DbPath& path) {
-    return store.get(path);
+    return store.get_as_it_is(path);
 }
 
 void Transaction::set(const DbPath& path, const DbValue& value) {

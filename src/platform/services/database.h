@@ -20,6 +20,7 @@ class Transaction {
 public:
     explicit Transaction(NodeStore& store) : store(store) {}
 
+    /// A damaged node reads as one of no type, so that a write can mend it.
     Snapshot get(const DbPath& path);
     void set(const DbPath& path, const DbValue& value);
     void remove(const DbPath& path);

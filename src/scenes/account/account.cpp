@@ -58,6 +58,12 @@ void build_account_panel(Scene& scene, Glogin& glogin) {
                                {.title = scene.tr("계정", "Account"), .icon = icons::helmet, .spot = sized(1240, fit)});
     glogin.account_panel = panel.object();
     add_account_card(panel.body(), glogin);
+    glogin.uploads_held =
+        add_label(panel.body(), "uploads_held",
+                  scene.tr("클라우드에서 한 번 저장하거나 불러오기 전까지는 자동으로 저장되지 않습니다.",
+                           "This game is not uploaded by itself until you save to or load from the cloud once."),
+                  styles::small.coloured(colours::bad))
+            .object();
 
     Widget& services = add_row(panel.body(), "services", tall(200));
     const auto add_service = [&](const char* name, const Icon& icon, const char* caption, Tone tone, Action action) {

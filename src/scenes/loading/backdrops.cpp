@@ -11,7 +11,7 @@
 namespace {
 
 constexpr Atmosphere morning{
-    .towards_sun = {0.62f, 0.56f, 0.55f}, .horizon = rgb(0xffefd2), .fog_start = 50, .fog_end = 300};
+    .towards_sun = {0.62f, 0.56f, 0.55f}, .horizon = rgb(0xdff1f7), .fog_start = 60, .fog_end = 380};
 constexpr Atmosphere evening{.towards_sun = {0.72f, 0.42f, 0.55f},
                              .sun = rgb(0xffc184),
                              .sky_light = rgb(0x968cc8),
@@ -23,8 +23,8 @@ constexpr Atmosphere evening{.towards_sun = {0.72f, 0.42f, 0.55f},
 
 /// Sways about an island that stands in the right half of the picture, which leaves the left to the words.
 class DriftingCamera : public Component {
-    static constexpr Vec3 eye{13, 11, 36};
-    static constexpr Vec3 target{7.6f, 4, 0};
+    static constexpr Vec3 eye{14, 12, 39};
+    static constexpr Vec3 target{9.2f, 3.6f, 0};
     static constexpr float sway_degrees = 5;
     static constexpr float sway_rate = 0.25f;
 
@@ -62,8 +62,8 @@ Object& build_seascape(Scene& scene, const Model& island, const Atmosphere& air)
 
 void build_castle_backdrop(Scene& scene) {
     Object& lawn = build_seascape(scene, models::castle_island, morning);
-    place(lawn, models::diorama_windmill, {8.6f, 0, -1}, 15);
-    place(lawn, models::diorama_boat, {-4.2f, -models::diorama_lawn, 14}, 10);
+    place(lawn, models::diorama_windmill, {8.4f, 0, 0.6f}, 15);
+    place(lawn, models::diorama_boat, {5.6f, -models::diorama_lawn, 12.8f}, 10);
     place(lawn, models::diorama_king, {0, 0, 6}, 20);
     for (const float x : {-2.2f, 2.2f}) place(lawn, models::diorama_guard, {x, 0, 4.2f}, 15);
     place(lawn, models::diorama_slime, {5, 0, 5.6f}, -20).dye = palette::ice;
@@ -72,7 +72,7 @@ void build_castle_backdrop(Scene& scene) {
 
 void build_war_backdrop(Scene& scene) {
     Object& lawn = build_seascape(scene, models::war_island, evening);
-    place(lawn, models::diorama_boat, {4, -models::diorama_lawn, 14}, 10);
+    place(lawn, models::diorama_boat, {5.6f, -models::diorama_lawn, 12.8f}, 10);
     place(lawn, models::diorama_king, {1.2f, 0, 5}, -40);
     for (int rank = 0; rank < 3; ++rank) {
         for (const float z : {3.8f, 5.6f}) place(lawn, models::diorama_marcher, {3.2f + 1.6f * rank, 0, z}, -70);

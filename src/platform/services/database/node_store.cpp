@@ -63,10 +63,15 @@ std::vector<Connection::Row> NodeStore::rows_at_and_above(const DbPath& path, bo
 }
 
 Snapshot NodeStore::get(const DbPath& path) {
+    Snapshot node = get_as_it_is(path);
+    if (node.tree().is_discarded()) throw std::runtime_error("the node is damaged");
+    return node;
+}
+
+Snapshot NodeStore::get_as_it_is(const DbPath& path) {
     require_valid(path);
     Json tree;
     for (const auto& row : rows_at_and_above(path, true)) lay_in(tree, path, row);
-    if (tree.is_discarded()) throw std::runtime_error("the node is damaged");
     json_tree::tidy(tree);
     return {path.names().back(), std::move(tree)};
 }

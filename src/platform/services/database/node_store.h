@@ -20,6 +20,8 @@ public:
 
     /// Throws if the node itself is damaged. A damaged child reads as a node of no type.
     Snapshot get(const DbPath& path);
+    /// As `get`, but the node itself may be damaged too.
+    Snapshot get_as_it_is(const DbPath& path);
 
     /// Runs `change` with no other writer at work, and keeps its writes if it returns true.
     bool atomically(const std::function<bool()>& change);
