@@ -4,6 +4,8 @@
 #include "battle/enemies/enemy_gate.h"
 
 void EnemyHP::Damage(float damage, bool cri) {
+    // What hurts a little in every frame would bury the field under noughts.
+    if (damage < 1) return;
     DamageNumber* number = cri ? Enemys_gate->return_Cri_text() : Enemys_gate->return_Attack_text();
     if (!number) return;
     const float size = cri ? random().range(0.022f, 0.033f) : random().range(0.011f, 0.022f);

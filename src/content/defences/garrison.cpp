@@ -97,7 +97,7 @@ const Model wall_drake{
 
 const Model catapult_stage{
     "garrison/catapult_stage", [] {
-        const Shape trestle = beam({0.7f, 0, 0.7f}, {0.6f, stage_height, 0.6f}, 0.18f, wood_dark) +
+        const Shape trestle = beam({0.7f, 0, 0.7f}, {0.6f, stage_height - 0.1f, 0.6f}, 0.18f, wood_dark) +
                               beam({0.7f, 0.3f, 0.7f}, {-0.6f, stage_height - 0.3f, 0.62f}, 0.1f, wood);
         return trestle.ring(4) +
                block({0.31f, 0.12f, 1.7f}, wood_light, 0.02f).row(5, {0.34f, 0, 0}).at(0, stage_height - 0.12f, 0);
@@ -105,7 +105,7 @@ const Model catapult_stage{
 
 const Model spike_trap{
     "garrison/spike_trap", [] {
-        ModelBuilder trap(block({1.6f, 0.1f, 1}, iron_dark, 0.04f));
+        ModelBuilder trap(block({1.6f, 0.1f, 1}, wood, 0.04f));
         trap.part("spikes", "root", {}, cone(4, 0.11f, 0.55f, silver).row(4, {0.38f, 0, 0}).row(2, {0, 0, 0.46f}));
         return trap.clip(
             {.name = "Stab", .length = 0.9f, .tracks = {hold("spikes", {}, {0, -0.3f, 0}), hop("spikes", 0.35f)}});

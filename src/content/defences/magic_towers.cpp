@@ -276,7 +276,7 @@ ModelBuilder ice_golem_tower(int grade) {
 }
 
 ModelBuilder fire_golem_tower(int grade) {
-    return golem_idol(grade, basalt.mixed(fire_dark, 0.25f), lava, flame(0.8f).at(0, 0.22f, 0));
+    return golem_idol(grade, basalt.mixed(brick, 0.45f), lava, flame(0.8f).at(0, 0.22f, 0));
 }
 
 }  // namespace kit

@@ -10,25 +10,6 @@ using namespace layout;
 
 namespace {
 
-/// Its gate is to +z.
-Shape great_keep() {
-    const Shape corner =
-        round_turret({.radius = 0.8f, .height = 3.9f, .stone = palette::stone_light, .roof = palette::roof_blue});
-    const Shape front = door(1.1f, 1.6f) + banner(0.6f, 1.3f, palette::friend_blue).at(1.15f, 2.7f, 0.06f).mirrored() +
-                        window().at(0, 2.05f, 0);
-    const Shape hall = masonry({3, 2.1f, 2.8f}, palette::stone_light, 2) +
-                       gable_roof({3, 1.3f, 2.8f}, palette::roof_blue).at(0, 2.1f, 0) +
-                       window(0.42f, 0.6f, palette::friend_blue).row(2, {1.3f, 0, 0}).at(0, 1, 1.42f);
-    const Shape spire = round_turret({.radius = 0.85f,
-                                      .height = 4.2f,
-                                      .stone = palette::stone_light,
-                                      .roof = palette::roof_blue,
-                                      .flag = palette::gold});
-    return masonry({4.6f, 3.1f, 4.6f}) + square_battlement({4.6f, 4.6f}).at(0, 3.1f, 0) +
-           corner.at(2.4f, 0, 2.4f).mirrored().mirrored_z() + front.at(0, 0, 2.33f) + front.at(0, 0, 2.33f).yawed(-90) +
-           hall.at(0, 3.3f, 0) + spire.at(0.9f, 3.3f, -1.1f) + steps({1.8f, 0.2f, 0.7f}, 2).at(0, 0, 2.7f);
-}
-
 Shape tent(Colour stripe) {
     const Shape canvas = lathe(10, {{1.05f, 0}, {0.95f, 0.8f}, {1.08f, 0.8f}, {0, 1.75f}}, palette::white)
                              .painted([&](Vec3 centre, Vec3, Colour white) {
@@ -79,7 +60,6 @@ void add_paving(Scenery& scenery) {
 
 void add_castle_yard(Scenery& scenery) {
     add_paving(scenery);
-    scenery.put(great_keep().yawed(90), keep.centre);
     scenery.put(tent(palette::friend_blue).yawed(70), on_field(8, -8.2f));
     scenery.put(tent(palette::friend_light).scaled(0.85f).yawed(80), on_field(3.6f, -6.3f));
     scenery.put(tent(palette::friend_blue).scaled(0.85f).yawed(40), on_field(15.6f, -9.4f));

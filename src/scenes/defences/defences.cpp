@@ -22,6 +22,9 @@ void build_wall(Object& castle, Defences& defences, const Armoury& armoury) {
     defences.keep =
         castle.add_child("keep", layout::keep.centre).add<ModelView>(models::castle(1)).turned(90).scaled(0.92f);
 
+    // The sun stands behind the castle, and the face that the battle is seen against would be dull without this.
+    defences.Wall->glow = defences.keep->glow = 0.16f;
+
     Object& wall = castle.add_child("Wall", layout::wall).set_layer(Battle_layer::wall);
     wall.add<Collider>(BoxCollider{{layout::wall_plot.size.x, 4, 3}, {0, 1.5f, 0}});
     for (PassingEffect*& hit : wall.add<TestWall>().Wallhit)
