@@ -95,6 +95,8 @@ public:
     /// Closes every kingdom panel, silently.
     void CloseCanvas();
     void Kingdom_update(int request);
+    /// The town panel's buttons, by `TownWindow::Request` (kingdom/population/town_window.cpp).
+    void Kingdom_Town(int request);
     /// Marks a project as bought and locks the screen for its scene.
     void Forest_develing(int project);
     /// Show each area of the mountain, or of the coast, as the state has it.

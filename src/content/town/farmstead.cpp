@@ -61,15 +61,14 @@ Shape troughs(const Plot& pen) {
            trough(pen.size.x * 0.24f, palette::water).at(spots::water_trough(pen) - pen.centre);
 }
 
-const Model fields{"town/fields", [] {
+Shape fields() {
                        return yard_floor(farm.size + 0.5f, palette::soil) + crop(-6.3f, -2.4f, 0.42f, wheat) +
                               crop(-1.6f, 0.9f, 0.5f, carrot) + crop(1.6f, 3.6f, 0.7f, cabbage) +
                               crop(4.6f, 6.2f, 0.95f, pumpkin) + enclosure(farm, true) +
                               scarecrow().yawed(170).at(4.1f, 0, -0.4f);
-                   }};
+}
 
-const Model mill{
-    "town/windmill", [] {
+ModelData mill() {
         constexpr Vec3 hub{0, 3.5f, 1.25f};
         const Shape sail = beam({}, {0, 2.3f, 0}, 0.08f, palette::wood_dark) +
                            box({0.6f, 1.6f, 0.03f}, palette::canvas).at(0.33f, 1.45f, 0) +
@@ -81,9 +80,9 @@ const Model mill{
                            limb({0, hub.y, 0.5f}, hub, 0.14f, 0.14f, palette::wood_dark));
         model.part("sails", "root", hub, sail.pitched(90).ring(4).pitched(-90).at(hub + axis_z * 0.05f));
         return model.clip({.name = "Turn", .length = 11, .tracks = {spin("sails", axis_z)}}).face_backwards();
-    }};
+}
 
-const Model grain_store{"town/granary", [] {
+Shape grain_store() {
                             const Shape barn = cottage({.size = {2.6f, 1.5f, 1.9f},
                                                         .roof = palette::thatch,
                                                         .walls = palette::roof_red,
@@ -95,7 +94,7 @@ const Model grain_store{"town/granary", [] {
                             return facing_south(barn).at(0.3f, 0, 0) + silo.at(-1.8f, 0, 0) +
                                    sack().row(3, {0.4f, 0, 0}).at(-1.2f, 0, -1.35f) +
                                    hay_bale().yawed(90).at(2, 0, 0.2f);
-                        }};
+}
 
 Shape humped_bridge() {
     constexpr float third = bridge_length / 3, width = 1.3f;
@@ -109,8 +108,7 @@ Shape humped_bridge() {
            fence(crown, crown * Vec3{1, 1, -1}, palette::roof_red, 0.5f).mirrored();
 }
 
-const Model duck_pond{
-    "town/pond", [] {
+Shape duck_pond() {
         const Vec3 radii{pond.size.x / 2, 1, pond.size.y / 2};
         const auto sheet_of = [&](float share, Colour colour, float height) {
             return disc(18, share, colour).scaled(radii).at(0, height, 0);
@@ -126,10 +124,10 @@ const Model duck_pond{
                 water += (disc(6, 0.24f, palette::leaf) + gem(0.08f, 0.14f, palette::pink).at(0, 0.05f, 0))
                              .at(bank * 0.72f + axis_y * 0.035f);
         }
-        return ModelBuilder(water + humped_bridge()).finish({.foot_shade = 0});
-    }};
+        return water + humped_bridge();
+}
 
-const Model hen_yard{"town/chicken_run", [] {
+Shape hen_yard() {
                          const Shape coop =
                              block({1, 0.6f, 0.8f}, palette::roof_red).at(0, 0.25f, 0) +
                              block({0.08f, 0.25f, 0.7f}, palette::wood_dark).row(2, {0.8f, 0, 0}) +
@@ -138,33 +136,37 @@ const Model hen_yard{"town/chicken_run", [] {
                          return yard_floor(chicken_run.size, palette::sand.mixed(palette::dirt, 0.4f), 8) +
                                 enclosure(chicken_run, false, palette::white) +
                                 troughs(chicken_run).scaled(1, 0.45f, 1) + facing_south(coop).at(-0.6f, 0, 2.65f);
-                     }};
+}
 
-const Model sty{"town/pig_pen", [] {
+Shape sty() {
                     return yard_floor(pig_pen.size, palette::dirt, 9) +
                            ground_patch(1, {1.4f, 0.9f}, palette::soil).at(0.6f, 0.022f, -0.6f) +
                            enclosure(pig_pen, false, palette::wood) + troughs(pig_pen) + hay_bale().at(1.9f, 0, 2.5f);
-                }};
+}
 
-const Model pastures{
-    "town/pastures", [] {
+Shape pastures() {
         const Shape haystack =
             lathe(7, {{0.6f, 0}, {0.68f, 0.45f}, {0.4f, 0.95f}, {0, 1.25f}}, palette::wheat).jittered(0.04f);
         return (enclosure(cow_pasture, true, palette::white) + troughs(cow_pasture))
                    .at(cow_pasture.centre - ranch.centre) +
                (enclosure(paddock, false) + troughs(paddock)).at(paddock.centre - ranch.centre) +
                haystack.at(-2.9f, 0, 3.2f) + hay_bale().at(-7.3f, 0, 2.4f);
-    }};
+}
+
+constexpr int ranch_project = 1;
+
+const Site sites[]{
+    {yard_model("town/fields", fields), farm.centre},
+    {{"town/windmill", mill}, windmill.centre},
+    {yard_model("town/granary", grain_store), granary.centre},
+    {yard_model("town/pond", duck_pond), pond.centre},
+    {yard_model("town/pig_pen", sty), pig_pen.centre},
+    {yard_model("town/chicken_run", hen_yard), chicken_run.centre},
+    {yard_model("town/pastures", pastures), ranch.centre, ranch_project},
+};
 
 }  // namespace
 
-std::vector<Site> farm_sites() {
-    constexpr int ranch_project = 1;
-    return {{fields, farm.centre},
-            {mill, windmill.centre},
-            {grain_store, granary.centre},
-            {duck_pond, pond.centre},
-            {sty, pig_pen.centre},
-            {hen_yard, chicken_run.centre},
-            {pastures, ranch.centre, ranch_project}};
+std::span<const Site> farm_sites() {
+    return sites;
 }

@@ -10,6 +10,7 @@ namespace models {
 const Model& townsfolk(int index);
 Colour townsfolk_dye(int index);
 
+extern const Model citizen_portrait;
 extern const Model marketer;    ///< dyed; hails the passers-by
 extern const Model smith;       ///< "human_jump" walks, "Smith_hammer" strikes
 extern const Model shipwright;  ///< "human_jump" walks, "ship_hammer" strikes

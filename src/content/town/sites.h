@@ -1,26 +1,29 @@
 #pragma once
 
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "content/kit/shape.h"
 #include "content/world/layout.h"
 
 /// A building or yard of the kingdom. Its model is made about `place`, square to the world.
 struct Site {
-    const Model& model;
+    Model model;
     Vec3 place;
     std::optional<int> project = {};  ///< It appears with this development project.
 };
 
-std::vector<Site> house_sites();
-std::vector<Site> trade_sites();
-std::vector<Site> farm_sites();
+std::span<const Site> house_sites();
+std::span<const Site> trade_sites();
+std::span<const Site> farm_sites();
 
 /// Turns a piece of the kit, which faces +z, to the cameras.
 inline kit::Shape facing_south(const kit::Shape& piece) {
     return piece.yawed(180);
 }
+
+/// A still model whose floor must match the land around it, and so gets no shade at its foot.
+Model yard_model(std::string name, kit::Shape (*build)());
 
 /// Bare earth under a yard, a little above the roads.
 kit::Shape yard_floor(Vec2 size, Colour colour, int seed = 0);

@@ -4,6 +4,10 @@
 
 using namespace kit;
 
+Model yard_model(std::string name, Shape (*build)()) {
+    return {std::move(name), [build] { return ModelBuilder(build()).finish({.foot_shade = 0}).build(); }};
+}
+
 Shape yard_floor(Vec2 size, Colour colour, int seed) {
     constexpr int corners = 20;
     Outline rim;

@@ -67,7 +67,7 @@ void add_grass_patches(Scenery& scenery) {
     for (int seed = 0; seed < 46; ++seed) {
         const Vec3 place = on_field(12.6f + 9.4f * noise(seed, 11), 11.5f + 9.5f * noise(seed, 12));
         const Colour tone =
-            palette::grass.mixed(seed % 2 ? palette::grass_dark : palette::grass_light, 0.55f + 0.2f * noise(seed, 13));
+            palette::grass.mixed(seed % 2 ? palette::grass_dark : palette::grass_light, 0.4f + 0.12f * noise(seed, 13));
         const Vec2 radii = Vec2{0.9f, 1.3f} * (1 + 0.45f * noise(seed, 14));
         const Shape blot = ground_patch(seed, radii, tone) +
                            ground_patch(seed + 1, radii * 0.6f, tone).at(radii.x * 0.6f, 0, radii.y * 0.7f);

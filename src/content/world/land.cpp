@@ -16,6 +16,8 @@ constexpr Vec2 coast[]{{-90, -500}, {-48, -120},  {-35, -84}, {-28, -72},  {-29.
 
 constexpr float sea_bed = sea_y - 2.5f;
 constexpr float valley_floor = -3;
+/// The radius of the square with its lamps, benches and flower beds.
+constexpr float square_surround = 8;
 
 struct Peak {
     Vec2 centre;
@@ -145,6 +147,7 @@ Vec3 ground_at(float x, float z) {
 
 float clearance(Vec2 point) {
     float room = distance_to({enemy_gatehouse, {26, 2.5f}}, point);
+    room = std::min(room, distance(point, on_map(square.centre)) - square_surround);
     for (const Plot& plot : plots()) room = std::min(room, distance_to(plot, point));
     for (const Road& road : roads())
         room = std::min(room, distance(on_map(nearest_on(road.line, point)), point) - road.width / 2);

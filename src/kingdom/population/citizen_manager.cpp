@@ -4,6 +4,7 @@
 
 #include "core/game_manger.h"
 #include "platform/scene/scene.h"
+#include "platform/widgets/text.h"
 
 namespace {
 
@@ -116,8 +117,8 @@ const Citizen_Manager::Figures& Citizen_Manager::berths(int ship_class) const {
     return *std::array{&ship1, &ship2, &ship3, &ship4}[ship_class];
 }
 
-void Citizen_Manager::write_label(Text*, const std::string&) {
-    // PENDING(population): the panels' labels
+void Citizen_Manager::write_label(Text* label, const std::string& text) {
+    if (label) label->set(text);
 }
 
 void Citizen_Manager::write_count(Text* label, int count, int cap) {

@@ -29,6 +29,7 @@ public:
     static constexpr RanchCounts ranch_prices{30'000, 25'000, 12'000, 1'000'000};
     static constexpr ShipCounts ship_caps{4, 3, 2, 1};
     static constexpr ShipCounts ship_prices{30'000, 150'000, 350'000, 1'000'000};
+    static constexpr int slots_per_tab = 3;
     /// What `Kingdom_mockjang` takes for the dragon; the animals go by their `Ranch_slot`.
     static constexpr int dragon_choice = 4;
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int slots_per_tab = 3;
-
 /// The second pig and the second goat each bring an item.
 constexpr int herd_for_item = 2;
 

@@ -19,7 +19,7 @@ constexpr Vec3 beside{0, 0, 0.8f};
 
 /// Each class lies in a row of its own, the largest furthest out.
 Vec3 berth(int ship_class, int index) {
-    constexpr float rows[]{5, 1, -3.5f, -9}, first[]{-3, 1, 4, 1}, spacing[]{-2.4f, -3.2f, -4.6f, 0};
+    constexpr float rows[]{5.5f, 1, -4.5f, -11}, first[]{-4, 1, 6, 0}, spacing[]{-2.6f, -4.2f, -8, 0};
     return harbour.at(rows[ship_class], first[ship_class] + spacing[ship_class] * index);
 }
 

@@ -14,6 +14,8 @@
 #include "platform/visuals/effect_view.h"
 #include "platform/visuals/model_view.h"
 #include "scenes/town/town.h"
+#include "platform/widgets/floating_text.h"
+#include "content/icons/icons.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ void add_villager(Object& village, int index) {
 Object& add_smith(Object& town, int index) {
     const float side = index == 0 ? -1 : 1;
     const Vec3 at_the_forge = spots::forge + Vec3{side * 0.35f, 0, -1.05f};
-    const Vec3 at_the_anvil = blend(spots::anvil(index), at_the_forge, 0.36f);
+    const Vec3 at_the_anvil = blend(spots::anvil(index), at_the_forge, 0.3f);
     Object& figure = add_hidden_figure(town, "smith", models::smith, at_the_anvil);
     auto& smith = figure.add<Smith>();
     smith.anim = figure.get<Animator>();
@@ -110,6 +112,15 @@ void add_caravan(Citizen_Manager& ledger, int index) {
     ledger.horse_on[index] = &horse.add<just_run_horse>();
 }
 
+GoldLabel& add_gold_label(Object& town, Vec3 place) {
+    Object& takings = town.add_hidden_child("takings", place);
+    auto& label = takings.add<GoldLabel>();
+    label.text = takings.add<FloatingText>();
+    label.text->icon = icons::gold;
+    label.text->style.colour = palette::yellow;
+    return label;
+}
+
 void man_the_market(Citizen_Manager& ledger) {
     constexpr int middle_stall_first[]{2, 1, 3, 0, 4};
     for (const int stall : middle_stall_first) {
@@ -117,8 +128,7 @@ void man_the_market(Citizen_Manager& ledger) {
             add_hidden_prop(ledger.object(), models::marketer, spots::stall(stall) + axis_z * 0.35f).set_yaw(180);
         marketer.need<ModelView>().dye = models::townsfolk_dye(stall);
         ledger.Marketer.push_back(&marketer);
-        ledger.gold_text.push_back(
-            &ledger.object().add_hidden_child("takings", spots::stall(stall) + axis_y * 2.f).add<GoldLabel>());
+        ledger.gold_text.push_back(&add_gold_label(ledger.object(), spots::stall(stall) + axis_y * 2.f));
     }
 }
 

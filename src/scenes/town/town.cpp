@@ -50,4 +50,5 @@ void build_town(Scene& scene) {
     build_people(ledger);
     build_animals(ledger);
     build_fleet(ledger);
+    build_town_panels(ledger);
 }

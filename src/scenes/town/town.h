@@ -16,6 +16,7 @@ void build_town(Scene& scene);
 void build_people(Citizen_Manager& ledger);
 void build_animals(Citizen_Manager& ledger);
 void build_fleet(Citizen_Manager& ledger);
+void build_town_panels(Citizen_Manager& ledger);
 
 /// A group that stays hidden until a project is done.
 Object& add_developed_group(Object& parent, std::string name, int project);
