@@ -62,38 +62,36 @@ Shape troughs(const Plot& pen) {
 }
 
 Shape fields() {
-                       return yard_floor(farm.size + 0.5f, palette::soil) + crop(-6.3f, -2.4f, 0.42f, wheat) +
-                              crop(-1.6f, 0.9f, 0.5f, carrot) + crop(1.6f, 3.6f, 0.7f, cabbage) +
-                              crop(4.6f, 6.2f, 0.95f, pumpkin) + enclosure(farm, true) +
-                              scarecrow().yawed(170).at(4.1f, 0, -0.4f);
+    return yard_floor(farm.size + 0.5f, palette::soil) + crop(-6.3f, -2.4f, 0.42f, wheat) +
+           crop(-1.6f, 0.9f, 0.5f, carrot) + crop(1.6f, 3.6f, 0.7f, cabbage) + crop(4.6f, 6.2f, 0.95f, pumpkin) +
+           enclosure(farm, true) + scarecrow().yawed(170).at(4.1f, 0, -0.4f);
 }
 
 ModelData mill() {
-        constexpr Vec3 hub{0, 3.5f, 1.25f};
-        const Shape sail = beam({}, {0, 2.3f, 0}, 0.08f, palette::wood_dark) +
-                           box({0.6f, 1.6f, 0.03f}, palette::canvas).at(0.33f, 1.45f, 0) +
-                           box({0.66f, 0.05f, 0.06f}, palette::wood).row(4, {0, 0.52f, 0}).at(0.33f, 1.45f, 0);
-        ModelBuilder model(round_masonry(1.45f, 1.3f, 1.1f) +
-                           prism(10, 1.26f, 0.9f, 2.3f, palette::plaster).at(0, 1.1f, 0) +
-                           cone_roof(1.15f, 1.4f, palette::roof_red).at(0, 3.4f, 0) + door().at(0, 0, 1.38f) +
-                           window().at(0, 1.9f, 1.08f) + sack().row(2, {0.42f, 0, 0}).at(1.1f, 0, 1.45f) +
-                           limb({0, hub.y, 0.5f}, hub, 0.14f, 0.14f, palette::wood_dark));
-        model.part("sails", "root", hub, sail.pitched(90).ring(4).pitched(-90).at(hub + axis_z * 0.05f));
-        return model.clip({.name = "Turn", .length = 11, .tracks = {spin("sails", axis_z)}}).face_backwards();
+    constexpr Vec3 hub{0, 3.5f, 1.25f};
+    const Shape sail = beam({}, {0, 2.3f, 0}, 0.08f, palette::wood_dark) +
+                       box({0.6f, 1.6f, 0.03f}, palette::canvas).at(0.33f, 1.45f, 0) +
+                       box({0.66f, 0.05f, 0.06f}, palette::wood).row(4, {0, 0.52f, 0}).at(0.33f, 1.45f, 0);
+    ModelBuilder model(round_masonry(1.45f, 1.3f, 1.1f) +
+                       prism(10, 1.26f, 0.9f, 2.3f, palette::plaster).at(0, 1.1f, 0) +
+                       cone_roof(1.15f, 1.4f, palette::roof_red).at(0, 3.4f, 0) + door().at(0, 0, 1.38f) +
+                       window().at(0, 1.9f, 1.08f) + sack().row(2, {0.42f, 0, 0}).at(1.1f, 0, 1.45f) +
+                       limb({0, hub.y, 0.5f}, hub, 0.14f, 0.14f, palette::wood_dark));
+    model.part("sails", "root", hub, sail.pitched(90).ring(4).pitched(-90).at(hub + axis_z * 0.05f));
+    return model.clip({.name = "Turn", .length = 11, .tracks = {spin("sails", axis_z)}}).face_backwards();
 }
 
 Shape grain_store() {
-                            const Shape barn = cottage({.size = {2.6f, 1.5f, 1.9f},
-                                                        .roof = palette::thatch,
-                                                        .walls = palette::roof_red,
-                                                        .shutters = palette::white,
-                                                        .chimney = false,
-                                                        .seed = 3});
-                            const Shape silo = round_masonry(0.7f, 0.7f, 2.2f, palette::sandstone, 8) +
-                                               cone_roof(0.85f, 0.9f, palette::thatch, 8).at(0, 2.2f, 0);
-                            return facing_south(barn).at(0.3f, 0, 0) + silo.at(-1.8f, 0, 0) +
-                                   sack().row(3, {0.4f, 0, 0}).at(-1.2f, 0, -1.35f) +
-                                   hay_bale().yawed(90).at(2, 0, 0.2f);
+    const Shape barn = cottage({.size = {2.6f, 1.5f, 1.9f},
+                                .roof = palette::thatch,
+                                .walls = palette::roof_red,
+                                .shutters = palette::white,
+                                .chimney = false,
+                                .seed = 3});
+    const Shape silo = round_masonry(0.7f, 0.7f, 2.2f, palette::sandstone, 8) +
+                       cone_roof(0.85f, 0.9f, palette::thatch, 8).at(0, 2.2f, 0);
+    return facing_south(barn).at(0.3f, 0, 0) + silo.at(-1.8f, 0, 0) + sack().row(3, {0.4f, 0, 0}).at(-1.2f, 0, -1.35f) +
+           hay_bale().yawed(90).at(2, 0, 0.2f);
 }
 
 Shape humped_bridge() {
@@ -109,48 +107,45 @@ Shape humped_bridge() {
 }
 
 Shape duck_pond() {
-        const Vec3 radii{pond.size.x / 2, 1, pond.size.y / 2};
-        const auto sheet_of = [&](float share, Colour colour, float height) {
-            return disc(18, share, colour).scaled(radii).at(0, height, 0);
-        };
-        Shape water = sheet_of(1.06f, palette::sand, 0.017f) +
-                      (sheet_of(0.97f, palette::cyan, 0.022f) + sheet_of(0.84f, palette::water, 0.027f)).glowing(0.55f);
-        for (int index = 0; index < 26; ++index) {
-            const Vec3 bank = euler(0, index * 360.f / 26, 0) * axis_z * radii;
-            if (std::abs(bank.x) > 1)
-                water +=
-                    (index % 4 ? boulder(index, 0.2f + 0.07f * noise(index), palette::stone) : reeds(index)).at(bank);
-            if (index % 5 == 1)
-                water += (disc(6, 0.24f, palette::leaf) + gem(0.08f, 0.14f, palette::pink).at(0, 0.05f, 0))
-                             .at(bank * 0.72f + axis_y * 0.035f);
-        }
-        return water + humped_bridge();
+    const Vec3 radii{pond.size.x / 2, 1, pond.size.y / 2};
+    const auto sheet_of = [&](float share, Colour colour, float height) {
+        return disc(18, share, colour).scaled(radii).at(0, height, 0);
+    };
+    Shape water = sheet_of(1.06f, palette::sand, 0.017f) +
+                  (sheet_of(0.97f, palette::cyan, 0.022f) + sheet_of(0.84f, palette::water, 0.027f)).glowing(0.55f);
+    for (int index = 0; index < 26; ++index) {
+        const Vec3 bank = euler(0, index * 360.f / 26, 0) * axis_z * radii;
+        if (std::abs(bank.x) > 1)
+            water += (index % 4 ? boulder(index, 0.2f + 0.07f * noise(index), palette::stone) : reeds(index)).at(bank);
+        if (index % 5 == 1)
+            water += (disc(6, 0.24f, palette::leaf) + gem(0.08f, 0.14f, palette::pink).at(0, 0.05f, 0))
+                         .at(bank * 0.72f + axis_y * 0.035f);
+    }
+    return water + humped_bridge();
 }
 
 Shape hen_yard() {
-                         const Shape coop =
-                             block({1, 0.6f, 0.8f}, palette::roof_red).at(0, 0.25f, 0) +
-                             block({0.08f, 0.25f, 0.7f}, palette::wood_dark).row(2, {0.8f, 0, 0}) +
-                             gable_roof({1, 0.4f, 0.8f}, palette::thatch, palette::white).at(0, 0.85f, 0) +
-                             decal(arch_outline(0.3f, 0.4f), palette::black).at(0, 0.3f, 0.41f);
-                         return yard_floor(chicken_run.size, palette::sand.mixed(palette::dirt, 0.4f), 8) +
-                                enclosure(chicken_run, false, palette::white) +
-                                troughs(chicken_run).scaled(1, 0.45f, 1) + facing_south(coop).at(-0.6f, 0, 2.65f);
+    const Shape coop = block({1, 0.6f, 0.8f}, palette::roof_red).at(0, 0.25f, 0) +
+                       block({0.08f, 0.25f, 0.7f}, palette::wood_dark).row(2, {0.8f, 0, 0}) +
+                       gable_roof({1, 0.4f, 0.8f}, palette::thatch, palette::white).at(0, 0.85f, 0) +
+                       decal(arch_outline(0.3f, 0.4f), palette::black).at(0, 0.3f, 0.41f);
+    return yard_floor(chicken_run.size, palette::sand.mixed(palette::dirt, 0.4f), 8) +
+           enclosure(chicken_run, false, palette::white) + troughs(chicken_run).scaled(1, 0.45f, 1) +
+           facing_south(coop).at(-0.6f, 0, 2.65f);
 }
 
 Shape sty() {
-                    return yard_floor(pig_pen.size, palette::dirt, 9) +
-                           ground_patch(1, {1.4f, 0.9f}, palette::soil).at(0.6f, 0.022f, -0.6f) +
-                           enclosure(pig_pen, false, palette::wood) + troughs(pig_pen) + hay_bale().at(1.9f, 0, 2.5f);
+    return yard_floor(pig_pen.size, palette::dirt, 9) +
+           ground_patch(1, {1.4f, 0.9f}, palette::soil).at(0.6f, 0.022f, -0.6f) +
+           enclosure(pig_pen, false, palette::wood) + troughs(pig_pen) + hay_bale().at(1.9f, 0, 2.5f);
 }
 
 Shape pastures() {
-        const Shape haystack =
-            lathe(7, {{0.6f, 0}, {0.68f, 0.45f}, {0.4f, 0.95f}, {0, 1.25f}}, palette::wheat).jittered(0.04f);
-        return (enclosure(cow_pasture, true, palette::white) + troughs(cow_pasture))
-                   .at(cow_pasture.centre - ranch.centre) +
-               (enclosure(paddock, false) + troughs(paddock)).at(paddock.centre - ranch.centre) +
-               haystack.at(-2.9f, 0, 3.2f) + hay_bale().at(-7.3f, 0, 2.4f);
+    const Shape haystack =
+        lathe(7, {{0.6f, 0}, {0.68f, 0.45f}, {0.4f, 0.95f}, {0, 1.25f}}, palette::wheat).jittered(0.04f);
+    return (enclosure(cow_pasture, true, palette::white) + troughs(cow_pasture)).at(cow_pasture.centre - ranch.centre) +
+           (enclosure(paddock, false) + troughs(paddock)).at(paddock.centre - ranch.centre) +
+           haystack.at(-2.9f, 0, 3.2f) + hay_bale().at(-7.3f, 0, 2.4f);
 }
 
 constexpr int ranch_project = 1;

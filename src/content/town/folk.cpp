@@ -86,9 +86,11 @@ Colour townsfolk_dye(int index) {
     return dyes[index % dyes.size()];
 }
 
-const Model citizen_portrait{"town/citizen", [] {
-    return villager({.hair = Hair::cropped, .hat = Hat::straw, .hat_colour = palette::thatch, .trim = palette::leather});
-}};
+const Model citizen_portrait{
+    "town/citizen", [] {
+        return villager(
+            {.hair = Hair::cropped, .hat = Hat::straw, .hat_colour = palette::thatch, .trim = palette::leather});
+    }};
 
 const Model marketer{"town/marketer", [] {
                          Clip hail = idle_clip();

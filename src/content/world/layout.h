@@ -99,9 +99,9 @@ inline constexpr Plot training_ground{in_kingdom(-7, -28), {11, 9}};
 inline constexpr Plot slime_farm{in_kingdom(-7, -51), {10, 8}};
 
 /// Each house takes a plot of `house_size`.
-inline constexpr std::array houses{in_kingdom(8.8f, -31),     in_kingdom(15.2f, -30.5f), in_kingdom(8.8f, -26.5f),
-                                   in_kingdom(15.2f, -26),    in_kingdom(-3.5f, -36.5f), in_kingdom(-8, -36.5f),
-                                   in_kingdom(-1.5f, -44),    in_kingdom(-6.5f, -43.8f), in_kingdom(33.8f, -36.3f),
+inline constexpr std::array houses{in_kingdom(8.8f, -31),    in_kingdom(15.2f, -30.5f), in_kingdom(8.8f, -26.5f),
+                                   in_kingdom(15.2f, -26),   in_kingdom(-3.5f, -36.5f), in_kingdom(-8, -36.5f),
+                                   in_kingdom(-1.5f, -44),   in_kingdom(-6.5f, -43.8f), in_kingdom(33.8f, -36.3f),
                                    in_kingdom(15.8f, -49.8f)};
 inline constexpr Vec2 house_size{3.4f, 3.4f};
 

@@ -10,8 +10,9 @@
 namespace {
 
 /// By `Town_slot`.
-constexpr std::array purchases{&Citizen_Manager::Citizen_incre, &Citizen_Manager::pig_incre,    &Citizen_Manager::chick_incre,
-                               &Citizen_Manager::smith_incre,   &Citizen_Manager::trader_incre, &Citizen_Manager::marketer_incre};
+constexpr std::array purchases{&Citizen_Manager::Citizen_incre, &Citizen_Manager::pig_incre,
+                               &Citizen_Manager::chick_incre,   &Citizen_Manager::smith_incre,
+                               &Citizen_Manager::trader_incre,  &Citizen_Manager::marketer_incre};
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "content/effects/common.h"
+#include "content/icons/icons.h"
 #include "content/kit/figure_clips.h"
 #include "content/town/folk.h"
 #include "content/town/sites.h"
@@ -13,9 +14,8 @@
 #include "platform/animation/animator.h"
 #include "platform/visuals/effect_view.h"
 #include "platform/visuals/model_view.h"
-#include "scenes/town/town.h"
 #include "platform/widgets/floating_text.h"
-#include "content/icons/icons.h"
+#include "scenes/town/town.h"
 
 namespace {
 

@@ -11,7 +11,8 @@ namespace {
 using namespace layout;
 
 TEST(Land, EveryPlotIsLevelAwayFromItsRoad) {
-    std::vector<Plot> plots{field, wall_plot, keep, square, market, farm, mine, training_ground, slime_farm, trading_post, woodlot, quarry};
+    std::vector<Plot> plots{field, wall_plot,       keep,       square,       market,  farm,
+                            mine,  training_ground, slime_farm, trading_post, woodlot, quarry};
     plots.insert(plots.end(), development_areas.begin(), development_areas.end());
     for (const Plot& plot : plots) {
         for (const float x : {-0.45f, 0.f, 0.45f}) {
@@ -38,7 +39,8 @@ TEST(Land, ABattleCameraSeesNoMoreThanItsBudgetOfScenery) {
         std::size_t triangles = 0;
         for (const Model& chunk : models::landscape()) {
             const auto& vertices = chunk.data().vertices;
-            const bool seen = std::ranges::any_of(vertices, [&](const Vertex& vertex) { return view.touches({vertex.position}); });
+            const bool seen =
+                std::ranges::any_of(vertices, [&](const Vertex& vertex) { return view.touches({vertex.position}); });
             if (seen) triangles += vertices.size() / 3;
         }
         EXPECT_GT(triangles, 10'000u);

@@ -58,13 +58,17 @@ TEST(Ledger, EveryWareKeepsItsPriceAndCapAndSurvivesARelaunch) {
             return game.state().gold + game.state().gem;
         };
         for (const int price : purchase.prices) {
-            if (price > 0) EXPECT_EQ(buy_with(price - 1), price - 1);
+            if (price > 0) {
+                EXPECT_EQ(buy_with(price - 1), price - 1);
+            }
             EXPECT_EQ(buy_with(price), 0);
         }
         const int plenty = for_gems ? 4000 : 2'000'000;
         EXPECT_EQ(buy_with(plenty), plenty);
         EXPECT_TRUE(game.sees(std::string("\"") + purchase.full_label + "\""));
-        if (purchase.stop < 14) EXPECT_EQ(shown_count(game.ledger().*purchase.figures), int(purchase.prices.size()));
+        if (purchase.stop < 14) {
+            EXPECT_EQ(shown_count(game.ledger().*purchase.figures), int(purchase.prices.size()));
+        }
     }
 
     game.relaunch();

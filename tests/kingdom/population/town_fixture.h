@@ -16,7 +16,8 @@ public:
 
     Citizen_Manager& ledger() const { return sole<Citizen_Manager>(); }
 
-    /// Steps a tenth of a game second at a time until the condition holds. Gives the game seconds that took, or the limit.
+    /// Steps a tenth of a game second at a time until the condition holds. Gives the game seconds that took, or the
+    /// limit.
     float run_until(const std::function<bool()>& condition, float limit) {
         const double start = scene().time.game;
         while (!condition() && scene().time.game - start < limit) {

@@ -12,7 +12,8 @@ namespace {
 
 using namespace layout;
 
-const std::string full_town = all_developed + R"(, "Sround": 10, "Stown_int": [100, 3, 5, 2, 2, 5], "SMock_num": [3, 3, 4, 0])";
+const std::string full_town =
+    all_developed + R"(, "Sround": 10, "Stown_int": [100, 3, 5, 2, 2, 5], "SMock_num": [3, 3, 4, 0])";
 
 Citizen& citizen(TownGame& game, int index) {
     return game.ledger().CityZens->child(index).need<Citizen>();
@@ -20,9 +21,16 @@ Citizen& citizen(TownGame& game, int index) {
 
 bool is_indoors(Vec3 place) {
     const auto within = [&](const Plot& walls) { return kit::distance_to(walls, kit::on_map(place)) == 0; };
-    const Plot buildings[]{{storehouse.at(-0.5f, 0), {3, 2.4f}}, {granary.at(-0.4f, 0), {4.2f, 2}}, {smithy.at(0, 1.5f), {4.5f, 2}},
-                           {well.centre, {1.2f, 1.2f}},          {market.at(0, 0.2f), {9.8f, 1.8f}}, chicken_run, pig_pen};
-    return std::ranges::any_of(buildings, within) || std::ranges::any_of(houses, [&](Vec3 house) { return within({house, {2.6f, 2.1f}}); });
+    const Plot buildings[]{{storehouse.at(-0.5f, 0), {3, 2.4f}},
+                           {granary.at(-0.4f, 0), {4.2f, 2}},
+                           {smithy.at(0, 1.5f), {4.5f, 2}},
+                           {well.centre, {1.2f, 1.2f}},
+                           {market.at(0, 0.2f), {9.8f, 1.8f}},
+                           chicken_run,
+                           pig_pen};
+    return std::ranges::any_of(buildings, within) || std::ranges::any_of(houses, [&](Vec3 house) {
+               return within({house, {2.6f, 2.1f}});
+           });
 }
 
 bool is_afoot(Vec3 place) {
@@ -43,7 +51,8 @@ TEST(Citizens, EveryRouteKeepsToOpenGroundAndEndsOnTheSquare) {
         [&] {
             std::erase_if(on_the_way, [&](int index) {
                 const Vec3 place = citizen(game, index).position();
-                SCOPED_TRACE(testing::Message() << "route " << index / 2 << " at " << place.x << ", " << place.y << ", " << place.z);
+                SCOPED_TRACE(testing::Message()
+                             << "route " << index / 2 << " at " << place.x << ", " << place.y << ", " << place.z);
                 const bool sound = !is_indoors(place) && is_afoot(place);
                 EXPECT_TRUE(sound);
                 if (citizen(game, index).routes_walked() == 0) return !sound;
@@ -60,7 +69,8 @@ TEST(Citizens, EveryRouteKeepsToOpenGroundAndEndsOnTheSquare) {
 
 TEST(Citizens, RoutesIntoWildAreasGiveWayToTheirStandIns) {
     TownGame game(R"("SMountien": [1, 1, 0, 0, 0], "SSea": [1, 0, 0, 0])");
-    for (const auto& [drawn, walked] : {std::pair{19, 19}, {21, 11}, {22, 23}, {38, 38}, {39, 0}, {40, 11}, {41, 13}, {42, 23}}) {
+    for (const auto& [drawn, walked] :
+         {std::pair{19, 19}, {21, 11}, {22, 23}, {38, 38}, {39, 0}, {40, 11}, {41, 13}, {42, 23}}) {
         citizen(game, 0).take_route(drawn);
         EXPECT_EQ(citizen(game, 0).Random_around, walked);
     }
@@ -73,11 +83,13 @@ TEST(Citizens, ThrowTheirWaterDropByDropAndKeepNoneInTheAir) {
     const Object& bucket = *carrier.items[Citizen::bucket];
     const Vec3 bed = citizen_waypoints().WWater_21[4];
     std::set<const Object*> landed;
-    ASSERT_TRUE(game.wait_for([&] {
-        for (const Object* drop : bucket.children())
-            if (distance(drop->position(), bed) < 0.15f) landed.insert(drop);
-        return carrier.routes_walked() == 1;
-    }, 90));
+    ASSERT_TRUE(game.wait_for(
+        [&] {
+            for (const Object* drop : bucket.children())
+                if (distance(drop->position(), bed) < 0.15f) landed.insert(drop);
+            return carrier.routes_walked() == 1;
+        },
+        90));
     EXPECT_EQ(landed.size(), 3u);
     for (const Object* drop : bucket.children()) EXPECT_EQ(drop->local_position(), Vec3{});
 }
@@ -105,7 +117,8 @@ TEST(Town, HalfAnHourOfAFullTownPaysAndLeavesNobodyStuck) {
     std::set<int> village_routes;
     const auto watch = [&] {
         trips += std::exchange(away, trader.Play) && !away;
-        pieces_forged += std::exchange(hammering, ledger.Smith[0]->need<Smith>().Step == Smith::hammering) && !hammering;
+        pieces_forged +=
+            std::exchange(hammering, ledger.Smith[0]->need<Smith>().Step == Smith::hammering) && !hammering;
         cow_in_village |= ledger.Cow[0]->position().y > village.centre.y - 0.2f;
         for (const Object* villager : villagers) village_routes.insert(villager->need<House_Citizen>().Random_around);
         return false;
@@ -133,8 +146,11 @@ TEST(Town, CowsAndVillagersKeepOutOfWhatIsNotDeveloped) {
     EXPECT_FALSE(villagers.shown());
     villagers.show();
     const auto strayed = [&] {
-        return std::ranges::any_of(game.ledger().Cow, [](Object* cow) { return kit::distance_to(cow_pasture, kit::on_map(cow->position())) > 0; }) ||
-               std::ranges::any_of(villagers.children(), [](Object* one) { return one->need<House_Citizen>().Random_around > 1; });
+        return std::ranges::any_of(
+                   game.ledger().Cow,
+                   [](Object* cow) { return kit::distance_to(cow_pasture, kit::on_map(cow->position())) > 0; }) ||
+               std::ranges::any_of(villagers.children(),
+                                   [](Object* one) { return one->need<House_Citizen>().Random_around > 1; });
     };
     EXPECT_EQ(game.run_until(strayed, 300), 300);
 }
