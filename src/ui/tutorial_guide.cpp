@@ -3,6 +3,7 @@
 #include "content/theme/layout.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "ui/tutorial_steps.h"
 
@@ -60,7 +61,11 @@ void TutorialGuide::point(const TutorialLesson& lesson) {
     const float cycle = float(std::fmod(scene().time.real / (drop ? drag_seconds : tap_seconds), 1));
     const float pulse = std::sin(cycle * pi);
     const Vec2 from = target->rect().centre();
-    hand->centre_on(hand_offset + (drop ? blend(from, drop->rect().centre(), smooth(cycle * 1.6f - 0.3f)) : from));
+    const Vec2 tip = drop ? blend(from, drop->rect().centre(), smooth(cycle * 1.6f - 0.3f)) : from;
+    // At the foot of the screen the hand comes from above.
+    const bool from_above = !drop && tip.y + hand->spot.size.y > hand->canvas().size().y;
+    hand->angle = from_above ? 180 : 0;
+    hand->centre_on(from_above ? tip - hand_offset - Vec2{0, target->rect().size.y / 4} : tip + hand_offset);
     hand->zoom = drop ? 1 : 1.1f - 0.2f * pulse;
 
     const Rect& marked = (drop ? drop : target)->rect();

@@ -2,6 +2,7 @@
 
 #include "platform/scene/component.h"
 
+class Image;
 class Text;
 class Widget;
 struct TutorialLesson;
@@ -13,7 +14,7 @@ public:
     Required<Widget> speech;
     Required<Text> words;
     Required<Widget> next;
-    Required<Widget> hand;
+    Required<Image> hand;
     Required<Widget> ring;
 
     /// Called every frame. Null hides the guide, as does any pop-up.

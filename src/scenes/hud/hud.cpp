@@ -62,8 +62,6 @@ private:
         parts.purses = &add_row(column, "purses", tall(72));
         place(HudPlace::castle_health, add_row(column, "castle_health", sized(600, 88, Anchor::left)), Anchor::left);
         place(HudPlace::chat, add_column(column, "chat", sized(600, fit, Anchor::left)), Anchor::top_left);
-        place(HudPlace::side_menus, add_row(column, "side_menus", tall(112)), Anchor::left,
-              [&game = game, idle = between_rounds] { return idle() && !game.in_tutorial(); });
     }
 
     void top_centre(MainScreenParts& parts) {
@@ -76,6 +74,8 @@ private:
     void top_right() {
         Widget& column = corner("top_right", Anchor::top_right, 620);
         place(HudPlace::tools, add_row(column, "tools", tall(112)), Anchor::right);
+        place(HudPlace::side_menus, add_row(column, "side_menus", tall(112)), Anchor::right,
+              [&game = game, idle = between_rounds] { return idle() && !game.in_tutorial(); });
         place(HudPlace::round_actions, add_row(column, "round_actions"), Anchor::right, in_battle);
         place(HudPlace::stamps, add_grid(column, "stamps", 6, sized(588, fit, Anchor::right)), Anchor::top_right,
               between_rounds);

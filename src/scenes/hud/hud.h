@@ -8,9 +8,9 @@
 /// is shown only when noted; add controls straight to it. Sizes are the room that there is.
 ///
 ///     purses                      wave                     tools
-///     castle_health            wave_gauge          round_actions
-///     chat                      boss_bar                  stamps
-///     side_menus                                        ad_offer
+///     castle_health            wave_gauge             side_menus
+///     chat                      boss_bar           round_actions
+///                                               stamps, ad_offer
 ///     dragon_stick                                dragon_buttons
 ///     menus | tower_skills   raid_moves   start | hero_skills, auto-wave
 enum class HudPlace {

@@ -1,5 +1,6 @@
 #include "core/game_manger.h"
 #include "core/research.h"
+#include "platform/text/numbers.h"
 #include "scenes/hud/hud.h"
 #include "scenes/panels/panels.h"
 #include "scenes/panels/portraits.h"
@@ -83,6 +84,16 @@ void add_offer(Widget& list, const Offer& offer) {
     add_price_and_button(row, game, offer.research);
 }
 
+/// These windows cover the main screen's purses, so each shows the gems on its own frame.
+Window& add_research_panel(Scene& scene, layout::Panel panel, std::string name, WindowOptions options) {
+    Window& window = add_stop_panel(scene, panel, std::move(name), std::move(options));
+    Text& gems = add_counter(window.frame(), "gems", icons::gem, at(Anchor::top_left, {80, 20}, {250, 62}));
+    watch(
+        gems, [&game = scene.sole<GameManger>()] { return game.gem; },
+        [&gems](int count) { gems.set(grouped(count)); });
+    return window;
+}
+
 Offer tower_offer(const GameManger& game, Research research, int castle_tower_index, std::string effect) {
     return {research, fmt::format("tower_{}", castle_tower_index), castle_or_tower_portrait(castle_tower_index),
             StrInfo::getHInfo(castle_tower_index, game.Language), std::move(effect)};
@@ -105,8 +116,8 @@ std::optional<Words> lab_effect(Research::Line line, int kind) {
 }
 
 void add_tower_lab(Scene& scene, const GameManger& game) {
-    Window& lab = add_stop_panel(scene, layout::Panel::tower_lab, "tower_lab",
-                                 {scene.tr("타워 연구소", "Tower Lab"), icons::flask, list_window});
+    Window& lab = add_research_panel(scene, layout::Panel::tower_lab, "tower_lab",
+                                     {scene.tr("타워 연구소", "Tower Lab"), icons::flask, list_window});
     Tabs& tabs = add_tabs(lab.body(), "tabs",
                           {{"speed", scene.tr("속도", "Speed"), icons::fast_forward},
                            {"skill", scene.tr("스킬", "Skill"), icons::lightning},
@@ -121,15 +132,15 @@ void add_tower_lab(Scene& scene, const GameManger& game) {
 }
 
 void add_awakening(Scene& scene, const GameManger& game) {
-    Window& panel = add_stop_panel(scene, layout::Panel::awakening, "awakening",
-                                   {scene.tr("각성", "Awakening"), icons::star, list_window});
+    Window& panel = add_research_panel(scene, layout::Panel::awakening, "awakening",
+                                       {scene.tr("각성", "Awakening"), icons::star, list_window});
     ScrollView& list = add_list(panel.body(), "list");
     add_offer(list, {{Research::archer_beasts},
                      "archers",
                      troop_portrait(minimi_archer),
                      StrInfo::getHInfo(Rules::unitHInfo + minimi_archer, game.Language),
-                     scene.tr("1-4: 단계마다 그리핀, 두 단계마다 포탑\n5: 드레이크",
-                              "1-4: a griffin each level, a turret every second\n5: drakes")});
+                     scene.tr("1-4: 단계마다 그리핀, 2단계와 4단계에 포탑\n5: 드레이크",
+                              "1-4: a griffin each level, turrets at 2 and 4\n5: drakes")});
     for (int index = 0; index < castle_tower_count; ++index) {
         const auto& [first, second] = awakenings[index];
         add_offer(list, tower_offer(game, {Research::awakening, index}, index,
@@ -148,8 +159,8 @@ void add_awakening(Scene& scene, const GameManger& game) {
 }
 
 void add_temple(Scene& scene, const GameManger& game) {
-    Window& temple = add_stop_panel(scene, layout::Panel::temple_skills, "temple",
-                                    {scene.tr("미니미 스킬", "Minimi Skills"), icons::scroll, list_window});
+    Window& temple = add_research_panel(scene, layout::Panel::temple_skills, "temple",
+                                        {scene.tr("미니미 스킬", "Minimi Skills"), icons::scroll, list_window});
     ScrollView& list = add_list(temple.body(), "list");
     for (int kind = 0; kind < minimi_kind_count; ++kind)
         add_offer(list, {Mini_skill_up(kind), fmt::format("troop_{}", kind), troop_portrait(kind),
@@ -158,8 +169,8 @@ void add_temple(Scene& scene, const GameManger& game) {
 }
 
 void add_item_creation(Scene& scene) {
-    Window& smithy = add_stop_panel(scene, layout::Panel::item_creation, "item_creation",
-                                    {scene.tr("아이템 제작", "Create Item"), icons::hammer, sized(1560, fit)});
+    Window& smithy = add_research_panel(scene, layout::Panel::item_creation, "item_creation",
+                                        {scene.tr("아이템 제작", "Create Item"), icons::hammer, sized(1560, fit)});
     add_offer(smithy.body(),
               {Item_create(equip_glorious_cup), "cup", icons::trophy, scene.tr("영광의 잔", "Glorious Cup"),
                scene.tr("세 번째 부대를 배치합니다. 단계마다 미니미 3명.", "Fields a third squad: 3 minimi a level.")});

@@ -1,0 +1,122 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "core/data_secen.h"
+#include "core/save_record.h"
+#include "core/scene_names.h"
+#include "platform/services/files.h"
+#include "platform/services/save_store.h"
+#include "support/played_game.h"
+
+namespace {
+
+PlayerState saved_state(Player& game) {
+    const auto text = game.services().saves().peek("Zozire", [](const std::string&) { return true; });
+    return read_record(text.value()).value();
+}
+
+/// Starts the main scene anew without the save that quitting makes, as after a crash.
+void reload(Player& game) {
+    game.scene().load_now(scene_names::main);
+    game.wait(0.1f);
+}
+
+/// While it lives, no file of this process can grow beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &room);
+        const rlimit none{100, room.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &room);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    rlimit room{};
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST(Saving, ADamagedFileLosesNothingAndThePlayerIsTold) {
+    PlayedGame game(R"("Sround": 40)");
+    const auto file = game.services().data_folder() / "Zozire";
+    const std::string whole = write_record(game.state());
+    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string(), std::string("\x01\xfe{]"),
+                                       std::string(R"({"Sround": 7, "Sgold": "plenty"})")}) {
+        const int gems = ++game.state().gem;
+        game.state().Local_save();
+        game.state().Local_save();
+        ASSERT_TRUE(write_file(file, damaged, Durability::cached));
+
+        reload(game);
+
+        EXPECT_EQ(game.state().round, 40);
+        EXPECT_EQ(game.state().gem, gems);
+        EXPECT_EQ(game.caption("notice/frame/body/message"), "Your save was damaged, so the one before it was loaded.");
+    }
+}
+
+TEST(Saving, AFullDiskIsReportedOnceAndKeepsThePlayerInTheScene) {
+    PlayedGame game(R"("Sround": 40, "Sgem": 1)");
+    game.state().gem = 2;
+    {
+        const FullDisk full;
+        EXPECT_FALSE(game.state().Local_save());
+        EXPECT_FALSE(game.state().Local_save());
+        game.tap("notice/frame/body/buttons/ok");
+        EXPECT_FALSE(game.sees("notice"));
+
+        game.state().Scene_chage();
+        game.step(2);
+        EXPECT_EQ(game.scene().name(), scene_names::main);
+        EXPECT_TRUE(game.sees("notice"));
+    }
+    EXPECT_EQ(saved_state(game).gem, 1);
+    EXPECT_TRUE(game.state().Local_save());
+    EXPECT_EQ(saved_state(game).gem, 2);
+}
+
+TEST(Saving, HappensOnPauseAtARoundsStartAndAfterLongPlayBetweenRounds) {
+    PlayedGame game;
+    const auto is_saved_by = [&](auto action) {
+        const int gems = ++game.state().gem;
+        action();
+        return saved_state(game).gem == gems;
+    };
+    const auto play_for = [&](float game_seconds) {
+        game.scene().time.scale = game_seconds / 2;
+        game.wait(2);
+    };
+
+    EXPECT_TRUE(is_saved_by([&] { game.scene().pause(true); }));
+    game.scene().pause(false);
+    EXPECT_FALSE(is_saved_by([&] { play_for(480); }));
+    EXPECT_TRUE(is_saved_by([&] { play_for(30); }));
+    EXPECT_TRUE(is_saved_by([&] { game.tap("start"); }));
+}
+
+TEST(Saving, ARestoredRecordIsNotOverwrittenByTheOldState) {
+    PlayedGame game(R"("Sround": 3)");
+    game.state().Restart(*new_game_with(R"({"Sround": 77, "STutoSkip": true})"));
+    game.relaunch();
+    EXPECT_EQ(game.state().round, 77);
+}
+
+TEST(Saving, AnOffenceVictoryIsPaidOnce) {
+    PlayedGame game(R"("Sround": 40, "Sgem": 5)");
+    auto& result = game.scene().add("Offence_Manager").add<Data_Secen>();
+    result.object().survive_loads();
+    result.victory = true;
+    result.Offence_round = 2;
+
+    for (int load = 0; load < 2; ++load) {
+        reload(game);
+        EXPECT_EQ(game.state().gem, 25);
+        EXPECT_EQ(game.state().Offence_round, 2);
+    }
+}
+
+}  // namespace
