@@ -30,13 +30,14 @@ void add_purses(Widget& row, GameManger& game) {
         [&Gem_t](int gems) { Gem_t.set(fmt::format("{}/{}", gems, Rules::m_g_d)); });
 }
 
-/// The wave in the battle view, and the stop's name in the kingdom.
+/// The coming wave, or the stop's name in the kingdom. In battle the wave gauge takes its place.
 void add_title(Widget& row, GameManger& game) {
     Scene& scene = row.scene();
     Image& plate = add_panel(row, "plate", skins::wood, sized(fit, 84));
     plate.padding = {44, 4, 44, 12};
     plate.skin.shadow = 10;
     plate.takes_touches = false;
+    show_while(row, [&game] { return !game.round_running() || game.BGMcontrol->in_kingdom(); });
     Text& title = add_label(plate, "wave", "", styles::title.sized(46).one_line(), sized(fit, fit));
     watch(
         title,
