@@ -3,6 +3,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/animation/preload.h"
 #include "platform/audio/speaker.h"
 #include "platform/services/device.h"
 #include "platform/services/settings.h"
@@ -79,6 +80,7 @@ void play(const LaunchOptions& options) {
                       options.full_screen || game.services.settings().full_screen);
     game.services.device().browser = GameWindow::open_in_browser;
     window.poll(game.scene.input);
+    game.scene.preload = build_models_ahead;
     game.launch();
     run_frames(game, window);
     game.quit();

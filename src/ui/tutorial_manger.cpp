@@ -2,6 +2,7 @@
 
 #include "core/game_manger.h"
 #include "online/account/glogin.h"
+#include "online/account/milestones.h"
 #include "platform/scene/scene.h"
 #include "ui/frame.h"
 #include "ui/kingdom_stops.h"
@@ -11,11 +12,6 @@
 namespace {
 
 constexpr double first_citizen_price = 200;
-
-// The games service's events.
-constexpr int begun_event = 200;
-constexpr int skipped_event = 250;
-constexpr int finished_event = 300;
 
 // The pages of the two lists.
 constexpr int tower_page = 0;
@@ -35,15 +31,15 @@ int tutorialManger::Tutoindex() const {
 void tutorialManger::TutoStart(int step) {
     const TutorialLesson* lesson = lesson_from(step);
     gameManger->Tutoindex = lesson ? lesson->step : step_finished;
-    if (Tutoindex() == step_story) scene().sole<Glogin>().UnlockEvent(begun_event);
+    if (Tutoindex() == step_story) scene().sole<Glogin>().UnlockEvent(event_tutorial_begun);
     if (lesson) return;
     gameManger->TutoSkip = true;
-    scene().sole<Glogin>().UnlockEvent(finished_event);
+    scene().sole<Glogin>().UnlockEvent(event_tutorial_finished);
 }
 
 void tutorialManger::TutoSkip() {
     gameManger->TutoSkip = true;
-    scene().sole<Glogin>().UnlockEvent(skipped_event);
+    scene().sole<Glogin>().UnlockEvent(event_tutorial_skipped);
 }
 
 bool tutorialManger::admits(Tutorial_step step) {

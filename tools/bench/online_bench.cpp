@@ -4,6 +4,7 @@
 
 #include "core/save_record.h"
 #include "core/scene_names.h"
+#include "platform/animation/preload.h"
 #include "platform/services/database.h"
 #include "platform/services/settings.h"
 #include "platform/window/screenshot.h"
@@ -28,6 +29,7 @@ void launch_to_first_playable_frame(benchmark::State& state) {
         const auto start = steady_clock::now();
         Player player({.from_launch = true});
         player.services().wait_for_answers(false);
+        player.scene().preload = build_models_ahead;
         Screenshots screen;
         const auto is_loaded = [&] { return player.scene().name() == scene_names::main; };
         for (int steps = 0; !is_loaded(); screen.take(player.scene())) {

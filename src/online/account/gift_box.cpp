@@ -9,6 +9,7 @@
 #include "platform/scene/scene.h"
 #include "platform/services/database.h"
 #include "platform/widgets/text.h"
+#include "ui/frame.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void Glogin::Mail_get(const std::string& kind, const std::string& key, Object& r
                             if (kind == User_bosang::gems) add_within_range(GAMM->gem, claim.value.before);
                             if (kind == User_bosang::coupons)
                                 add_within_range(GAMM->item_material[material_coupon], claim.value.before);
+                            GAMM->BGMcontrol->Sound(Sound_clip::upgrade);
                             GAMM->Local_save();
                         });
 }

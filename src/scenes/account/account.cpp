@@ -3,6 +3,7 @@
 #include "content/theme/theme.h"
 #include "core/game_manger.h"
 #include "online/account/glogin.h"
+#include "ui/frame.h"
 
 using namespace theme;
 
@@ -19,8 +20,24 @@ private:
         const auto top = std::ranges::find_if(windows, &Window::shown);
         if (top == windows.end()) return;
         scene().input.back = false;
-        if ((*top)->close_button()) (*top)->hide();
+        if ((*top)->close_button()) (*top)->close_button()->on_click();
     }
+};
+
+/// Gives a window the sounds that the menus' windows have.
+class WindowSounds : public Component {
+    void on_enable() override { screen->SoundUi(Sound_clip::window_open); }
+
+    void on_wire() override {
+        Window& window = object().need<Window>();
+        if (!window.close_button()) return;
+        window.close_button()->on_click = [this] {
+            screen->SoundUi(Sound_clip::window_close);
+            hide();
+        };
+    }
+
+    Sole<frame> screen;
 };
 
 void add_account_card(Widget& parent, Glogin& glogin) {
@@ -97,6 +114,8 @@ void build_account(Scene& scene) {
     auto& back_key = glogin.object().add<BackKey>();
     for (const char* name : {"device_dialog", "ad_placard", "purchase", "save_panel", "load_panel", "games_service",
                              "gift_box", "cloud_window", "account"}) {
-        back_key.windows.push_back(&popups(scene).object().find(name)->need<Window>());
+        Object& window = *popups(scene).object().find(name);
+        window.add<WindowSounds>();
+        back_key.windows.push_back(&window.need<Window>());
     }
 }

@@ -7,11 +7,10 @@ using namespace theme;
 
 namespace {
 
-void add_transfer(Widget& parent, const char* name, const Icon& arrow, const char* explanation, const char* caption,
-                  Tone tone, Action action) {
+void add_transfer(Widget& parent, const char* name, const Icon& destination, const char* explanation,
+                  const char* caption, Tone tone, Action action) {
     Image& card = add_card(parent, std::string(name) + "_card");
-    Image& cloud = add_portrait(card, "picture", icons::cloud, sized(190, 190), tone);
-    add_icon(cloud, "arrow", arrow, at(Anchor::bottom_right, {-24, -16}, {92, 92}));
+    add_portrait(card, "picture", destination, sized(190, 190), tone);
     add_label(card, "explanation", explanation, styles::body.sized(32), {});
     add_button(card, name, caption, tone, std::move(action));
 }
@@ -23,10 +22,10 @@ void build_cloud_window(Scene& scene, Glogin& glogin) {
     glogin.Cloud_windows = window.object();
     Widget& choices = add_row(window.body(), "choices", {});
     add_transfer(
-        choices, "save", icons::up,
+        choices, "save", icons::cloud,
         scene.tr("지금의 진행 상황으로\n클라우드 저장을 덮어씁니다.", "Replace the cloud save\nwith this game."),
         scene.tr("저장", "Save"), Tone::green, [&] { glogin.GAMM->Local_save(save_and_upload); });
-    add_transfer(choices, "load", icons::down,
+    add_transfer(choices, "load", icons::castle,
                  scene.tr("클라우드 저장으로\n지금의 게임을 바꿉니다.", "Replace this game\nwith the cloud save."),
                  scene.tr("불러오기", "Load"), Tone::blue, [&] {
                      window.hide();

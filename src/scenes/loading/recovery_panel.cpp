@@ -34,7 +34,7 @@ void build_recovery_panel(Scene& scene, CVersionCheckMgr& start_up, LoadingScene
         return [&scene, method] { (CVersionCheckMgr::GetInstance(scene)->*method)(); };
     };
     Button& way_in = add_button(hud(scene), "open_recovery", "", Tone::blue, calling(&CVersionCheckMgr::GLogin),
-                                at(Anchor::bottom_right, {56, 196}, {720, 104}));
+                                at(Anchor::top_right, {56, 40}, {720, 104}));
     way_in.hide();
     manager.Login_button = way_in.object();
     manager.Login_button_Text = way_in.caption;

@@ -127,7 +127,7 @@ TEST_P(TwoDevices, AGiftClaimedOnBothAtOnceIsPaidOnce) {
         game->sole<Glogin>().Mail();
         game->until("claim", 1);
     }
-    for (Player* game : {&phone, &twin}) game->scene().find("claim")->need<Button>().on_click();
+    for (Player* game : {&phone, &twin}) game->scene().find("gift_box")->find("claim")->need<Button>().on_click();
     for (Player* game : {&phone, &twin}) game->step(2);
     EXPECT_EQ(phone.state().gem + twin.state().gem, gems_before + 300);
     EXPECT_EQ(node_of(phone, {"Gift", "ann@example", "welcome"}).json(), R"({"Gasu":0,"Kind":"GEM"})");

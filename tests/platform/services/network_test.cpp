@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "platform/services/database.h"
 #include "platform/services/files.h"
 #include "platform/services/http.h"
 #include "platform/services/launched.h"
@@ -11,15 +12,20 @@
 
 namespace {
 
+/// Gives the "host:port" that the system chose.
+std::string bind_on_loopback(const Descriptor& listening) {
+    sockaddr_in place{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof place;
+    EXPECT_EQ(bind(listening.get(), reinterpret_cast<sockaddr*>(&place), size), 0);
+    getsockname(listening.get(), reinterpret_cast<sockaddr*>(&place), &size);
+    return "127.0.0.1:" + std::to_string(ntohs(place.sin_port));
+}
+
 /// Answers one TCP or UDP request on loopback with fixed bytes.
 class OneShotServer {
 public:
     OneShotServer(int kind, std::string reply) : listening(socket(AF_INET, kind, 0)) {
-        sockaddr_in place{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof place;
-        EXPECT_EQ(bind(listening.get(), reinterpret_cast<sockaddr*>(&place), size), 0);
-        getsockname(listening.get(), reinterpret_cast<sockaddr*>(&place), &size);
-        address = "127.0.0.1:" + std::to_string(ntohs(place.sin_port));
+        address = bind_on_loopback(listening);
         if (kind == SOCK_STREAM) listen(listening.get(), 1);
         thread = std::jthread([this, kind, reply] {
             const Descriptor caller(kind == SOCK_STREAM ? accept(listening.get(), nullptr, nullptr)
@@ -87,6 +93,24 @@ TEST(Http, AnErrorPageOrNoServerIsAFault) {
     EXPECT_FALSE(fetch("http://" + OneShotServer(SOCK_STREAM, "HTTP/1.1 503 Busy\r\n\r\n").address).ok());
     EXPECT_FALSE(fetch("http://127.0.0.1:1/").ok());
     EXPECT_FALSE(fetch("file:///dev/null").ok());
+}
+
+TEST(Database, ASilentServerHoldsUpNoStepAndEndsInAFault) {
+    const Descriptor silent(socket(AF_INET, SOCK_STREAM, 0));
+    const std::string address = bind_on_loopback(silent);
+    listen(silent.get(), 1);
+    Launched game([&](Settings& settings) { settings.database = "postgresql://" + address; });
+    std::vector<Outcome> outcomes;
+    for (int i = 0; i < 3; ++i) {
+        game.services.database().set({"n"}, i, game.owner,
+                                     [&](const Result<>& result) { outcomes.push_back(result.outcome); });
+    }
+    game.services.wait_for_answers(false);
+    game.run(60);
+    EXPECT_TRUE(outcomes.empty());
+    game.services.wait_for_answers(true);
+    game.run(1);
+    EXPECT_EQ(outcomes, std::vector(3, Outcome::faulted));
 }
 
 }  // namespace

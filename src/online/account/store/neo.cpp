@@ -6,6 +6,7 @@
 #include "platform/scene/scene.h"
 #include "platform/services/purchases.h"
 #include "platform/services/services.h"
+#include "ui/frame.h"
 
 Purchases& neo::storeController() const {
     return scene().services().purchases();
@@ -34,6 +35,7 @@ void neo::RestorePurchase() {
 bool neo::ProcessPurchase(const std::string& id) {
     const Product* product = find_product(id);
     if (!product) return true;
+    gamm->BGMcontrol->Sound(Sound_clip::upgrade);
     gamm->gem += product->gems;
     gamm->item_material[material_coupon] += product->coupons;
     for (int pack = 0; pack < pack_count; ++pack) gamm->Pakage_inapp[pack] |= product->packs[pack];

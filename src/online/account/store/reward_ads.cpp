@@ -7,6 +7,7 @@
 #include "platform/services/settings.h"
 #include "platform/text/numbers.h"
 #include "platform/widgets/button.h"
+#include "ui/frame.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ void RewardADS::HandleShowResult(AdResult result) {
 }
 
 void RewardADS::pay() {
+    gamamaner->BGMcontrol->Sound(Sound_clip::upgrade);
     if (Trainig_bool) {
         gamamaner->TrainingStart2(ADindex);
         if (adrun[ADindex]) adrun[ADindex]->show();
