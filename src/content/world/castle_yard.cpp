@@ -56,10 +56,20 @@ void add_paving(Scenery& scenery) {
     }
 }
 
+/// Rocks close the gaps at the wall's two ends. Those to the east stay low, for the side camera's sake.
+void add_flanks(Scenery& scenery) {
+    for (int seed = 0; seed < 9; ++seed) {
+        const Vec3 east = on_field(25 + 1.5f * seed, wall.z - 0.6f + 0.7f * noise(seed));
+        scenery.put(crag(seed, 1.15f, 1.7f + 0.4f * noise(seed, 1)) + bush(seed).at(0.5f, 0.2f, 1.4f), east - axis_y * 0.2f);
+        if (seed < 4) scenery.put(crag(seed + 9, 1.1f, 2.6f - 0.3f * seed), on_field(-0.8f - 1.5f * seed, wall.z - 0.8f) - axis_y * 0.4f);
+    }
+}
+
 }  // namespace
 
 void add_castle_yard(Scenery& scenery) {
     add_paving(scenery);
+    add_flanks(scenery);
     scenery.put(tent(palette::friend_blue).yawed(70), on_field(8, -8.2f));
     scenery.put(tent(palette::friend_light).scaled(0.85f).yawed(80), on_field(3.6f, -6.3f));
     scenery.put(tent(palette::friend_blue).scaled(0.85f).yawed(40), on_field(15.6f, -9.4f));
