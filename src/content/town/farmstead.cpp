@@ -78,7 +78,7 @@ ModelData mill() {
                        window().at(0, 1.9f, 1.08f) + sack().row(2, {0.42f, 0, 0}).at(1.1f, 0, 1.45f) +
                        limb({0, hub.y, 0.5f}, hub, 0.14f, 0.14f, palette::wood_dark));
     model.part("sails", "root", hub, sail.pitched(90).ring(4).pitched(-90).at(hub + axis_z * 0.05f));
-    return model.clip({.name = "Turn", .length = 11, .tracks = {spin("sails", axis_z)}}).face_backwards();
+    return model.clip({.name = "Turn", .length = 11, .tracks = {spin("sails", axis_z)}});
 }
 
 Shape grain_store() {
@@ -152,7 +152,7 @@ constexpr int ranch_project = 1;
 
 const Site sites[]{
     {yard_model("town/fields", fields), farm.centre},
-    {{"town/windmill", mill}, windmill.centre},
+    {{"town/windmill", mill}, windmill.centre, {}, 135},
     {yard_model("town/granary", grain_store), granary.centre},
     {yard_model("town/pond", duck_pond), pond.centre},
     {yard_model("town/pig_pen", sty), pig_pen.centre},

@@ -6,11 +6,12 @@
 #include "content/kit/shape.h"
 #include "content/world/layout.h"
 
-/// A building or yard of the kingdom. Its model is made about `place`, square to the world.
+/// A building or yard of the kingdom. Its model is made about `place`.
 struct Site {
     Model model;
     Vec3 place;
     std::optional<int> project = {};  ///< It appears with this development project.
+    float yaw = 0;
 };
 
 std::span<const Site> house_sites();

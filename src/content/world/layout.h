@@ -75,7 +75,7 @@ inline constexpr std::array<Vec3, 3> player_islands{on_field(-3.4f, 6.5f), on_fi
 inline constexpr float player_island_radius = 3;
 
 inline constexpr CameraPose side_camera{{29, 9, 7}, {20, -90, 0}, 65};
-inline constexpr CameraPose front_camera{{12, 11, -8}, {29, 0, 0}, 70};
+inline constexpr CameraPose front_camera{{12, 13.5f, -5.8f}, {38, 0, 0}, 70};
 
 // The town. Buildings face south (-z), towards the cameras.
 
@@ -208,8 +208,8 @@ inline const std::array<Stop, stop_count>& stops() {
         {"광산", "Mine", looking_at(mine.at(-1, 0, 1), -10, 12, 34), {}, {{{Panel::mine}}}},
         {"훈련장", "Training Ground", looking_at(training_ground.at(0, 0, 0.5f), 0, 13, 36), {}, {{{Panel::training}}}},
         {"마을 광장", "Town Square", looking_at(square.at(0, 3, 1), -8, 21, 27), {}, {{{Panel::town}}}},
-        {"시장", "Market", looking_at(market.at(0, -2, 1), -5, 13), {}, {{{Panel::town}, {Panel::code_box}}}},
-        {"농장", "Farm", looking_at(farm.at(3, 2, 0.5f), -5, 18), {}, {{{Panel::offence_entry}}}},
+        {"시장", "Market", looking_at(market.at(1, -5, 0.5f), -5, 16), {}, {{{Panel::town}, {Panel::code_box}}}},
+        {"농장", "Farm", looking_at(farm.at(2.5f, 2, 1), 0, 20), {}, {{{Panel::offence_entry}}}},
         {"슬라임 농장", "Slime Farm", looking_at(slime_farm.at(0, 0, 0.5f), 0, 12), {}, {{{Panel::slime}}}},
         {"대장간",
          "Smithy",
@@ -220,7 +220,7 @@ inline const std::array<Stop, stop_count>& stops() {
         {"선술집과 대장간", "Tavern and Forge", looking_at(tavern.at(0, 0, 1), -20, 15), 6},
         {"조선소",
          "Shipyard",
-         looking_at(shipyard.at(-3, 0, 0.5f), -35, 18),
+         looking_at(shipyard.at(-3, 0, 0.5f), -35, 16),
          7,
          {{{Panel::shipyard, 7}, {Panel::tower_lab, 8}}}},
         {"출항지", "Harbour", looking_at(departure.at(-12, -3), -70, 24, 24), 8, {{{Panel::shipyard, 8}}}},

@@ -16,7 +16,7 @@ void build_sites(Object& buildings) {
     for (const auto sites : {house_sites, trade_sites, farm_sites}) {
         for (const Site& site : sites()) {
             Object& parent = site.project ? add_developed_group(buildings, "developed", *site.project) : buildings;
-            parent.add_child(site.model.name(), site.place).add<ModelView>(site.model);
+            parent.add_child(site.model.name(), site.place).set_yaw(site.yaw).add<ModelView>(site.model);
         }
     }
     buildings.add_child("forge smoke", spots::forge + axis_y * forge_chimney_height).add<EffectView>(effects::smoke);
