@@ -60,8 +60,11 @@ void add_paving(Scenery& scenery) {
 void add_flanks(Scenery& scenery) {
     for (int seed = 0; seed < 9; ++seed) {
         const Vec3 east = on_field(25 + 1.5f * seed, wall.z - 0.6f + 0.7f * noise(seed));
-        scenery.put(crag(seed, 1.15f, 1.7f + 0.4f * noise(seed, 1)) + bush(seed).at(0.5f, 0.2f, 1.4f), east - axis_y * 0.2f);
-        if (seed < 4) scenery.put(crag(seed + 9, 1.1f, 2.6f - 0.3f * seed), on_field(-0.8f - 1.5f * seed, wall.z - 0.8f) - axis_y * 0.4f);
+        scenery.put(crag(seed, 1.15f, 1.7f + 0.4f * noise(seed, 1)) + bush(seed).at(0.5f, 0.2f, 1.4f),
+                    east - axis_y * 0.2f);
+        if (seed < 4)
+            scenery.put(crag(seed + 9, 1.1f, 2.6f - 0.3f * seed),
+                        on_field(-0.8f - 1.5f * seed, wall.z - 0.8f) - axis_y * 0.4f);
     }
 }
 

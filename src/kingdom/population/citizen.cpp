@@ -142,23 +142,25 @@ const Route Goto_mount = pilgrimage();
 
 // Water
 
-const Route water_the_fields{to(0, near),
-                             to(1),
-                             to(2),
-                             to(3).wait(3).show(bucket),
-                             to(4).climb(),
-                             to(5),
-                             to(6),
-                             to(7),
-                             to(8).flat(),
-                             to(9),
-                             to(10),
-                             to(11),
-                             to(10).face(12).empty(bucket, 12),
-                             to(13),
-                             to(14),
-                             restart()};
-const Route water_the_flowers{
+/// Over the bridge to the fields.
+const Route Water_11{to(0, near),
+                     to(1),
+                     to(2),
+                     to(3).wait(3).show(bucket),
+                     to(4).climb(),
+                     to(5),
+                     to(6),
+                     to(7),
+                     to(8).flat(),
+                     to(9),
+                     to(10),
+                     to(11),
+                     to(10).face(12).empty(bucket, 12),
+                     to(13),
+                     to(14),
+                     restart()};
+/// To a flower bed by the square.
+const Route Water_21{
     to(0, near), to(1),    to(2), to(1).wait(3).show(bucket), to(0), to(3), to(0).face(4).empty(bucket, 4),
     to(5, near), restart()};
 
@@ -179,29 +181,31 @@ const Route Seaitem1 = comb_the_beach(stone), Seaitem2 = comb_the_beach(ore), Se
 const Route Seaitem4{to(0), to(1, gathering), to(2).wait(3).show(wood), to(3), to(2).hide(wood), to(0), restart()};
 const Route Seaitem5 = fetch_from_the_shore(food, {to(0).hide(food), restart()});
 const Route Seaitem6 = fetch_from_the_shore(bucket, {to(0).empty(bucket, 7), restart()});
-const Route feed_the_garrison = fetch_from_the_shore(
+/// Up the castle road with fish for the garrison.
+const Route Seaitem7 = fetch_from_the_shore(
     food, {to(7), to(8).climb(), to(9), to(8).hide(food), to(7), to(6).flat(), to(5), to(0), restart()});
-const Route supply_the_forge{to(0),
-                             to(1, gathering),
-                             to(2).wait(3).show(ore),
-                             to(3),
-                             to(4),
-                             to(5).climb(),
-                             to(6),
-                             to(7),
-                             to(8),
-                             to(9),
-                             to(10),
-                             to(9).hide(ore),
-                             to(8),
-                             to(7),
-                             to(6),
-                             to(5),
-                             to(4),
-                             to(3).flat(),
-                             to(2),
-                             to(1),
-                             restart()};
+/// To the forge by the tavern.
+const Route Seaitem9{to(0),
+                     to(1, gathering),
+                     to(2).wait(3).show(ore),
+                     to(3),
+                     to(4),
+                     to(5).climb(),
+                     to(6),
+                     to(7),
+                     to(8),
+                     to(9),
+                     to(10),
+                     to(9).hide(ore),
+                     to(8),
+                     to(7),
+                     to(6),
+                     to(5),
+                     to(4),
+                     to(3).flat(),
+                     to(2),
+                     to(1),
+                     restart()};
 
 using Paths = CitizenWaypoints;
 
@@ -222,11 +226,11 @@ const Errand errands[Citizen::route_count]{
     {Food_2, &Paths::FFood_2},
     {Food_3, &Paths::FFood_3},
     {Food_4, &Paths::FFood_4},
-    {water_the_fields, &Paths::WWater_11},
-    {water_the_fields, &Paths::WWater_12},
-    {water_the_fields, &Paths::WWater_13},  // 10
-    {water_the_flowers, &Paths::WWater_21},
-    {water_the_flowers, &Paths::WWater_22},
+    {Water_11, &Paths::WWater_11},
+    {Water_11, &Paths::WWater_12},
+    {Water_11, &Paths::WWater_13},  // 10
+    {Water_21, &Paths::WWater_21},
+    {Water_21, &Paths::WWater_22},
     {FarmRun, &Paths::farm},
     {TreeRun, &Paths::Tree},
     {GemRun, &Paths::Gems},
@@ -253,10 +257,10 @@ const Errand errands[Citizen::route_count]{
     {Seaitem4, &Paths::Sea_item4, project_coast_entrance, 12},
     {Seaitem5, &Paths::Sea_item5, project_coast_entrance, 32},
     {Seaitem6, &Paths::Sea_item6, project_coast_entrance, 1},
-    {feed_the_garrison, &Paths::Sea_item7, project_tavern, 0},
-    {feed_the_garrison, &Paths::Sea_item8, project_tavern, 11},  // 40
-    {supply_the_forge, &Paths::Sea_item9, project_tavern, 13},
-    {supply_the_forge, &Paths::Sea_item10, project_tavern, 23},
+    {Seaitem7, &Paths::Sea_item7, project_tavern, 0},
+    {Seaitem7, &Paths::Sea_item8, project_tavern, 11},  // 40
+    {Seaitem9, &Paths::Sea_item9, project_tavern, 13},
+    {Seaitem9, &Paths::Sea_item10, project_tavern, 23},
 };
 
 }  // namespace

@@ -33,6 +33,10 @@ Citizen_Manager::ShipCounts& Citizen_Manager::get_shipnum() const {
     return Gamm->ship_num;
 }
 
+bool Citizen_Manager::picman() const {
+    return Gamm->pick_up[0] != 1;
+}
+
 void Citizen_Manager::restore() {
     set_num(get_data());
     set_shipnum(get_shipnum());

@@ -63,6 +63,8 @@ public:
     RanchCounts& get_mocknum() const;
     ShipCounts& get_shipnum() const;
     int man_num() const { return get_data()[town_citizens]; }
+    /// True until the mine has its first miner.
+    bool picman() const;
 
     /// Shows everything that the player state owns.
     void restore();

@@ -24,24 +24,26 @@ Route carry_food(RouteStep second_leg) {
 }
 
 const Route foodAdd1 = carry_food(to(2).climb()), foodAdd2 = carry_food(to(2));
-const Route water_nearby{to(0),
-                         to(1).climb(),
-                         to(2),
-                         to(3),
-                         to(2).wait(3).show(container),
-                         to(1),
-                         to(4).flat(),
-                         restart().empty(container, 4)};
-const Route water_uphill{to(0), to(1).climb(), to(2),    to(3), to(2).wait(3).show(container),
-                         to(1), to(4),         to(5),    to(6), to(5).empty(container, 6),
-                         to(4), to(0).flat(),  restart()};
+/// Ends at the garden bed.
+const Route Water1{to(0),
+                   to(1).climb(),
+                   to(2),
+                   to(3),
+                   to(2).wait(3).show(container),
+                   to(1),
+                   to(4).flat(),
+                   restart().empty(container, 4)};
+/// To a further bed, and back to the green.
+const Route Water6{to(0), to(1).climb(), to(2),    to(3), to(2).wait(3).show(container),
+                   to(1), to(4),         to(5),    to(6), to(5).empty(container, 6),
+                   to(4), to(0).flat(),  restart()};
 
 using Paths = HouseWaypoints;
 
 const std::pair<const Route&, Waypoints Paths::*> chores[House_Citizen::route_count]{
-    {foodAdd1, &Paths::food_add1},   {foodAdd2, &Paths::food_add2},   {water_nearby, &Paths::Water_1},
-    {water_nearby, &Paths::Water_2}, {water_nearby, &Paths::Water_3}, {water_nearby, &Paths::Water_4},
-    {water_nearby, &Paths::Water_5}, {water_uphill, &Paths::Water_6}, {water_uphill, &Paths::Water_7},
+    {foodAdd1, &Paths::food_add1}, {foodAdd2, &Paths::food_add2}, {Water1, &Paths::Water_1},
+    {Water1, &Paths::Water_2},     {Water1, &Paths::Water_3},     {Water1, &Paths::Water_4},
+    {Water1, &Paths::Water_5},     {Water6, &Paths::Water_6},     {Water6, &Paths::Water_7},
 };
 
 }  // namespace
