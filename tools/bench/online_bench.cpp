@@ -38,7 +38,8 @@ void launch_to_first_playable_frame(benchmark::State& state) {
             for (int i = 0; i < std::min(due - steps, most_steps_a_frame) && !is_loaded(); ++i) player.step();
             steps = due;
         }
-        if (steady_clock::now() - start > longest_launch) state.SkipWithError("the launch took over 3 s");
+        const Seconds taken = steady_clock::now() - start;
+        if (taken > longest_launch) state.SkipWithError(fmt::format("the launch took {:.2f} s", taken.count()).c_str());
     }
 }
 
