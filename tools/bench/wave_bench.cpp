@@ -18,8 +18,11 @@ constexpr double most_cost_growth = 1.5;
 double step_time(Battlefield& game, int units) {
     game.start_round();
     game.send_whole_wave();
-    hide_all(game.gate().islance_veh);
-    for (EnemyUnit* enemy : game.enemies() | std::views::drop(units)) enemy->leave_field();
+    game.wait(0.2f);
+    for (Slime_Gongsung* catapult : game.gate().islance_veh) catapult->Round_reset();
+    // Thinned evenly, so that each crowd has the same mix of kinds.
+    for (int seen = 0; EnemyUnit * enemy : game.gate().Enemy_wave)
+        if (++seen * units % whole_wave >= units) enemy->leave_field();
 
     const auto start = std::chrono::steady_clock::now();
     game.step(timed_steps);

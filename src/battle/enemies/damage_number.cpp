@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr float lifetime_seconds = 0.7f;
+constexpr float lifetime_seconds = 0.55f;
 constexpr float rise = 0.6f;
-constexpr float plain_size = 0.02f;  // drawn at the size of its lettering
+constexpr float plain_size = 0.026f;  // drawn at the size of its lettering
 
 }  // namespace
 

@@ -156,7 +156,6 @@ private:
 
     // gate_round_start.cpp
     void open_round(Phase phase, bool horo);
-    void clear_statistics();
     void prepare_battle();
     void start_normal_wave();
     void start_crab_escort();

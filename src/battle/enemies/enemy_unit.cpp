@@ -78,7 +78,7 @@ EnemyUnit::RolledHit EnemyUnit::roll_hit(float damage, const HitRoll& roll) {
 
 /// A killing hit books only the health that it took.
 void EnemyUnit::book(float amount, int damage_what) {
-    if (EnemyGate && !EnemyGate->infinity_wv && unit.HP > 0)
+    if (EnemyGate && !EnemyGate->infinity_wv && !Death && unit.HP > 0)
         EnemyGate->TDamage_rank[damage_what] += std::min(amount, unit.HP);
 }
 

@@ -107,6 +107,7 @@ protected:
     explicit EnemyUnit(Kind kind) : kind_(kind) {}
 
     void on_wire() override;
+    void on_enable() override { Death = false; }
     void on_disable() override { Death = true; }
     void on_trigger_enter(Object& other) override;
     void on_trigger_stay(Object& other) override;

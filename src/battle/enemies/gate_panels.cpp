@@ -4,6 +4,7 @@
 #include "battle/enemies/enemy_gate.h"
 #include "core/game_manger.h"
 #include "platform/text/numbers.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "ui/panels.h"
 
@@ -47,7 +48,7 @@ void Enemy_Gate::result_shutdown() {
 }
 
 void Enemy_Gate::Currnet_Battle() {
-    if (!infinity_wv) show_statistics(TDamage_rank);
+    show_statistics(TDamage_rank);
 }
 
 void Enemy_Gate::pre_Battle() {
@@ -56,14 +57,15 @@ void Enemy_Gate::pre_Battle() {
 
 void Enemy_Gate::show_statistics(const Statistics& damage) {
     const double sum = std::accumulate(damage.begin(), damage.end(), 0.0);
-    int rows = 0;
     for (int source = 0; source < Damage_source::count; ++source) {
-        if (damage[source] == 0) continue;
-        Attakc_text[rows++]->set(
-            fmt::format("{}{}({}%)", scene().korean ? Damage_string(source) : Damage_string_EN(source),
-                        in_short(damage[source], grouped, 0), grouped(damage[source] / sum * 100, 2)));
+        const auto& [row, Attakc_text, share] = statistics_rows[source];
+        row->set_shown(damage[source] != 0);
+        if (!row->shown()) continue;
+        const std::string_view label = scene().korean ? Damage_string(source) : Damage_string_EN(source);
+        const double part = damage[source] / sum;
+        Attakc_text->set(fmt::format("{}{}({}%)", label, in_short(damage[source], grouped, 0), grouped(part * 100, 2)));
+        share->set_fill(float(part));
     }
-    show_first(Attakc_text, rows);
 }
 
 void Enemy_Gate::foor_gold() {

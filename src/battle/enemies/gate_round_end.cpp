@@ -68,7 +68,6 @@ Routine Enemy_Gate::RoundEnd(Object* game) {
     Infinity_scroe = 0;
     Infinity_scroes->set("0");
     incre_round = first_infinity_step;
-    Currnet_Battle();
     co_await seconds(banner_duration);
     Result_down();
 }

@@ -31,7 +31,7 @@ void Enemy_Gate::RoundStart(int Round, bool horo, int raid, int diff) {
     const bool has_wave = raid == normal_wave || boss_of_raid(raid) == boss_crab;
     open_round(has_wave ? Phase::wave : Phase::no_wave, horo);
     prepare_battle();
-    if (has_wave) clear_statistics();
+    if (has_wave) TDamage_rank = {};
     raid == normal_wave ? start_normal_wave() : start_raid();
 }
 
@@ -42,7 +42,7 @@ void Enemy_Gate::infinity_wave(bool horo, int infinity_) {
     strength_ = WaveStrength::of_infinity(infinity, level);
     open_round(Phase::wave, horo);
     prepare_battle();
-    clear_statistics();
+    TDamage_rank = {};
     Infinity_image->show();
     wave_giveup->set_shown(infinity > last_level_without_giveup);
 
@@ -75,11 +75,6 @@ void Enemy_Gate::prepare_battle() {
     Big_totue = gang_jong = false;
     TDamage_rank_pre = TDamage_rank;
     // PENDING(dragons): Dragon->need<dragon_attack>().init_dragon()
-}
-
-void Enemy_Gate::clear_statistics() {
-    TDamage_rank = {};
-    hide_all(Attakc_text);
 }
 
 void Enemy_Gate::start_normal_wave() {

@@ -1,13 +1,20 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
+#include "battle/damage_source.h"
 #include "core/kinds.h"
 #include "platform/scene/object.h"
 
 class Image;
 class Text;
+
+/// One source of damage in the statistics panel, shown if it dealt any.
+struct StatisticsRow {
+    Object* row = nullptr;
+    Text* Attakc_text = nullptr;
+    Image* share = nullptr;
+};
 
 /// The parts of the screen that the wave gate drives.
 struct GateWidgets {
@@ -24,9 +31,9 @@ struct GateWidgets {
     Required<Object> Victory;
     Required<Object> Defeat;
     Required<Object> Wave_result_button;
-    Required<Object> Wave_result;    ///< the statistics panel
-    std::vector<Text*> Attakc_text;  ///< its rows
-    Required<Object> Gold_anon;      ///< the gold wave's result
+    Required<Object> Wave_result;  ///< the statistics panel
+    std::array<StatisticsRow, Damage_source::count> statistics_rows;
+    Required<Object> Gold_anon;  ///< the gold wave's result
     Required<Text> gold_result;
 
     // After a won raid.

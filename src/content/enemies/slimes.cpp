@@ -25,10 +25,10 @@ constexpr Colour jelly_foot{0.78f, 0.76f, 0.84f};
 
 /// The eyes stand well out and apart, so that the side view sees them too.
 Shape scowl(float y, float z) {
-    const Shape eye = ball(0.125f, palette::white, 6).glowing(0.35f) +
-                      gem(0.07f, 0.16f, palette::black, 4).at(0.022f, -0.005f, 0.085f) +
-                      box({0.24f, 0.055f, 0.13f}, palette::black).rolled(22).at(0, 0.115f, 0.05f);
-    return eye.yawed(24).at(0.175f, y, z).mirrored();
+    const Shape eye = ball(0.14f, palette::white, 6).glowing(0.6f) +
+                      decal(circle_outline(6, 0.062f), palette::black).at(-0.005f, -0.005f, 0.128f) +
+                      box({0.22f, 0.04f, 0.07f}, palette::black).rolled(20).at(0, 0.115f, 0.06f);
+    return eye.yawed(22).at(0.165f, y, z).mirrored();
 }
 
 Shape jelly() {

@@ -1,5 +1,7 @@
 #include "platform/physics/physics.h"
 
+#include <bit>
+
 #include "platform/physics/collider.h"
 
 void Physics::join(Collider& collider) {
@@ -26,16 +28,33 @@ void Physics::refresh() {
         if (collider->place_ == Roster::absent) continue;
         const Volume& volume = volumes_[collider->place_] = collider->volume();
         bounds_[collider->place_] = {volume.centre, volume.reach(), mask_of(collider->object().layer())};
+        stretches_[collider->object().layer()].cover(collider->place_);
     }
     stale_.clear();
+}
+
+void Physics::Stretch::cover(int place) {
+    first = std::min(first, place);
+    last = std::max(last, place);
+}
+
+Physics::Stretch Physics::stretch_of(LayerMask mask) const {
+    Stretch whole;
+    for (; mask; mask &= mask - 1) {
+        const Stretch& layer = stretches_[std::countr_zero(mask)];
+        whole = {std::min(whole.first, layer.first), std::max(whole.last, layer.last)};
+    }
+    return whole;
 }
 
 void Physics::tidy() {
     if (!std::exchange(has_gaps_, false)) return;
     std::size_t kept = 0;
+    stretches_.fill({});
     for (std::size_t place = 0; place < colliders_.size(); ++place) {
         if (!colliders_[place]) continue;
         colliders_[place]->place_ = int(kept);
+        stretches_[colliders_[place]->object().layer()].cover(int(kept));
         colliders_[kept] = colliders_[place];
         bounds_[kept] = bounds_[place];
         volumes_[kept++] = volumes_[place];
@@ -55,13 +74,13 @@ void Physics::forget_inactive() {
 
 void Physics::each_touching(const Volume& volume, LayerMask mask, const auto& visit) const {
     const float reach = volume.reach();
-    for (std::size_t place = 0; const Bound& bound : bounds_) {
-        if (bound.layer_bit & mask) {
-            const Vec3 offset = bound.centre - volume.centre;
-            const float limit = reach + bound.reach;
-            if (dot(offset, offset) <= limit * limit && overlaps(volume, volumes_[place])) visit(*colliders_[place]);
-        }
-        ++place;
+    const auto [first, last] = stretch_of(mask);
+    for (int place = first; place <= last; ++place) {
+        const Bound& bound = bounds_[place];
+        if (!(bound.layer_bit & mask)) continue;
+        const Vec3 offset = bound.centre - volume.centre;
+        const float limit = reach + bound.reach;
+        if (dot(offset, offset) <= limit * limit && overlaps(volume, volumes_[place])) visit(*colliders_[place]);
     }
 }
 

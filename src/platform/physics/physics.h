@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <limits>
 
 #include "platform/physics/found.h"
 #include "platform/physics/shapes.h"
@@ -49,6 +51,14 @@ private:
         LayerMask layer_bit;  ///< 0 for a gap
     };
 
+    /// The places between which a layer's colliders lie, so that a search for the wall does not scan the whole crowd.
+    struct Stretch {
+        int first = std::numeric_limits<int>::max();
+        int last = -1;
+
+        void cover(int place);
+    };
+
     /// Two colliders that touch, the one shown earlier first.
     struct Contact {
         Collider* colliders[2];
@@ -65,6 +75,7 @@ private:
     void tidy();
     void forget_inactive();
 
+    Stretch stretch_of(LayerMask mask) const;
     void each_touching(const Volume& volume, LayerMask mask, const auto& visit) const;
     void find_contacts();
     void send_triggers();
@@ -74,6 +85,7 @@ private:
     std::vector<Volume> volumes_;
     std::vector<Collider*> colliders_;
 
+    std::array<Stretch, 32> stretches_;  ///< by layer
     std::vector<Collider*> stale_;
     std::vector<Contact> contacts_;
     std::vector<Contact> earlier_contacts_;

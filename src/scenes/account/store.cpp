@@ -1,3 +1,4 @@
+#include "battle/enemies/enemy_gate.h"
 #include "content/loading/dioramas.h"
 #include "content/theme/theme.h"
 #include "core/game_manger.h"
@@ -48,7 +49,7 @@ std::function<void(const Product&)> add_product_card(Widget& parent) {
 void add_offer_button(Scene& scene, RewardADS& ads) {
     Button& offer = add_price_button(
         hud_place(scene, HudPlace::ad_offer), "watch_ad", scene.tr("영상 보고 받기", "Video bonus"), icons::gold,
-        [&ads] { ads.gamamaner->Foor_gold(0); }, Tone::gold, sized(300, 124));
+        [&scene] { scene.sole<Enemy_Gate>().foor_gold(); }, Tone::gold, sized(300, 124));
     offer.caption->icon = icons::video;
     offer.hide();
     ads.reward_button = offer;

@@ -30,7 +30,7 @@ Object& hidden(Widget& widget) {
 
 void add_progress(Scene& scene, Enemy_Gate& gate) {
     Widget& place = hud_place(scene, HudPlace::wave_gauge);
-    Image& gauge = add_gauge(place, "wave_gauge", Tone::red, tall(48));
+    Image& gauge = add_gauge(place, "wave_gauge", Tone::red, tall(68));
     gate.Wave_gage = gauge;
     gate.wave_text = add_gauge_text(gauge);
     gate.Wave_time = hidden(gauge);
@@ -54,13 +54,22 @@ void add_give_up(Scene& scene, Enemy_Gate& gate) {
             .object();
 }
 
-Object& add_banner(Scene& scene, std::string name, std::string_view words, Artwork icon, Tone tone, Colour colour) {
-    Image& ribbon =
-        add_panel(hud(scene), std::move(name), skins::button(tone), at(Anchor::centre, {0, -170}, {720, 190}));
+Object& add_banner(Scene& scene, std::string name, std::string_view words, Artwork icon, Colour colour) {
+    Image& ribbon = add_panel(hud(scene), std::move(name), skins::wood, at(Anchor::centre, {0, -170}, {720, 190}));
     ribbon.takes_touches = false;
     ribbon.object().add<BannerEntrance>();
     add_label(ribbon, "words", words, styles::banner.coloured(colour), {}).icon = icon;
     return hidden(ribbon);
+}
+
+const Icon& icon_of_source(int source) {
+    using namespace icons;
+    const Icon* const troops[] = {&sword, &shield, &star, &spear, &lightning};
+    const Icon* const from_cannon[] = {&castle, &earth, &fire, &ice,   &laser, &poison, &lightning,
+                                       &bow,    &tower, &dark, &earth, &ice,   &fire,   &dragon,
+                                       &skull,  &tower, &fire, &ice,   &earth};
+    if (source < Damage_source::archer_mini) return *troops[source % std::size(troops)];
+    return source < Damage_source::cannon ? bow : *from_cannon[source - Damage_source::cannon];
 }
 
 void add_statistics(Scene& scene, Enemy_Gate& gate) {
@@ -73,10 +82,11 @@ void add_statistics(Scene& scene, Enemy_Gate& gate) {
                  {{"current", scene.tr("이번 전투", "Current")}, {"previous", scene.tr("이전 전투", "Pre")}},
                  [&gate](int tab) { tab == 0 ? gate.Currnet_Battle() : gate.pre_Battle(); });
     ScrollView& list = add_list(window.body(), "sources");
-    for (int row = 0; row < Damage_source::count; ++row) {
-        Text& text = add_price(list, "source", icons::sword, "", styles::heading.sized(40), tall(56));
-        text.hide();
-        gate.Attakc_text.push_back(&text);
+    for (int source = 0; source < Damage_source::count; ++source) {
+        Widget& row = add_row(list, "source", tall(80));
+        add_portrait(row, "icon", icon_of_source(source), sized(80, 80));
+        Image& share = add_gauge(row, "share", Tone::gold, tall(62));
+        gate.statistics_rows[source] = {&hidden(row), &add_gauge_text(share), &share};
     }
 
     const auto open = [&gate, &battle_s] {
@@ -127,8 +137,8 @@ void add_gold_result(Scene& scene, Enemy_Gate& gate) {
 void build_wave_screen(Scene& scene, Enemy_Gate& gate) {
     add_progress(scene, gate);
     add_give_up(scene, gate);
-    gate.Victory = add_banner(scene, "victory", scene.tr("승리!", "Victory!"), icons::crown, Tone::blue, colours::gold);
-    gate.Defeat = add_banner(scene, "defeat", scene.tr("패배", "Defeat"), icons::skull, Tone::red, colours::white);
+    gate.Victory = add_banner(scene, "victory", scene.tr("승리!", "Victory!"), icons::crown, colours::gold);
+    gate.Defeat = add_banner(scene, "defeat", scene.tr("패배", "Defeat"), icons::skull, colours::loss);
     add_statistics(scene, gate);
     add_raid_reward(scene, gate);
     add_gold_result(scene, gate);

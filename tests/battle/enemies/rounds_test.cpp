@@ -6,7 +6,6 @@
 #include "battle/enemies/raid_rewards.h"
 #include "battle/enemies/siege_engines.h"
 #include "battle/enemies/slime_gongsung.h"
-#include "platform/widgets/text.h"
 #include "support/battlefield.h"
 
 namespace {
@@ -206,11 +205,11 @@ TEST(Rounds, TheStatisticsListEachSourceOfThisRoundAndTheLast) {
     gate.TDamage_rank[Damage_source::sword_hero] = 1e6;
     gate.giveup_yes(true);
     game.tap("round_actions/result");
-    EXPECT_EQ(gate.Attakc_text[0]->text(), "Sword_H : 1,000,000(25.00%)");
-    EXPECT_EQ(gate.Attakc_text[1]->text(), "Cannon : 3M(75.00%)");
+    EXPECT_TRUE(game.sees("\"Sword_H : 1,000,000(25.00%)\""));
+    EXPECT_TRUE(game.sees("\"Cannon : 3M(75.00%)\""));
     game.tap("rounds/previous");
-    EXPECT_EQ(gate.Attakc_text[0]->text(), "Dragon : 1,000,000(100.00%)");
-    EXPECT_FALSE(gate.Attakc_text[1]->shown());
+    EXPECT_TRUE(game.sees("\"Dragon : 1,000,000(100.00%)\""));
+    EXPECT_FALSE(gate.statistics_rows[Damage_source::cannon].row->shown());
 }
 
 TEST(Raids, AVictoryPaysAndKeepsOnlyTheBestTime) {
