@@ -42,10 +42,10 @@ void EnemyUnit::revive(const Unit& stats, Vec3 goal, TestWall& wall, Enemy_Gate&
 }
 
 void EnemyUnit::live(std::function<void()> step) {
-    start(Runn, step_each_frame(std::move(step)));
+    start(Runn, Run_enemy(std::move(step)));
 }
 
-Routine EnemyUnit::step_each_frame(std::function<void()> step) {
+Routine EnemyUnit::Run_enemy(std::function<void()> step) {
     while (unit.HP > 0) {
         step();
         face_canvas();

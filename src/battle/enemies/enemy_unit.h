@@ -140,7 +140,7 @@ protected:
     bool Poison_gongsung = false;       ///< its poison may spread to siege engines
 
 private:
-    Routine step_each_frame(std::function<void()> step);
+    Routine Run_enemy(std::function<void()> step);
     void face_canvas();
     void end_poison();
     void spread_poison();

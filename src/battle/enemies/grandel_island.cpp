@@ -37,9 +37,17 @@ void Grandel_Island::init_enemy() {
     for (CharEnemy* flyer : Enemys_1 | std::views::take(round_enemy_num(round_num))) {
         flyer->object().set_local_position({random().range(-1.f, 1.f), 0.3f, 0}).show();
         tr->count_in();
-        flyer->initUnit(island_flyer_stats(gate_unit, round_num, random()),
-                        tr->wall_point({random().range(5.f, 17.f), 0, 0}), *Wall_go, *tr);
+        flyer->initUnit(Round_unitIncle2(gate_unit, round_num), tr->wall_point({random().range(5.f, 17.f), 0, 0}),
+                        *Wall_go, *tr);
     }
+}
+
+Unit Grandel_Island::Round_unitIncle2(const Unit& unit, int round) const {
+    constexpr AirborneBand bands[] = {{0, 120, {2.4f, 2.9f}, 0.3f},
+                                      {2000, 350, {2.6f, 3.1f}, 0.35f},
+                                      {2500, 410, {2.7f, 3.2f}, 0.4f},
+                                      {3000, 650, {3, 3.9f}, 0.8f}};
+    return band_at(bands, round).applied_to(unit, round, random());
 }
 
 void Grandel_Island::enemy_Death() {

@@ -23,6 +23,7 @@ private:
     void on_wire() override;
     Routine drift(Vec3 Point_pos, float Speed_n);
     void init_enemy();
+    Unit Round_unitIncle2(const Unit& unit, int round) const;
 
     TestWall* Wall_go = nullptr;
     Enemy_Gate* tr = nullptr;

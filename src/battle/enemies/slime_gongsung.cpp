@@ -42,11 +42,18 @@ void Slime_Gongsung::Fire() {
         const Vec3 landing{random().range(5.f, 17.f), layout::unit_y, random().range(nearest, nearest + landing_depth)};
         slime->object().set_position(Slime_pos->position()).show();
         tr->count_in();
-        slime->initSlime(catapult_slime_stats(gate_unit, tr->level, random()), tr->wall_point(landing), *Wall_go, *tr,
-                         true);
+        slime->initSlime(Round_unitIncle2(gate_unit, tr->level), tr->wall_point(landing), *Wall_go, *tr, true);
         slime->fly_slime(landing);
     }
     hide();
+}
+
+Unit Slime_Gongsung::Round_unitIncle2(const Unit& unit, int round) const {
+    constexpr AirborneBand bands[] = {{0, 20, {1.2f, 1.4f}, 0.07f},
+                                      {200, 40, {1.4f, 1.6f}, 0.19f},
+                                      {500, 60, {1.6f, 1.9f}, 0.25f},
+                                      {1000, 110, {2.4f, 2.9f}, 0.3f}};
+    return band_at(bands, round).applied_to(unit, round, random());
 }
 
 void Slime_Gongsung::Round_reset() {

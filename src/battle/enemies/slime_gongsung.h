@@ -23,6 +23,7 @@ public:
 
 private:
     void on_wire() override;
+    Unit Round_unitIncle2(const Unit& unit, int round) const;
 
     TestWall* Wall_go = nullptr;
     Enemy_Gate* tr = nullptr;

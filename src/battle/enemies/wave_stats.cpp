@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/enemies/level_bands.h"
 #include "platform/scene/random.h"
 
 namespace {
@@ -76,21 +75,6 @@ WaveStrength grown(int level, int value, const std::array<float, 4>& rates) {
     return strength;
 }
 
-/// The growth of the enemies that arrive through the air.
-struct AirborneBand {
-    int from;
-    float hp_per_round;
-    Spread<float> hp_roll;
-    float damage_per_round;
-
-    Unit applied_to(Unit unit, int round_num, Random& rand) const {
-        unit.HP += float(round_num) * hp_per_round * rand.range(hp_roll.low, hp_roll.high);
-        unit.Damage += float(round_num) * damage_per_round;
-        unit.move_Speed = Pace{0.003f, {1, 1.3f}, 2.8f}.speed(round_num, rand);
-        return unit;
-    }
-};
-
 }  // namespace
 
 WaveStrength WaveStrength::of_level(int level) {
@@ -139,18 +123,9 @@ Unit WaveStrength::Round_sigeTower(const Unit& unit, Spawn_scale variant, Random
     return scaled;
 }
 
-Unit island_flyer_stats(const Unit& unit, int round_num, Random& rand) {
-    constexpr AirborneBand bands[] = {{0, 120, {2.4f, 2.9f}, 0.3f},
-                                      {2000, 350, {2.6f, 3.1f}, 0.35f},
-                                      {2500, 410, {2.7f, 3.2f}, 0.4f},
-                                      {3000, 650, {3, 3.9f}, 0.8f}};
-    return band_at(bands, round_num).applied_to(unit, round_num, rand);
-}
-
-Unit catapult_slime_stats(const Unit& unit, int round_num, Random& rand) {
-    constexpr AirborneBand bands[] = {{0, 20, {1.2f, 1.4f}, 0.07f},
-                                      {200, 40, {1.4f, 1.6f}, 0.19f},
-                                      {500, 60, {1.6f, 1.9f}, 0.25f},
-                                      {1000, 110, {2.4f, 2.9f}, 0.3f}};
-    return band_at(bands, round_num).applied_to(unit, round_num, rand);
+Unit AirborneBand::applied_to(Unit unit, int round_num, Random& rand) const {
+    unit.HP += float(round_num) * hp_per_round * rand.range(hp_roll.low, hp_roll.high);
+    unit.Damage += float(round_num) * damage_per_round;
+    unit.move_Speed = Pace{0.003f, {1, 1.3f}, 2.8f}.speed(round_num, rand);
+    return unit;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/enemies/level_bands.h"
 #include "battle/enemies/wave_composition.h"
 #include "core/unit.h"
 
@@ -22,5 +23,12 @@ struct WaveStrength {
     Unit Round_sigeTower(const Unit& unit, Spawn_scale variant, Random& rand) const;
 };
 
-Unit island_flyer_stats(const Unit& unit, int round_num, Random& rand);
-Unit catapult_slime_stats(const Unit& unit, int round_num, Random& rand);
+/// One band of the growth of the enemies that arrive through the air.
+struct AirborneBand {
+    int from;
+    float hp_per_round;
+    Spread<float> hp_roll;
+    float damage_per_round;
+
+    Unit applied_to(Unit unit, int round_num, Random& rand) const;
+};
