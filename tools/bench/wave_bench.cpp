@@ -27,6 +27,7 @@ double step_time(Battlefield& game, int units) {
     const auto start = std::chrono::steady_clock::now();
     game.step(timed_steps);
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    if (int(game.enemies().size()) != units) throw PlayerError("the crowd changed while it was timed");
     game.gate().giveup_yes(true);
     game.wait(1);
     return taken.count() / timed_steps;

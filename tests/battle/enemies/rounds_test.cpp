@@ -82,6 +82,17 @@ TEST(Rounds, ThePoolsHoldTheLargestGroupsOfEveryLevel) {
     }
 }
 
+TEST(Rounds, APlayerWhoBuysNothingWinsTheFirstWavesButNotTheTenth) {
+    Battlefield game(R"("Sfarminfo": [0, -1])");
+    game.state().Speed = 2;
+    for (const auto& [level, won] : {std::pair{1, true}, {4, true}, {10, false}}) {
+        game.state().round = level;
+        game.state().RoundStart();
+        ASSERT_TRUE(game.finish_round(120));
+        EXPECT_EQ(game.state().round, level + won);
+    }
+}
+
 TEST(Rounds, GivingUpDuringTheIslandsApproachIsOnlyALoss) {
     Battlefield game;
     game.state().round = 49;
@@ -188,7 +199,7 @@ TEST(Rounds, TheGiveUpQuestionPausesAndRestoresTheBoughtSpeed) {
     Battlefield game(R"("Sround": 6)");
     game.state().Pakage_inapp[pack_speed] = true;
     game.state().Speed = 2;
-    game.start_round();
+    game.tap("start");
     game.tap("give_up");
     EXPECT_EQ(game.scene().time.scale, 0);
     game.tap("no");
@@ -224,6 +235,7 @@ TEST(Raids, AVictoryPaysAndKeepsOnlyTheBestTime) {
         EXPECT_EQ(state.Boss_Time[raid - 1], best);
         EXPECT_EQ(game.caption("time"), fmt::format("Time : {}s", seconds));
     }
+    EXPECT_EQ(game.clipped_texts(), std::vector<std::string>{});
     EXPECT_EQ(state.item_material[material_head_bone], 15);
     EXPECT_EQ(state.BossKill[boss_bone_dragon], 4);
     EXPECT_EQ(state.round, 500);
