@@ -4,6 +4,7 @@
 #include "platform/scene/scene.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/inspect.h"
 #include "platform/widgets/text.h"
 #include "ui/tutorial_steps.h"
 
@@ -15,21 +16,20 @@ constexpr float drag_seconds = 1.8f;
 constexpr Vec2 hand_offset{22, 62};
 constexpr float ring_margin = 14;
 
-const Object* find_below(const Object& parent, std::string_view path) {
+Object* find_below(const Object& parent, std::string_view path) {
     const auto slash = path.find('/');
-    for (const Object* child : parent.children()) {
+    for (Object* child : parent.children()) {
         if (!child->shown()) continue;
         const bool matches = child->name() == path.substr(0, slash);
         if (matches && slash == path.npos) return child;
-        if (const Object* found = find_below(*child, matches ? path.substr(slash + 1) : path)) return found;
+        if (Object* found = find_below(*child, matches ? path.substr(slash + 1) : path)) return found;
     }
     return nullptr;
 }
 
-/// How far below or above its edge of the screen the speech stands.
-float speech_margin(Anchor anchor) {
-    return anchor == Anchor::top ? 190 : anchor == Anchor::bottom ? 16 : 0;
-}
+/// By `SpeechPlace`: the anchor, and how far inwards from it.
+constexpr std::pair<Anchor, float> speech_places[]{
+    {Anchor::centre, 0}, {Anchor::top, 190}, {Anchor::top, 6}, {Anchor::bottom, 6}};
 
 }  // namespace
 
@@ -38,26 +38,33 @@ void TutorialGuide::present(const TutorialLesson* lesson) {
     if (!shown()) return;
     words->set(tr(lesson->korean, lesson->english));
     next->set_shown(lesson->has_next_button);
-    speech->spot.anchor = lesson->speech;
-    speech->spot.offset.y = speech_margin(lesson->speech);
+    std::tie(speech->spot.anchor, speech->spot.offset.y) = speech_places[int(lesson->speech)];
     point(*lesson);
 }
 
-const Widget* TutorialGuide::find_shown(std::string_view path) const {
-    const Object* found = path.empty() ? nullptr : find_below(hand->canvas().object(), path);
+Widget* TutorialGuide::find_shown(std::string_view path) const {
+    Object* found = path.empty() ? nullptr : find_below(hand->canvas().object(), path);
     return found ? found->get<Widget>() : nullptr;
 }
 
+TutorialGuide::Aim TutorialGuide::aim_of(const TutorialLesson& lesson) const {
+    for (std::string_view path : lesson.targets) {
+        Widget* target = find_shown(path);
+        if (!target) continue;
+        const Sighting seen = inspect(*target);
+        if (seen.scrolled_out) scroll_view_around(*target)->reveal(*target);
+        if (seen.scrolled_out || touch_reaches(*target, seen.rect.centre())) return {target, find_shown(lesson.drop)};
+        return {find_shown("windows/close")};
+    }
+    return {};
+}
+
 void TutorialGuide::point(const TutorialLesson& lesson) {
-    const Widget* target = nullptr;
-    for (std::string_view path : lesson.targets)
-        if (!target) target = find_shown(path);
+    const auto [target, drop] = aim_of(lesson);
     hand->set_shown(target);
     ring->set_shown(target);
     if (!target) return;
 
-    hand->canvas().lay_out();
-    const Widget* drop = find_shown(lesson.drop);
     const float cycle = float(std::fmod(scene().time.real / (drop ? drag_seconds : tap_seconds), 1));
     const float pulse = std::sin(cycle * pi);
     const Vec2 from = target->rect().centre();

@@ -20,7 +20,15 @@ public:
     /// Called every frame. Null hides the guide, as does any pop-up.
     void present(const TutorialLesson* lesson);
 
+    struct Aim {
+        Widget* target = nullptr;
+        Widget* drop = nullptr;
+    };
+
+    /// What the hand points at: the lesson's control, or the close button of a window that covers it.
+    Aim aim_of(const TutorialLesson& lesson) const;
+
 private:
     void point(const TutorialLesson& lesson);
-    const Widget* find_shown(std::string_view path) const;
+    Widget* find_shown(std::string_view path) const;
 };

@@ -3,8 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "platform/widgets/rect.h"
 #include "ui/tutorial_manger.h"
+
+/// Where the speech stands, so that it covers nothing that the step needs.
+enum class SpeechPlace { middle, over_battle, top_edge, bottom_edge };
 
 /// What the guide shows at one step of the tutorial.
 struct TutorialLesson {
@@ -16,7 +18,7 @@ struct TutorialLesson {
     std::array<std::string_view, 4> targets{};
     /// Where the target is to be dragged, if it is.
     std::string_view drop{};
-    Anchor speech = Anchor::centre;
+    SpeechPlace speech = SpeechPlace::middle;
     bool has_next_button = false;
 };
 
