@@ -1,6 +1,7 @@
 #include "battle/defences/fortifications.h"
 
 #include "battle/allies/char_ally.h"
+#include "battle/bosses/move_fire.h"
 #include "battle/defences/test_wall.h"
 #include "battle/defences/traps.h"
 
@@ -42,7 +43,8 @@ void Fortifications::raise(int kind, int wakeup, float damage) {
             break;
         case tower_fire_golem:
             Fire_Golem->show();
-            // PENDING(bosses): Move_fire::Move_Fi(damage) on each child of Fire_Golem but the last two
+            for (Object* child : Fire_Golem->children())
+                if (auto* flame = child->get<Move_fire>()) flame->Move_Fi(damage);
             break;
     }
 }

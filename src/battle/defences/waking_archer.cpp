@@ -1,5 +1,6 @@
 #include "battle/defences/waking_archer.h"
 
+#include "battle/bosses/drake_breath.h"
 #include "platform/animation/animator.h"
 
 namespace {
@@ -22,7 +23,7 @@ void Waking_Archer::Attack() {
 
 void Waking_Archer::Drake_Breath() {
     Dragon_Breah->restart();
-    // PENDING(bosses): Dragon_Breah->need<::Drake_Breath>().Start_Breath(Dmamage)
+    Dragon_Breah->need<::Drake_Breath>().Start_Breath(Dmamage);
 }
 
 void Waking_Archer::on_wire() {

@@ -1,3 +1,5 @@
+#include "battle/bosses/drake_breath.h"
+#include "battle/bosses/lasor_crab.h"
 #include "battle/enemies/slime.h"
 #include "platform/animation/animator.h"
 
@@ -20,12 +22,12 @@ void Slime::init_crap(float crap_HP, float Damage, float Damage_range, bool lase
     Crap_damage(Damage);
 }
 
-void Slime::Crap_damage(float /*Damge*/) {
-    // PENDING(bosses): LCrab->setDamage(Damge)
+void Slime::Crap_damage(float Damge) {
+    LCrab->setDamage(Damge);
 }
 
 void Slime::init_Laser() {
-    // PENDING(bosses): LCrab->init_Laser()
+    LCrab->init_Laser();
 }
 
 // The drake
@@ -55,7 +57,7 @@ void Slime::Bones() {
 
 void Slime::Breath_On() {
     Breath->show();
-    // PENDING(bosses): Breath->need<Drake_Breath>().Start_Breath(unit.Damage)
+    Breath->need<Drake_Breath>().Start_Breath(unit.Damage);
 }
 
 void Slime::Breath_off() {

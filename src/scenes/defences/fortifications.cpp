@@ -1,5 +1,6 @@
 #include "battle/defences/fortifications.h"
 
+#include "battle/bosses/move_fire.h"
 #include "battle/defences/test_wall.h"
 #include "battle/defences/traps.h"
 #include "content/defences/castle.h"
@@ -65,11 +66,13 @@ Wall_Stone& add_swings(Object& parent, const Effect& eruption, Colour colour, fl
 Object& add_flames(Object& parent) {
     constexpr float z = assault_z + 1, patrol = 9;
     Object& flames = parent.add_hidden_child("flames");
-    for (const float x : {-6.f, 0.f, 6.f})
-        flames.add_child("flame", on_wall({x, 0.3f, z})).add<EffectView>(effects::fire).scaled(2.2f);
-    flames.add_child("left_end", on_wall({-patrol, 0.3f, z}));
-    flames.add_child("right_end", on_wall({patrol, 0.3f, z}));
-    // PENDING(bosses): a Move_fire on each flame, patrolling between the two ends
+    const std::array ends{&flames.add_child("left_end", on_wall({-patrol, 0.3f, z})),
+                          &flames.add_child("right_end", on_wall({patrol, 0.3f, z}))};
+    for (const float x : {-6.f, 0.f, 6.f}) {
+        Object& flame = flames.add_child("flame", on_wall({x, 0.3f, z}));
+        flame.add<EffectView>(effects::fire).scaled(2.2f);
+        flame.add<Move_fire>().start_end = ends;
+    }
     return flames;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/defences/garrison.h"
 
+#include "battle/bosses/drake_breath.h"
 #include "battle/defences/defences.h"
 #include "battle/defences/set_upgread.h"
 #include "battle/defences/waking_archer.h"
@@ -96,7 +97,7 @@ Waking_Archer& add_beast(Object& castle, float x, bool drake) {
     beast.Dragon_Breah =
         &object.add_hidden_child("breath", Vec3{0, 1.1f, 1.3f} / scale).set_local_rotation(euler(55, 0, 0));
     beast.Dragon_Breah->add<EffectView>(effects::drake_fire);
-    // PENDING(bosses): a Drake_Breath in its defender setting on Dragon_Breah, with points along its +z
+    beast.Dragon_Breah->add<Drake_Breath>().reach({1, 2.2f, 3.4f});
     return beast;
 }
 
