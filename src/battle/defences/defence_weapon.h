@@ -6,9 +6,10 @@
 
 /// The share of a hit that each class of enemy takes.
 struct ClassShares {
-    float slime = 1, walker = 1, siege = 1;
+    float slime = 1, walker = 1, siege = 1, ballista = siege;
 
     float of(const EnemyUnit& enemy) const {
+        if (enemy.kind() == EnemyUnit::Kind::ballista) return ballista;
         return enemy.is_siege() ? siege : enemy.kind() == EnemyUnit::Kind::slime ? slime : walker;
     }
 };
