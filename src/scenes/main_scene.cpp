@@ -1,6 +1,7 @@
 #include "scenes/main_scene.h"
 
 #include "scenes/account/account.h"
+#include "scenes/allies/allies.h"
 #include "scenes/defences/defences.h"
 #include "scenes/enemies/enemies.h"
 #include "scenes/frame_scene.h"
@@ -16,6 +17,7 @@ void build_main_scene(Scene& scene) {
     build_world(scene);
     build_defences(scene);
     build_enemies(scene);
+    build_allies(scene);
     build_town(scene);
     build_account(scene);
     build_panels(scene);

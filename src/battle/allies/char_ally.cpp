@@ -118,11 +118,11 @@ void CharAlly::initunit_undead(float hp, float damage, const Object& init_tran) 
 
 void CharAlly::Damage_unit(float Damage) {
     if (Damage > 0) body->flash(palette::red);
-    lose_health(std::max(Damage, unit.HP - ori_HP));
+    lose_health(Damage);
 }
 
 bool CharAlly::lose_health(float amount) {
-    unit.HP -= amount;
+    unit.HP = amount > 0 ? unit.HP - amount : std::min(unit.HP - amount, ori_HP);
     show_health();
     if (unit.HP <= 0) DDeath();
     return unit.HP > 0;

@@ -44,7 +44,7 @@ void ice_Golem_gacksung::pulse() {
     for_each_enemy(scene(), position(), frost, [&](EnemyUnit& enemy) {
         if (enemy.is_siege()) return;
         const Chill chill = chill_of(enemy);
-        enemy.Slow(chill.speed_share * enemy.get_Speed(), Damage * random().range(chill.least_damage, chill.most_damage),
-                   chill.time_s, what_setAttack);
+        enemy.Slow(chill.speed_share * enemy.get_Speed(),
+                   Damage * random().range(chill.least_damage, chill.most_damage), chill.time_s, what_setAttack);
     });
 }

@@ -81,8 +81,8 @@ void CharAlly::end_cooldown() {
 void CharAlly::place_ahead(Object& effects, float distance) const {
     constexpr float leeway = 4;
     const float middle = layout::field.centre.x;
-    effects.set_position(layout::on_field(std::clamp(position().x, middle - leeway, middle + leeway),
-                                          position().z + distance));
+    effects.set_position(
+        layout::on_field(std::clamp(position().x, middle - leeway, middle + leeway), position().z + distance));
 }
 
 void CharAlly::Roar() {
@@ -125,8 +125,8 @@ void CharAlly::Shelid() {
                    [&](EnemyUnit& enemy) {
                        enemy.Damage_unit(unit.Damage * shares.of(enemy), what_setAttack);
                        if (Heros_up < 2 || !enemy.active()) return;
-                       enemy.Slow(random().range(0.f, 0.5f), unit.Damage * blast_slow_shares.of(enemy),
-                                  blast_slow_time, what_setAttack);
+                       enemy.Slow(random().range(0.f, 0.5f), unit.Damage * blast_slow_shares.of(enemy), blast_slow_time,
+                                  what_setAttack);
                    });
 }
 
@@ -157,6 +157,7 @@ void CharAlly::burn_field() {
 
 void CharAlly::Spear_Skill() {
     if (!begin_cast()) return;
+    Skill->restart();
     Spear_buff_item->restart();
     ori_SP *= 1 + hero_haste * float(Heros_up);
     for_each_fielded(*Spears, [&](CharAlly& rider) { rider.Spear_buff(Heros_up); });

@@ -1,5 +1,6 @@
 #include "battle/defences/traps.h"
 
+#include "battle/allies/golem_awakenings.h"
 #include "battle/defences/passing_effect.h"
 #include "platform/animation/animator.h"
 
@@ -8,7 +9,7 @@ namespace {
 constexpr float arrival = 0.1f;
 constexpr float sweep_end_z = 28, next_bolt_z = 6, sweep_radius = 3, sweep_share = 0.01f;
 constexpr float rock_radius = 2;
-constexpr float swing_period = 3, swing_radius = 5;
+constexpr float swing_period = 3;
 
 }  // namespace
 
@@ -85,7 +86,7 @@ Routine Wall_Stone::swing(int What, float Damage) {
         co_await seconds(swing_period);
         for (PassingEffect* eruption : Swing) {
             eruption->object().restart();
-            hurt_enemies_near(scene(), eruption->position(), swing_radius, masks::ground_enemies, Damage, What);
+            eruption->object().need<Stone_Golem_Gacksung>().Gacksung(Damage, What);
         }
     }
 }

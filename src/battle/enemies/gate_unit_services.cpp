@@ -1,4 +1,6 @@
-#include "battle/allies/ally_unit.h"
+#include "battle/allies/ally_slime.h"
+#include "battle/allies/char_ally.h"
+#include "battle/defences/test_wall.h"
 #include "battle/enemies/damage_number.h"
 #include "battle/enemies/enemy_gate.h"
 #include "battle/enemies/enemy_unit.h"
@@ -31,8 +33,7 @@ void Enemy_Gate::camera_change(int view) {
     for (AllyUnit* pet : Mypet_list) pet->Camera_chang(view);
 }
 
-void Enemy_Gate::Mypet_Awake(bool what, [[maybe_unused]] const Object& current_transform, [[maybe_unused]] float hp,
-                             [[maybe_unused]] float damage, bool Great) {
+void Enemy_Gate::Mypet_Awake(bool what, const Object& current_transform, float hp, float damage, bool Great) {
     // The kill that raises a pet may also have won the round.
     const Enemy_pool* pool = in_round() ? My_pet[what ? 0 : Great ? 2 : 1] : nullptr;
     Object* taken = pool ? first_hidden(*pool) : nullptr;
@@ -40,7 +41,9 @@ void Enemy_Gate::Mypet_Awake(bool what, [[maybe_unused]] const Object& current_t
     AllyUnit& pet = taken->need<AllyUnit>();
     if (std::ranges::find(Mypet_list, &pet) == Mypet_list.end()) Mypet_list.push_back(&pet);
     pet.show();
-    // PENDING(allies): what ? AllySlime::initUnit(hp, damage, Wall->position(), current_transform)
-    //                       : CharAlly::initunit_undead(hp, damage, current_transform); drop the [[maybe_unused]]s
+    if (what)
+        taken->need<AllySlime>().initUnit(hp, damage, Wall->position(), current_transform);
+    else
+        taken->need<CharAlly>().initunit_undead(hp, damage, current_transform);
     pet.Camera_chang(view());
 }

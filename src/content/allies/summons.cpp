@@ -55,4 +55,27 @@ const Model great_undead_pet{"allies/summons/great_undead", [] {
                                                 {.stance = Stance::smash, .period = 1.4f});
                              }};
 
+namespace {
+
+Shape friendly_jelly() {
+    const Shape drop = lathe(8, {{0.3f, 0}, {0.4f, 0.12f}, {0.37f, 0.3f}, {0.24f, 0.47f}, {0, 0.56f}}, palette::ghost);
+    const Shape eye = ball(0.1f, palette::white, 6) + gem(0.06f, 0.13f, palette::black).at(0, 0, 0.07f);
+    const Shape cap = lathe(7, {{0.3f, 0.42f, palette::gold}, {0.26f, 0.5f, palette::friend_blue}, {0, 0.86f}}, {}) +
+                      ball(0.06f, palette::gold, 6).at(0, 0.86f, 0);
+    return drop.graded(palette::friend_light, palette::ice_light).glowing(0.25f) +
+           eye.yawed(22).at(0.14f, 0.28f, 0.28f).mirrored() + cap.leaning(0, -0.15f);
+}
+
+}  // namespace
+
+const Model slime_pet{
+    "allies/summons/slime", [] {
+        const Blow pounce{{-12, 0, 0}, {30, 0, 0}, {0, 0, -0.12f}, {0, 0.22f, 0.4f}};
+        return ModelBuilder(friendly_jelly())
+            .clip({.name = "Org_Slime_Idle", .length = 1.3f, .tracks = {squash("root", 0.08f)}})
+            .clip({.name = "Org_Slime_Walk", .length = 0.5f, .tracks = {hop("root", 0.26f), squash("root", 0.18f)}})
+            .clip({.name = "Org_Slime_Damage", .events = {{0.5f, "set_Attack"}}, .tracks = {strike("root", pounce)}})
+            .face_backwards();
+    }};
+
 }  // namespace models

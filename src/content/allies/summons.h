@@ -19,4 +19,8 @@ extern const Model healer;
 extern const Model undead_pet;
 extern const Model great_undead_pet;
 
+/// Unlike the others it faces -z, and its clips are played by name: "Org_Slime_Idle", "Org_Slime_Walk" and
+/// "Org_Slime_Damage", the bite, which fires "set_Attack".
+extern const Model slime_pet;
+
 }  // namespace models

@@ -1,6 +1,7 @@
 #include "battle/defences/fortifications.h"
 
 #include "battle/bosses/move_fire.h"
+#include "battle/allies/golem_awakenings.h"
 #include "battle/defences/test_wall.h"
 #include "battle/defences/traps.h"
 #include "content/defences/castle.h"
@@ -58,6 +59,7 @@ Wall_Stone& add_swings(Object& parent, const Effect& eruption, Colour colour, fl
         menhir.add<ModelView>(models::golem_menhir, colour);
         Object& swing = menhir.add_hidden_child("swing", {0, 0.1f, 0});
         swing.add<EffectView>(eruption);
+        swing.add<Stone_Golem_Gacksung>();
         fortification.Swing.push_back(&swing.add<PassingEffect>());
     }
     return fortification;

@@ -153,7 +153,6 @@ void arm_heal(const Focus& focus) {
     for (int i = 0; i < skill_extras; ++i)
         heal.Multishot.push_back(&add_beam<LowPolyHear>(focus, focus.extra(i), palette::heal, effects::heal_hit));
     focus.enlist(heal);
-    // PENDING(allies): if focus.first, six hidden healers, each in heal.Heal_unit and in the Fortifications' Heal_unit
 }
 
 void arm_electric(const Focus& focus) {
@@ -218,16 +217,12 @@ void arm_catapult(const Armoury& armoury, setUpgread& tower, int grade, float sc
     tower.slot_objects.push_back(&catapult);
 }
 
-void arm_golem(setUpgread& /*tower*/, int /*kind*/, int /*grade*/) {
-    // PENDING(allies): one hidden golem of this kind on the field, with Golem_up = grade, into tower.golems
-}
-
 }  // namespace
 
 void arm_tower(const Armoury& armoury, setUpgread& tower, int kind, int grade, float scale) {
     if (kind == tower_balista) return arm_ballista(armoury, tower, grade, scale);
     if (kind == tower_catapult) return arm_catapult(armoury, tower, grade, scale);
-    if (is_golem(kind)) return arm_golem(tower, kind, grade);
+    if (is_golem(kind)) return;  // its golem comes with the allies
     for (const Vec3& muzzle : models::tower_muzzles(grade)) {
         const Focus focus{armoury, tower, tower.object().add_child("focus", muzzle * scale),
                           tower.slot_objects.empty()};

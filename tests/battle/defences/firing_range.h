@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/allies/char_ally.h"
+#include "battle/allies/troops.h"
 #include "battle/defences/defences.h"
 #include "battle/enemies/enemy_unit.h"
 #include "platform/physics/collider.h"
@@ -58,12 +59,11 @@ struct FiringRange : testing::Test {
 
     /// An ally that does nothing but stand there with a share of its health.
     CharAlly& patient(float x, float z, float share) {
-        Object& object = game.scene().add("patient", {x, 1.18f, z}).set_layer(Battle_layer::ally);
-        object.add<Collider>(SphereCollider{0.6f, {0, 0.3f, 0}});
-        auto& ally = object.add<CharAlly>();
-        ally.ori_HP = 1e6f;
+        CharAlly& ally = *first_hidden(game.sole<Troops>().squads[minimi_sword]);
+        ally.SetUp(1e6f, 0, 1);
+        ally.object().set_position({x, 1.18f, z}).show();
+        ally.stop_ham();
         ally.unit.HP = share * ally.ori_HP;
-        game.scene().wire();
         return ally;
     }
 

@@ -19,13 +19,18 @@ struct KindCase {
     Damage_source::Slot source;
 };
 
-// PENDING(allies): add the three golem kinds, once their towers have golems
-constexpr KindCase fighting_kinds[]{
-    {"stone", tower_stone, Damage_source::rock_tower},     {"fire", tower_fire, Damage_source::fire_tower},
-    {"ice", tower_ice, Damage_source::ice_tower},          {"laser", tower_laser, Damage_source::laser_tower},
-    {"poison", tower_poison, Damage_source::poison_tower}, {"electric", tower_electric, Damage_source::electric_tower},
-    {"ballista", tower_balista, Damage_source::balista},   {"catapult", tower_catapult, Damage_source::catapult},
-    {"undead", tower_undead, Damage_source::undead_tower}};
+constexpr KindCase fighting_kinds[]{{"stone", tower_stone, Damage_source::rock_tower},
+                                    {"fire", tower_fire, Damage_source::fire_tower},
+                                    {"ice", tower_ice, Damage_source::ice_tower},
+                                    {"laser", tower_laser, Damage_source::laser_tower},
+                                    {"poison", tower_poison, Damage_source::poison_tower},
+                                    {"electric", tower_electric, Damage_source::electric_tower},
+                                    {"ballista", tower_balista, Damage_source::balista},
+                                    {"catapult", tower_catapult, Damage_source::catapult},
+                                    {"undead", tower_undead, Damage_source::undead_tower},
+                                    {"stone golem", tower_stone_golem, Damage_source::stone_golem},
+                                    {"ice golem", tower_ice_golem, Damage_source::ice_golem},
+                                    {"fire golem", tower_fire_golem, Damage_source::fire_golem}};
 
 TEST_F(Towers, EachKindAloneBooksDamageInARealRoundAndItsButtonWorks) {
     state.round = 30;
