@@ -1,7 +1,7 @@
 #include "battle/defences/fortifications.h"
 
-#include "battle/bosses/move_fire.h"
 #include "battle/allies/golem_awakenings.h"
+#include "battle/bosses/move_fire.h"
 #include "battle/defences/test_wall.h"
 #include "battle/defences/traps.h"
 #include "content/defences/castle.h"
