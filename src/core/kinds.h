@@ -30,6 +30,10 @@ constexpr int index_of_tower(int tower_kind) {
     return tower_kind + 1;
 }
 
+constexpr int kind_of_tower(int castle_tower_index) {
+    return castle_tower_index - 1;
+}
+
 constexpr bool is_golem(int tower_kind) {
     return tower_kind >= tower_stone_golem;
 }

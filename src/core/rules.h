@@ -75,6 +75,8 @@ struct Rules {
 
     /// Rewards are withheld once the gems have reached this.
     static constexpr int m_g_d = 5000;
+    /// Counts stop well short of the largest int, so that adding to one cannot overflow.
+    static constexpr int largest_count = 2'000'000'000;
     static constexpr int top_castle_grade = 5;
     static constexpr int top_grade = 3;
     static constexpr int top_skill_level = 3;

@@ -8,9 +8,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using json_fields::Range;
 
-// Counts stop well short of the largest int, so that adding to a loaded one cannot overflow.
-constexpr double largest_count = 2e9;
-constexpr Range count{0, largest_count};
+constexpr Range count{0, Rules::largest_count};
 constexpr Range amount{.low = 0};
 constexpr Range flag{0, 1};
 constexpr Range grade{1, Rules::top_grade};
@@ -28,7 +26,7 @@ void list_fields(PlayerState& s, auto&& field) {
     field("Sbgm", s.bgm);
     field("STrainingB", s.TrainingB);
     field("SAchievements", s.Achievements, count);
-    field("Sround", s.round, Range{1, largest_count});
+    field("Sround", s.round, Range{1, Rules::largest_count});
     field("Sgold", s.gold, amount);
     field("Sgem", s.gem, count);
     field("Stower_damage_up", s.tower_damage_up, count);
@@ -58,7 +56,7 @@ void list_fields(PlayerState& s, auto&& field) {
     field("SLogOutTime", s.LogOutTime);
     field("Sitemsinfo", s.iteminfo, bonus);
     field("SMove_island_z", s.Move_island_z, Range{0, Rules::island_start_z});
-    field("SOffence_round", s.Offence_round, Range{1, largest_count});
+    field("SOffence_round", s.Offence_round, Range{1, Rules::largest_count});
     field("Swin_stack", s.win_stack, count);
     field("SDefeat_stack", s.Defeat_stack, count);
     field("Sday_item", s.day_item, flag);
