@@ -26,7 +26,8 @@ void DragDrop::on_wire() {
 void DragDrop::make_copy() {
     remove_copy();
     const float side = std::max(icon_.rect().size.x, icon_.rect().size.y) * copy_scale;
-    Image& copy = theme::add_portrait(theme::topmost(scene()), "dragged", icon_.artwork, theme::sized(side, side), theme::Tone::gold);
+    Image& copy = theme::add_portrait(theme::topmost(scene()), "dragged", icon_.artwork, theme::sized(side, side),
+                                      theme::Tone::gold);
     copy.skin.shadow = copy_shadow;
     game = copy;
     icon_.opacity = lifted_opacity;

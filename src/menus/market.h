@@ -10,7 +10,14 @@ class Tabs;
 }
 
 /// The arguments of `GameManger::OpenMarket`.
-enum Market_page : int { toggle_market = -1, market_gems, market_gold_page, market_coupons, market_packs, market_passes };
+enum Market_page : int {
+    toggle_market = -1,
+    market_gems,
+    market_gold_page,
+    market_coupons,
+    market_packs,
+    market_passes
+};
 
 /// The stamps of the main screen, each lit while its perk is active.
 enum Pack_stamp : int {

@@ -29,7 +29,8 @@ void GameManger::OpenMaterial() {
 }
 
 void Mat::set_Text() {
-    Arm->set(tr("재료를 통해 보석을 구입합니다. 재료 1개 -> 보석5개", "Purchase gem through materials. 1 Material -> 5 Gem"));
+    Arm->set(tr("재료를 통해 보석을 구입합니다. 재료 1개 -> 보석5개",
+                "Purchase gem through materials. 1 Material -> 5 Gem"));
     write_counts(UI_s, listed);
     write_counts(UITrade_s, sold);
 }
@@ -40,9 +41,10 @@ void Mat::write_counts(std::span<Text* const> texts, std::span<const Material_sl
 
 void Mat::setting(int material) {
     index = material;
-    text_1->set(coupon_price(material) == 1
-                    ? tr("쿠폰을 이용하여 구매,\n쿠폰 1장으로 재료 1개를 구입", "Purchase using coupon\nPurchase the material as a coupon.")
-                    : tr("쿠폰을 이용하여 구매,\n쿠폰 2장으로 재료 1개를 구입", "Purchase using coupon\nPurchase the ingredients in two coupons."));
+    text_1->set(coupon_price(material) == 1 ? tr("쿠폰을 이용하여 구매,\n쿠폰 1장으로 재료 1개를 구입",
+                                                 "Purchase using coupon\nPurchase the material as a coupon.")
+                                            : tr("쿠폰을 이용하여 구매,\n쿠폰 2장으로 재료 1개를 구입",
+                                                 "Purchase using coupon\nPurchase the ingredients in two coupons."));
     text_2->set(tr(trade_names[material][0], trade_names[material][1]));
     trade->show();
 }

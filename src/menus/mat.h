@@ -12,10 +12,11 @@ class TextInput;
 /// The materials page of the upgrade window, with its two trades: coupons buy materials, and materials sell for gems.
 class Mat : public Component {
 public:
-    static constexpr std::array listed{material_crab_shell, material_turtle_shell, material_lich_bone, material_coupon,
-                                       material_big_turtle_shell, material_shin_bone, material_head_bone};
-    static constexpr std::array sold{material_crab_shell, material_turtle_shell, material_lich_bone,
-                                     material_big_turtle_shell, material_shin_bone, material_head_bone};
+    static constexpr std::array listed{material_crab_shell, material_turtle_shell,     material_lich_bone,
+                                       material_coupon,     material_big_turtle_shell, material_shin_bone,
+                                       material_head_bone};
+    static constexpr std::array sold{material_crab_shell,       material_turtle_shell, material_lich_bone,
+                                     material_big_turtle_shell, material_shin_bone,    material_head_bone};
     /// The arguments of `Up_down`.
     enum Step : int { step_up, step_down };
 

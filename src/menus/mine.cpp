@@ -16,7 +16,8 @@ void show_places(GameManger& game) {
         card.pickaxe->skin = theme::skins::frame(bought ? theme::Tone::gold : theme::Tone::grey);
         card.buy->set_shown(!bought);
         card.bought->set_shown(bought);
-        // PENDING(expansion): show the miner MiniPickS[place] if bought, holding the pickaxe of weapon_up[pickaxe_weapon]
+        // PENDING(expansion): show the miner MiniPickS[place] if bought, holding the pickaxe of
+        // weapon_up[pickaxe_weapon]
     }
 }
 

@@ -19,7 +19,9 @@ Upgrade_tab tab_of(int page) {
 }
 
 void drop_squad(GameManger& game, PlaceList& list, int kind, int slot) {
-    const auto refuse = [&](int text) { list.confir_item->open(StrInfo::confir_text(text, game.scene().korean ? 0 : 1)); };
+    const auto refuse = [&](int text) {
+        list.confir_item->open(StrInfo::confir_text(text, game.scene().korean ? 0 : 1));
+    };
     if (game.unit_population_up[kind] == 0) return refuse(not_hired_text);
     if (kind == minimi_archer) return refuse(on_the_wall_text);
     if (slot == PlaceList::no_slot) return;

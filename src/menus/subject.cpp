@@ -19,13 +19,19 @@ Subject::Tables Subject::tables_of(PlayerState& state, int tab) {
     using R = Rules;
     switch (tab) {
         case tab_towers:
-            return {state.tower_damage_up, state.tower_util_up, R::towerGoldbase, R::towerGoldrate, R::towerGembase, R::towerGemrate};
+            return {state.tower_damage_up, state.tower_util_up, R::towerGoldbase,
+                    R::towerGoldrate,      R::towerGembase,     R::towerGemrate};
         case tab_squads:
-            return {state.unit_damage_up, state.unit_population_up, R::unitGoldbase, R::unitGoldrate, R::unitGembase, R::unitGemrate, R::unitHInfo};
+            return {state.unit_damage_up, state.unit_population_up, R::unitGoldbase, R::unitGoldrate,
+                    R::unitGembase,       R::unitGemrate,           R::unitHInfo};
         case tab_heroes:
-            return {state.hero_damage_up, state.hero_util_up, R::heroGoldbase, R::heroGoldrate, R::heroGembase, R::heroGemrate, R::HeroHInfo};
+            return {state.hero_damage_up, state.hero_util_up, R::heroGoldbase, R::heroGoldrate,
+                    R::heroGembase,       R::heroGemrate,     R::HeroHInfo};
         default:
-            return {.grades = state.weapon_up, .gem_base = R::weaponGembase, .gem_rate = R::weaponGemrate, .first_name = R::weaponHInfo};
+            return {.grades = state.weapon_up,
+                    .gem_base = R::weaponGembase,
+                    .gem_rate = R::weaponGemrate,
+                    .first_name = R::weaponHInfo};
     }
 }
 

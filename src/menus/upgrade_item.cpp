@@ -68,7 +68,8 @@ UpgradeItem::UpgradeItem(const Subject& subject, int language, Occasion occasion
     gold = std::to_string(subject.level_price());
     dmg = damage_text(subject, occasion);
     hp = health_text(subject, occasion);
-    up = occasion == Occasion::bulk && subject.tab == tab_towers ? grouped(subject.level()) : std::to_string(subject.level());
+    up = occasion == Occasion::bulk && subject.tab == tab_towers ? grouped(subject.level())
+                                                                 : std::to_string(subject.level());
 }
 
 std::string bulk_label(double price, Occasion occasion) {

@@ -9,8 +9,8 @@
 namespace {
 
 /// By `Upgrade_tab`: Korean, then English.
-constexpr const char* titles[][2]{{"타워?", "Tower?"}, {"미니미?", "Minimi?"}, {"영웅?", "Hero?"},
-                                  {"무기?", "Weapon?"}, {"아이템?", "Item?"}, {"재료?", "Material?"}};
+constexpr const char* titles[][2]{{"타워?", "Tower?"},  {"미니미?", "Minimi?"}, {"영웅?", "Hero?"},
+                                  {"무기?", "Weapon?"}, {"아이템?", "Item?"},   {"재료?", "Material?"}};
 
 // A held button repeats whenever its timer passes `repeat_time`. Each repeat restarts the timer a little further on,
 // until that would be past the end; from then on it restarts at the button's steady value.

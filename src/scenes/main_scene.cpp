@@ -6,6 +6,7 @@
 #include "scenes/enemies/enemies.h"
 #include "scenes/frame_scene.h"
 #include "scenes/hud/hud.h"
+#include "scenes/menus/menus.h"
 #include "scenes/panels/panels.h"
 #include "scenes/town/town.h"
 #include "scenes/world.h"
@@ -20,5 +21,6 @@ void build_main_scene(Scene& scene) {
     build_allies(scene);
     build_town(scene);
     build_account(scene);
+    build_menus(scene);
     build_panels(scene);
 }

@@ -35,7 +35,7 @@ void frame::Kingdom_Town(int request) {
     } else if (slot >= 0 && slot < town_slot_count) {
         SoundUi(slot == town_traders ? Sound_clip::upgrade : Sound_clip::buy);
         (ledger.*purchases[slot])();
-    } else if (page >= 0 && page <= TownWindow::training_page) {
+    } else if (page >= 0 && page <= TownWindow::slime_page) {
         SoundUi(Sound_clip::window_open);
         turn_to(page);
         if (page == TownWindow::workers_page) tutorial.complete(step_open_workers);

@@ -9,7 +9,7 @@ class Tabs;
 /// The parts of the town panel that `frame::Kingdom_Town` works. It sits on the panel's object.
 class TownWindow : public Component {
 public:
-    enum Page : int { townsfolk_page, workers_page, training_page };
+    enum Page : int { townsfolk_page, workers_page, training_page, slime_page };
 
     /// The arguments of `frame::Kingdom_Town`.
     enum Request : int {

@@ -5,7 +5,6 @@ class Scene;
 
 /// Adds `Glogin`, `neo` and `RewardADS` with their windows. Other areas' buttons lead in: the options window calls
 /// `Glogin::open_account_panel`, and the shop `neo::BuyProductID` and `RewardADS::Gems_AD`.
-// PENDING(menus): those three buttons, and RewardADS::adrun
 void build_account(Scene& scene);
 
 // Its parts.

@@ -16,20 +16,6 @@ constexpr Spot tool_spot = sized(136, 112);
 /// Above this the gold is written smaller.
 constexpr double long_gold = 99'999'999'999;
 
-void add_purses(Widget& row, GameManger& game) {
-    Text& Gold_t = add_counter(row, "gold", icons::gold, sized(350, 68));
-    watch(
-        Gold_t, [&game] { return game.gold; },
-        [&Gold_t](double gold) {
-            Gold_t.set(grouped(gold));
-            Gold_t.style.size = gold > long_gold ? 40 : 50;
-        });
-    Text& Gem_t = add_counter(row, "gems", icons::gem, sized(270, 68));
-    watch(
-        Gem_t, [&game] { return game.gem; },
-        [&Gem_t](int gems) { Gem_t.set(fmt::format("{}/{}", gems, Rules::m_g_d)); });
-}
-
 /// The coming wave, or the stop's name in the kingdom. In battle the wave gauge takes its place.
 void add_title(Widget& row, GameManger& game) {
     Scene& scene = row.scene();
@@ -141,6 +127,20 @@ void add_arrows(Widget& kingdom) {
 }
 
 }  // namespace
+
+void add_purses(Widget& row, GameManger& game) {
+    Text& Gold_t = add_counter(row, "gold", icons::gold, sized(350, 68));
+    watch(
+        Gold_t, [&game] { return game.gold; },
+        [&Gold_t](double gold) {
+            Gold_t.set(grouped(gold));
+            Gold_t.style.size = gold > long_gold ? 40 : 50;
+        });
+    Text& Gem_t = add_counter(row, "gems", icons::gem, sized(270, 68));
+    watch(
+        Gem_t, [&game] { return game.gem; },
+        [&Gem_t](int gems) { Gem_t.set(fmt::format("{}/{}", gems, Rules::m_g_d)); });
+}
 
 void build_main_screen(Scene& scene, const MainScreenParts& parts) {
     auto& game = scene.sole<GameManger>();

@@ -14,11 +14,10 @@ constexpr int columns = 4;
 
 Artwork picture_of(int item) {
     const auto hero = [](int kind) -> Artwork { return models::armed_hero(kind, 2); };
-    const Artwork pictures[item_count]{
-        icons::tower,       icons::bow,         icons::arena,         icons::heart,
-        icons::hammer,      icons::heal,        icons::sword,         icons::trophy,
-        icons::lightning,   icons::fire,        icons::slime,         hero(minimi_sword),
-        hero(minimi_shield), hero(minimi_magic), hero(minimi_spear),  hero(minimi_gun)};
+    const Artwork pictures[item_count]{icons::tower,        icons::bow,         icons::arena,       icons::heart,
+                                       icons::hammer,       icons::heal,        icons::sword,       icons::trophy,
+                                       icons::lightning,    icons::fire,        icons::slime,       hero(minimi_sword),
+                                       hero(minimi_shield), hero(minimi_magic), hero(minimi_spear), hero(minimi_gun)};
     return pictures[item];
 }
 
@@ -30,7 +29,9 @@ Iteminfo& add_item(Widget& grid, Item_script& page, int item) {
     info.picture = add_icon(card, "picture", picture_of(item), inset(8));
     info.level = add_level_tag(card, at(Anchor::bottom_right, {}, {fit, 40}));
     for (int slot = 0; slot < std::ssize(info.marks); ++slot)
-        info.marks[slot] = add_badge(card, numbered("mark", slot + 1), std::to_string(slot + 1), Tone::green, at(Anchor::top_left, {}, {56, 56})).parent();
+        info.marks[slot] = add_badge(card, numbered("mark", slot + 1), std::to_string(slot + 1), Tone::green,
+                                     at(Anchor::top_left, {}, {56, 56}))
+                               .parent();
     return info;
 }
 
@@ -38,7 +39,9 @@ void add_details(Widget& parent, Item_script& page) {
     Image& card = add_card(parent, "details", wide(620));
     card.flow.gap = 14;
     Image& portrait = add_portrait(card, "portrait", icons::chest, sized(220, 220), Tone::gold);
-    Text& prompt = add_label(card, "prompt", card.tr("아이템을 눌러 설명을 보세요.", "Tap an item to see what it does."), styles::body, Spot{});
+    Text& prompt =
+        add_label(card, "prompt", card.tr("아이템을 눌러 설명을 보세요.", "Tap an item to see what it does."),
+                  styles::body, Spot{});
     page.Item_t = add_label(card, "description", "", styles::body, Spot{});
     watch(
         card, [&page] { return page.index; },
@@ -55,9 +58,12 @@ void add_details(Widget& parent, Item_script& page) {
         };
     };
     Widget& slots = add_row(card, "slots", tall(100));
-    page.select = add_button(slots, "slot_1", card.tr("슬롯 1", "Slot 1"), Tone::green, pressing(&Item_script::Select), {});
-    page.select2 = add_button(slots, "slot_2", card.tr("슬롯 2", "Slot 2"), Tone::green, pressing(&Item_script::Select2), {});
-    page.buy = add_price_button(add_row(card, "upgrade", tall(112)), "buy_item", card.tr("레벨 올리기", "Level up"), icons::gem, [&page] { page.Buy(); }, Tone::purple, {});
+    page.select =
+        add_button(slots, "slot_1", card.tr("슬롯 1", "Slot 1"), Tone::green, pressing(&Item_script::Select), {});
+    page.select2 =
+        add_button(slots, "slot_2", card.tr("슬롯 2", "Slot 2"), Tone::green, pressing(&Item_script::Select2), {});
+    page.buy = add_price_button(add_row(card, "upgrade", tall(112)), "buy_item", card.tr("레벨 올리기", "Level up"),
+                                icons::gem, [&page] { page.Buy(); }, Tone::purple, {});
     page.select->hide();
     page.select2->hide();
 }

@@ -20,7 +20,8 @@ struct MaterialCard {
 MaterialCard add_material(Widget& parent, int material, float icon_size) {
     Image& card = add_card(parent, numbered("material", material));
     card.flow = {Flow::column, 4, Anchor::top};
-    add_label(card, "name", StrInfo::material_name(material, card.scene().sole<GameManger>().Language), styles::body.sized(30), Spot{});
+    add_label(card, "name", StrInfo::material_name(material, card.scene().sole<GameManger>().Language),
+              styles::body.sized(30), Spot{});
     add_icon(card, "icon", icons::material(material), sized(icon_size, icon_size));
     return {card, add_label(card, "count", "", styles::heading.one_line(), tall(56))};
 }
@@ -35,13 +36,16 @@ void add_stock(Widget& grid, Mat& page) {
             add_label(card, "use", card.tr("재료를 살 수 있습니다", "Buys materials"), styles::small, tall(touch_size));
             continue;
         }
-        add_price_button(card, numbered("trade", material), "", icons::coupon, [&page, material] { page.setting(material); }, Tone::green, tall(touch_size))
+        add_price_button(
+            card, numbered("trade", material), "", icons::coupon, [&page, material] { page.setting(material); },
+            Tone::green, tall(touch_size))
             .price->set(std::to_string(Mat::coupon_price(material)));
     }
 }
 
 void add_coupon_trade(Scene& scene, Mat& page) {
-    Window& window = add_window(popups(scene), "coupon_trade", {scene.tr("쿠폰 교환", "Coupon Trade"), icons::coupon, sized(1000, fit)});
+    Window& window = add_window(popups(scene), "coupon_trade",
+                                {scene.tr("쿠폰 교환", "Coupon Trade"), icons::coupon, sized(1000, fit)});
     page.trade = window.object();
     Widget& deal = add_row(window.body(), "deal", tall(220));
     deal.flow.gap = 40;
@@ -62,10 +66,12 @@ void add_coupon_trade(Scene& scene, Mat& page) {
 }
 
 void add_gem_trade(Scene& scene, Mat& page) {
-    Window& window = add_window(popups(scene), "gem_trade", {scene.tr("재료 판매", "Sell Materials"), icons::gem, sized(1640, fit)});
+    Window& window =
+        add_window(popups(scene), "gem_trade", {scene.tr("재료 판매", "Sell Materials"), icons::gem, sized(1640, fit)});
     page.Swap_gems = window.object();
     Text& notice = add_label(window.body(), "notice", "", styles::body, tall(64));
-    watch(notice, [&page] { return page.Arm->text(); }, [&notice](const std::string& text) { notice.set(text); });
+    watch(
+        notice, [&page] { return page.Arm->text(); }, [&notice](const std::string& text) { notice.set(text); });
 
     Widget& counter = add_row(window.body(), "counter", tall(100));
     add_icon_button(counter, "down", icons::minus, Tone::blue, [&page] { page.Up_down(Mat::step_down); });
@@ -77,7 +83,9 @@ void add_gem_trade(Scene& scene, Mat& page) {
     for (int entry = 0; entry < std::ssize(Mat::sold); ++entry) {
         const auto [card, count] = add_material(shelf, Mat::sold[entry], 110);
         page.UITrade_s[entry] = &count;
-        add_button(card, numbered("sell", entry), scene.tr("판매", "Sell"), Tone::purple, [&page, entry] { page.Swap_Gem(entry); }, tall(touch_size))
+        add_button(
+            card, numbered("sell", entry), scene.tr("판매", "Sell"), Tone::purple,
+            [&page, entry] { page.Swap_Gem(entry); }, tall(touch_size))
             .caption->icon = icons::gem;
     }
 }
@@ -94,7 +102,9 @@ Widget& build_material_page(Widget& parent) {
     Image& sale = add_card(grid, "sale");
     add_icon(sale, "icon", icons::gem, sized(110, 110));
     page.Arm = add_label(sale, "notice", "", styles::body.sized(28), Spot{});
-    add_button(sale, "open_gem_trade", sale.tr("재료 판매", "Sell"), Tone::purple, [&page] { page.Swap_gem_window(); }, tall(touch_size));
+    add_button(
+        sale, "open_gem_trade", sale.tr("재료 판매", "Sell"), Tone::purple, [&page] { page.Swap_gem_window(); },
+        tall(touch_size));
 
     add_coupon_trade(parent.scene(), page);
     add_gem_trade(parent.scene(), page);

@@ -45,7 +45,9 @@ Text& add_level_tag(Widget& parent, Spot spot) {
     Text& level = add_badge(parent, "level", "", Tone::blue, spot);
     Widget& tag = *level.parent();
     tag.flow = {Flow::row, 6};
-    add_label(tag, "prefix", "Lv.", level.style.coloured(colours::highlight), sized(44, fit)).object().set_sibling_index(0);
+    add_label(tag, "prefix", "Lv.", level.style.coloured(colours::highlight), sized(44, fit))
+        .object()
+        .set_sibling_index(0);
     return level;
 }
 
@@ -66,7 +68,8 @@ void grey_while_short(Button& button, GameManger& game, int gems) {
 
 Dialog& add_menu_notice(GameManger& game, std::string name, std::string_view message) {
     Dialog& notice = add_dialog(game.scene(), std::move(name), game.tr("알림", "Notice"), message);
-    add_button(*notice.buttons, "ok", game.tr("확인", "OK"), Tone::blue, [&game, &notice] { game.MyOk(notice.object()); });
+    add_button(*notice.buttons, "ok", game.tr("확인", "OK"), Tone::blue,
+               [&game, &notice] { game.MyOk(notice.object()); });
     return notice;
 }
 

@@ -43,7 +43,9 @@ void add_occupied_look(Widget& card, SlotPanel& panel, int slot, GameManger& gam
     panel.up = add_level_tag(*panel.picture->obj, at(Anchor::top_left, {-10, -10}, {fit, 40}));
     panel.dmg = add_damage(column, inset({14, 0}));
     panel.hp = add_health(column, inset({14, 0}));
-    Button& button = add_icon_button(look, numbered("remove", slot), icons::minus, Tone::red, [&game, slot] { game.Closeplace(slot); }, at(Anchor::top_right, {-20, -20}, {touch_size, touch_size}));
+    Button& button = add_icon_button(
+        look, numbered("remove", slot), icons::minus, Tone::red, [&game, slot] { game.Closeplace(slot); },
+        at(Anchor::top_right, {-20, -20}, {touch_size, touch_size}));
     button.padding = {18, 14, 18, 22};
 }
 
@@ -58,7 +60,8 @@ SlotPanel& add_slot(Widget& row, std::string_view name, int slot, PlaceList& lis
     Widget& vacant = add_column(card, "vacant");
     panel.vacant = vacant;
     add_icon(vacant, "icon", icons::plus, sized(110, 110)).opacity = 0.55f;
-    add_label(vacant, "caption", game.tr("자리 ", "Slot ") + std::to_string(slot + 1), styles::body.coloured(colours::faint_ink));
+    add_label(vacant, "caption", game.tr("자리 ", "Slot ") + std::to_string(slot + 1),
+              styles::body.coloured(colours::faint_ink));
     add_occupied_look(card, panel, slot, game);
 
     watch(
@@ -71,7 +74,8 @@ SlotPanel& add_slot(Widget& row, std::string_view name, int slot, PlaceList& lis
 }
 
 Widget& add_corner_mark(SlotPanel& panel, std::string name, std::string_view text, Artwork icon) {
-    Text& mark = add_badge(panel.object().need<Widget>(), std::move(name), text, Tone::gold, at(Anchor::bottom_right, {-4, -4}, {fit, 48}));
+    Text& mark = add_badge(panel.object().need<Widget>(), std::move(name), text, Tone::gold,
+                           at(Anchor::bottom_right, {-4, -4}, {fit, 48}));
     mark.icon = icon;
     return *mark.parent();
 }
@@ -85,12 +89,14 @@ void add_tower_slots(Widget& row, PlaceList& list, GameManger& game) {
 }
 
 void add_unit_slots(Widget& row, PlaceList& list, GameManger& game) {
-    for (int slot = 0; slot < unit_slot_count; ++slot) list.Placeunit[slot] = &add_slot(row, "unit_slot", slot, list, game);
+    for (int slot = 0; slot < unit_slot_count; ++slot)
+        list.Placeunit[slot] = &add_slot(row, "unit_slot", slot, list, game);
 
     SlotPanel& bonus = *list.Placeunit[bonus_unit_slot];
     Widget& Place_unit_bonus = add_corner_mark(bonus, "bonus", game.tr("보너스", "Bonus"), icons::trophy);
     Image& icon = bonus.vacant->object().find("icon")->need<Image>();
-    Text& need = add_price(*bonus.vacant, "need", icons::trophy, game.tr("영광의 잔 필요", "Needs the cup"), styles::small);
+    Text& need =
+        add_price(*bonus.vacant, "need", icons::trophy, game.tr("영광의 잔 필요", "Needs the cup"), styles::small);
     watch(
         row, [&game] { return game.cup_equipped(); },
         [&Place_unit_bonus, &icon, &need](bool open) {
@@ -103,20 +109,30 @@ void add_unit_slots(Widget& row, PlaceList& list, GameManger& game) {
 void add_refusals(PlaceList& list, GameManger& game) {
     list.confir_item = add_menu_notice(game, "placement_refusal");
     list.Glow_confirm = {
-        &add_menu_notice(game, "cup_missing", game.tr("이 자리에는 영광의 잔이 필요합니다.\n왕국에서 잔을 제작하세요.", "This slot needs the glorious cup.\nCreate one in your kingdom.")),
-        &add_menu_notice(game, "cup_not_equipped", game.tr("강화 창의 아이템 탭에서\n영광의 잔을 장착하세요.", "Equip the glorious cup first,\non the item tab of the upgrade window."))};
+        &add_menu_notice(game, "cup_missing",
+                         game.tr("이 자리에는 영광의 잔이 필요합니다.\n왕국에서 잔을 제작하세요.",
+                                 "This slot needs the glorious cup.\nCreate one in your kingdom.")),
+        &add_menu_notice(game, "cup_not_equipped",
+                         game.tr("강화 창의 아이템 탭에서\n영광의 잔을 장착하세요.",
+                                 "Equip the glorious cup first,\non the item tab of the upgrade window."))};
 }
 
 }  // namespace
 
 void build_placement_window(GameManger& game) {
     Window& window = add_window(windows(game.scene()), "place_list",
-                                {.title = game.tr("배치", "Placement"), .icon = icons::tower, .spot = window_spot, .on_close = [&game] { game.OpenPlaceList(no_page); }, .modal = false});
+                                {.title = game.tr("배치", "Placement"),
+                                 .icon = icons::tower,
+                                 .spot = window_spot,
+                                 .on_close = [&game] { game.OpenPlaceList(no_page); },
+                                 .modal = false});
     auto& list = window.object().add<PlaceList>();
     Widget& body = window.body();
     body.flow.gap = 12;
 
-    Tabs& tabs = add_tabs(body, "tabs", {{"towers", game.tr("타워", "Towers"), icons::tower}, {"squads", game.tr("미니미", "Minimi"), icons::helmet}});
+    Tabs& tabs = add_tabs(
+        body, "tabs",
+        {{"towers", game.tr("타워", "Towers"), icons::tower}, {"squads", game.tr("미니미", "Minimi"), icons::helmet}});
     tabs.on_pick = [&game, &tabs](int page) {
         game.OpenPlaceList(page);
         tabs.select(game.Placepage);  // The tutorial may have refused.
@@ -128,7 +144,8 @@ void build_placement_window(GameManger& game) {
     add_tower_slots(PlaceTower, list, game);
     add_unit_slots(PlaceUnit, list, game);
 
-    add_price(body, "hint", icons::hand, game.tr("카드를 자리로 끌어다 놓으세요.", "Drag a card onto a slot."), styles::small, tall(36));
+    add_price(body, "hint", icons::hand, game.tr("카드를 자리로 끌어다 놓으세요.", "Drag a card onto a slot."),
+              styles::small, tall(36));
     list.PlaceContent = add_grid_list(body, "cards", cards_in_a_line);
     list.PlaceContent->padding = 12;
     list.PlaceContent->flow.gap = 8;

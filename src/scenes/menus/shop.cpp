@@ -34,18 +34,26 @@ constexpr Ware wares[]{
     {"gems_7", market_coupons, &icons::gift},
     {"gems_8", market_coupons, &icons::gift, 3},
     {"gems_9", market_coupons, &icons::chest},
-    {"auto1", market_packs, &icons::automatic, 1, "영웅이 스스로 스킬을 사용합니다. 영구 적용.", "Heroes cast their skills by themselves. For good."},
-    {"auto2", market_packs, &icons::gold, 2, "적이 주는 골드가 두 배가 됩니다. 영구 적용.", "Foes pay twice the gold. For good."},
-    {"auto3", market_packs, &icons::fast_forward, 1, "2배속이 2.5배속이 됩니다. 영구 적용.", "The fast speed rises from X2 to X2.5. For good."},
-    {"auto_pack", market_packs, &icons::chest, 1, "세 가지 패키지를 한 번에, 더 싸게.", "All three packs at once, for less."},
-    {"dail1", market_passes, &icons::calendar, 1, "그리고 30일 동안 매일 보석 100개와 쿠폰 5장.", "Then 100 gems and 5 coupons a day, for 30 days."},
-    {"dail2", market_passes, &icons::calendar, 2, "그리고 30일 동안 매일 보석 220개와 쿠폰 11장.", "Then 220 gems and 11 coupons a day, for 30 days."},
-    {"wave_pick", market_passes, &icons::flag, 1, "30일 동안 폭군의 인장을 답니다.", "Wear the Tyrant's stamp for 30 days."},
+    {"auto1", market_packs, &icons::automatic, 1, "영웅이 스스로 스킬을 사용합니다. 영구 적용.",
+     "Heroes cast their skills by themselves. For good."},
+    {"auto2", market_packs, &icons::gold, 2, "적이 주는 골드가 두 배가 됩니다. 영구 적용.",
+     "Foes pay twice the gold. For good."},
+    {"auto3", market_packs, &icons::fast_forward, 1, "2배속이 2.5배속이 됩니다. 영구 적용.",
+     "The fast speed rises from X2 to X2.5. For good."},
+    {"auto_pack", market_packs, &icons::chest, 1, "세 가지 패키지를 한 번에, 더 싸게.",
+     "All three packs at once, for less."},
+    {"dail1", market_passes, &icons::calendar, 1, "그리고 30일 동안 매일 보석 100개와 쿠폰 5장.",
+     "Then 100 gems and 5 coupons a day, for 30 days."},
+    {"dail2", market_passes, &icons::calendar, 2, "그리고 30일 동안 매일 보석 220개와 쿠폰 11장.",
+     "Then 220 gems and 11 coupons a day, for 30 days."},
+    {"wave_pick", market_passes, &icons::flag, 1, "30일 동안 폭군의 인장을 답니다.",
+     "Wear the Tyrant's stamp for 30 days."},
 };
 
 /// A pile of up to nine of an icon on a coloured ground, drawn from the back row to the front.
 void add_heap(Widget& parent, Artwork icon, int count, float size, Tone tone) {
-    constexpr Vec2 places[]{{-0.5f, 0}, {0.5f, 0}, {0, -0.8f}, {-1.5f, 0}, {1.5f, 0}, {-1, -0.8f}, {1, -0.8f}, {-0.5f, -1.6f}, {0.5f, -1.6f}};
+    constexpr Vec2 places[]{{-0.5f, 0},  {0.5f, 0},  {0, -0.8f},     {-1.5f, 0},   {1.5f, 0},
+                            {-1, -0.8f}, {1, -0.8f}, {-0.5f, -1.6f}, {0.5f, -1.6f}};
     Image& ground = add_portrait(parent, "picture", count == 1 ? icon : Artwork{}, sized(size, size), tone);
     ground.padding = size * 0.14f;
     if (count == 1) return;
@@ -76,17 +84,22 @@ void add_product(Widget& page, Market& market, const Ware& ware) {
     add_grant(grants, "gems", icons::gem, product.gems);
     add_grant(grants, "coupons", icons::coupon, product.coupons);
     if (*ware.english) add_label(grants, "terms", card.tr(ware.korean, ware.english), styles::body.sized(32));
-    add_button(card, "buy", product.price, Tone::green, [&store = card.scene().sole<neo>(), &product] { store.BuyProductID(product.id); }, tall(96));
+    add_button(
+        card, "buy", product.price, Tone::green,
+        [&store = card.scene().sole<neo>(), &product] { store.BuyProductID(product.id); }, tall(96));
     market.Chace_pack.push_back({&product, &card.object()});
 }
 
 void add_video_offer(Widget& page) {
     auto& ads = page.scene().sole<RewardADS>();
     Image& card = add_card(page, "free_gems");
-    add_grant(add_ware_card(card, card.tr("무료 보석", "Free gems"), {"", market_gems, &icons::gem}), "gems", icons::gem, ads.gem_reward);
-    Button& button = add_button(card, "watch", card.tr("광고 보기", "Watch"), Tone::blue, [&ads] { ads.Gems_AD(); }, tall(96));
+    add_grant(add_ware_card(card, card.tr("무료 보석", "Free gems"), {"", market_gems, &icons::gem}), "gems",
+              icons::gem, ads.gem_reward);
+    Button& button = add_button(
+        card, "watch", card.tr("광고 보기", "Watch"), Tone::blue, [&ads] { ads.Gems_AD(); }, tall(96));
     button.caption->icon = icons::video;
-    watch(button, [&ads] { return ads.is_ready(); }, [&button](bool ready) { button.enabled = ready; });
+    watch(
+        button, [&ads] { return ads.is_ready(); }, [&button](bool ready) { button.enabled = ready; });
 }
 
 void add_gold_offers(Widget& page, Market& market, GameManger& game) {
@@ -95,14 +108,17 @@ void add_gold_offers(Widget& page, Market& market, GameManger& game) {
         Image& row = add_list_row(page, numbered("offer", offer), stretch);
         add_heap(row, icons::gold, heaps[offer], 190, Tone::green);
         market.Market_t[offer] = &add_label(row, "amount", "", styles::banner.one_line(), Spot{});
-        Button& buy = add_price_button(row, "buy", game.tr("구매", "Buy"), icons::gem, [&game, offer] { game.MarketGemClick(offer); }, Tone::purple, sized(260, 140));
+        Button& buy = add_price_button(
+            row, "buy", game.tr("구매", "Buy"), icons::gem, [&game, offer] { game.MarketGemClick(offer); },
+            Tone::purple, sized(260, 140));
         grey_while_short(buy, game, Rules::MarketGem[offer]);
     }
 }
 
 /// For a page whose every offer is gone.
 void add_sold_out(Widget& page) {
-    Text& thanks = add_price(page, "sold_out", icons::check, page.tr("모두 보유하고 있습니다.", "You own everything here."), styles::heading);
+    Text& thanks = add_price(page, "sold_out", icons::check,
+                             page.tr("모두 보유하고 있습니다.", "You own everything here."), styles::heading);
     show_while(thanks, [&page, &thanks] {
         return std::ranges::none_of(page.shown_children(), [&thanks](Widget* child) { return child != &thanks; });
     });
@@ -116,12 +132,14 @@ Widget& add_shop_page(Window& window, Tabs& tabs, std::string name, Flow::Kind k
 }
 
 void add_stamps(Market& market, GameManger& game) {
-    const Artwork pictures[stamp_count]{icons::fast_forward, icons::gold, icons::automatic, icons::calendar, icons::flag,
-                                        icons::fast_forward, icons::shield, icons::automatic, icons::gold};
+    const Artwork pictures[stamp_count]{icons::fast_forward, icons::gold,      icons::automatic,
+                                        icons::calendar,     icons::flag,      icons::fast_forward,
+                                        icons::shield,       icons::automatic, icons::gold};
     for (int stamp = 0; stamp < stamp_count; ++stamp) {
-        Button& button = add_icon_button(hud_place(game.scene(), HudPlace::stamps), numbered("stamp", stamp), pictures[stamp],
-                                         stamp < stamp_alliance_speed ? Tone::purple : Tone::blue,
-                                         [&game, stamp] { game.context_pack(stamp); }, sized(touch_size, touch_size));
+        Button& button = add_icon_button(
+            hud_place(game.scene(), HudPlace::stamps), numbered("stamp", stamp), pictures[stamp],
+            stamp < stamp_alliance_speed ? Tone::purple : Tone::blue, [&game, stamp] { game.context_pack(stamp); },
+            sized(touch_size, touch_size));
         button.skin.radius = touch_size;
         button.hide();
         market.Pack_stemp[stamp] = &button.object();
@@ -131,7 +149,10 @@ void add_stamps(Market& market, GameManger& game) {
 }  // namespace
 
 void build_shop(GameManger& game) {
-    Window& window = add_spending_window(game.scene(), "market", {.title = game.tr("상점", "Shop"), .icon = icons::shop, .on_close = [&game] { game.OpenMarket(toggle_market); }});
+    Window& window = add_spending_window(game.scene(), "market",
+                                         {.title = game.tr("상점", "Shop"), .icon = icons::shop, .on_close = [&game] {
+                                              game.OpenMarket(toggle_market);
+                                          }});
     auto& market = window.object().add<Market>();
     Tabs& tabs = add_side_tabs(window, {{"gems", game.tr("보석", "Gems"), icons::gem},
                                         {"gold", game.tr("골드", "Gold"), icons::gold},

@@ -66,13 +66,16 @@ private:
         Widget& offer = add_offer_column(*row.notweapon, "gold", gold_width);
         // The bulk button has a place of its own, so that nothing moves under a finger when it appears.
         Widget& buttons = add_group(offer, "buttons", tall(button_height));
-        Button& level = add_price_button(buttons, numbered("level", index), game.tr("레벨 올리기", "Level up"), icons::gold, {}, Tone::green, sized(level_button_width, stretch, Anchor::left));
+        Button& level =
+            add_price_button(buttons, numbered("level", index), game.tr("레벨 올리기", "Level up"), icons::gold, {},
+                             Tone::green, sized(level_button_width, stretch, Anchor::left));
         level.on_click = std::bind_front(&GameManger::ItemGoldClick, &game, index);
         level.on_press = std::bind_front(&UpgradeList::OnPointerDownDelegate, &list, index);
         level.on_release = std::bind_front(&UpgradeList::OnPointerUpDelegate, &list);
         row.Gold = level;
 
-        Button& bulk = add_price_button(buttons, numbered("bulk", index), "up", icons::gold, {}, Tone::gold, sized(bulk_button_width, stretch, Anchor::right));
+        Button& bulk = add_price_button(buttons, numbered("bulk", index), "up", icons::gold, {}, Tone::gold,
+                                        sized(bulk_button_width, stretch, Anchor::right));
         bulk.on_click = std::bind_front(&GameManger::ItemGoldClick100, &game, index);
         bulk.on_press = std::bind_front(&UpgradeList::Gold_100Down, &list, index);
         bulk.on_release = std::bind_front(&UpgradeList::Gold_100Up, &list);
@@ -118,8 +121,10 @@ private:
     void add_grade() {
         Widget& offer = add_offer_column(card, "gems", gem_width);
         const Spot spot = sized(300, button_height);
-        row.Gem = add_price_button(offer, numbered("grade", index), "grade", icons::gem, std::bind_front(&GameManger::ItemGemClick, &game, index), Tone::purple, spot);
-        Text& complete = add_badge(offer, numbered("complete", index), "MAX", Tone::gold, {{240, button_height - 24}, Anchor::centre, {}, {0, 12}});
+        row.Gem = add_price_button(offer, numbered("grade", index), "grade", icons::gem,
+                                   std::bind_front(&GameManger::ItemGemClick, &game, index), Tone::purple, spot);
+        Text& complete = add_badge(offer, numbered("complete", index), "MAX", Tone::gold,
+                                   {{240, button_height - 24}, Anchor::centre, {}, {0, 12}});
         complete.icon = icons::star;
         complete.style.size = 42;
         row.Complete = complete.parent();

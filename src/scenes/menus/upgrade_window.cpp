@@ -46,14 +46,16 @@ void add_next_tower_line(Widget& page, GameManger& game) {
         },
         [&line](int wave) {
             line.set_shown(wave > 0);
-            line.set(fmt::format(fmt::runtime(line.tr("다음 타워는 {} 웨이브에 열립니다.", "The next tower opens at wave {}.")), wave));
+            line.set(fmt::format(
+                fmt::runtime(line.tr("다음 타워는 {} 웨이브에 열립니다.", "The next tower opens at wave {}.")), wave));
         });
 }
 
 }  // namespace
 
 void build_upgrade_window(GameManger& game) {
-    Window& window = add_spending_window(game.scene(), "upgrades", {.icon = icons::upgrade, .on_close = [&game] { game.OpenUpgradeList(no_tab); }});
+    Window& window = add_spending_window(
+        game.scene(), "upgrades", {.icon = icons::upgrade, .on_close = [&game] { game.OpenUpgradeList(no_tab); }});
     auto& list = window.object().add<UpgradeList>();
     list.upgrade_text = window.title();
     add_tab_strip(window, list, game);

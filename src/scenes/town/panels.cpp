@@ -90,13 +90,15 @@ void build_town_panel(Scene& scene, Citizen_Manager& ledger) {
     Tabs& tabs = add_tabs(window.body(), "tabs",
                           {{"townsfolk", scene.tr("주민", "Townsfolk"), icons::citizen},
                            {"workers", scene.tr("일꾼", "Workers"), icons::hammer},
-                           {"training", scene.tr("훈련", "Training"), icons::sword}},
+                           {"training", scene.tr("훈련", "Training"), icons::sword},
+                           {"slimes", scene.tr("슬라임", "Slimes"), icons::slime}},
                           [request](int page) { request(TownWindow::show_page + page)(); });
     window.object().add<TownWindow>().tabs = tabs;
     const std::array shelves{&add_row(tabs.add_page(window.body(), "townsfolk_page"), "wares", Spot{}),
                              &add_row(tabs.add_page(window.body(), "workers_page"), "wares", Spot{})};
+    // The menus fill these two.
     tabs.add_page(window.body(), "training_page");
-    // PENDING(menus): the training rows, on scene.sole<TownWindow>().tabs->pages[TownWindow::training_page]
+    tabs.add_page(window.body(), "slime_page");
 
     for (int slot = 0; slot < town_slot_count; ++slot) {
         const bool for_gems = slot == town_traders;
