@@ -27,6 +27,17 @@ TEST(Frame, DragsMoveTheCameraWithinLimitsAndOnlyFromTheWorld) {
     EXPECT_EQ(camera_of(game), layout::front_camera.position);
 }
 
+TEST(Frame, TheBackKeyOpensAndClosesTheOptionsOverAnyPanel) {
+    PlayedGame game;
+    game.tap("open_raids");
+    game.back();
+    EXPECT_FALSE(game.sees("raids"));
+    EXPECT_FALSE(game.sole<frame>().Drag_flag);
+    game.back();
+    EXPECT_TRUE(game.sole<frame>().Drag_flag);
+    EXPECT_TRUE(game.can_tap("start"));
+}
+
 TEST(Frame, TheCameraFollowsAUnitUntilTheRoundEnds) {
     Battlefield game;
     Object& unit = game.scene().add("unit");

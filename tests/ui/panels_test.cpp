@@ -2,6 +2,7 @@
 
 #include "core/research.h"
 #include "core/save_record.h"
+#include "platform/services/settings.h"
 #include "platform/widgets/canvas.h"
 #include "support/played_game.h"
 #include "ui/nickname_panel.h"
@@ -69,6 +70,28 @@ TEST(Achievements, AreClaimedOnceAndOnlyWhenEarned) {
         "tap open_achievements\ntap goal_0/claim\ntap goal_1/claim\ntap goal_7/claim\ntap goal_8/claim\ntap close");
     EXPECT_EQ(game.state().gem, 90) << "wave 10 and the turtles";
     EXPECT_FALSE(game.sees("upjosk"));
+}
+
+TEST(CodeBox, GivesEachSetCodesPresentOnceAndAnUnsetCodeMatchesNothing) {
+    PlayedGame game("", {.adjust_settings = [](Settings& settings) { settings.present_codes = {"", "acorn", ""}; }});
+    for (const auto& [typed, answer] : {std::pair("", "wrong code"), std::pair("Acorn", "wrong code"),
+                                        std::pair("acorn", "You got 100 gems!"), std::pair("acorn", "already got it.")}) {
+        open(game, "code_box");
+        game.tap("entry/input");
+        game.type(typed);
+        game.tap("submit");
+        EXPECT_EQ(game.caption("answer"), answer);
+    }
+    EXPECT_EQ(game.state().gem, 100);
+    EXPECT_EQ(game.state().present_code, (std::array{0, 1, 0}));
+}
+
+TEST(SlimeRewards, AClaimedButtonIsGone) {
+    PlayedGame game(R"("SAchievements": [499, 10])");
+    open(game, "slimes");
+    game.play("tap goal_0/claim\ntap goal_1/claim\ntap goal_5/claim");
+    EXPECT_EQ(game.state().gem, 270);
+    EXPECT_FALSE(game.sees("goal_5/claim"));
 }
 
 TEST(Nickname, IsTrimmedAndMustHaveTwoLetters) {
