@@ -1,6 +1,8 @@
 #include "ui/tutorial_manger.h"
 
 #include "core/game_manger.h"
+#include "menus/placement.h"
+#include "menus/subject.h"
 #include "online/account/glogin.h"
 #include "online/account/milestones.h"
 #include "platform/scene/scene.h"
@@ -12,11 +14,6 @@
 namespace {
 
 constexpr double first_citizen_price = 200;
-
-// The pages of the two lists.
-constexpr int tower_page = 0;
-constexpr int squad_page = 1;
-constexpr int hero_page = 2;
 
 bool is_about_town(int step) {
     return step >= step_open_town && step <= step_buy_marketer;
@@ -72,15 +69,15 @@ int tutorialManger::due_step() const {
     const auto next_if = [step](bool done) { return done ? step + 1 : step; };
     switch (step) {
         case step_place_tower:
-            return game.Placepage != tower_page ? step_open_placement : next_if(game.has_tower(tower_stone));
-        case step_open_squads: return game.Placepage != tower_page ? step_open_placement : step;
+            return game.Placepage != page_towers ? step_open_placement : next_if(game.has_tower(tower_stone));
+        case step_open_squads: return game.Placepage != page_towers ? step_open_placement : step;
         case step_place_squad:
-            return game.Placepage != squad_page ? step_open_placement
-                                                : next_if(std::ranges::count(game.farminfo, minimi_sword) > 0);
+            return game.Placepage != page_squads ? step_open_placement
+                                                 : next_if(std::ranges::count(game.farminfo, minimi_sword) > 0);
         case step_buy_castle_level:
-        case step_open_heroes: return game.Listpage != tower_page ? step_open_upgrades : step;
+        case step_open_heroes: return game.Listpage != tab_towers ? step_open_upgrades : step;
         case step_buy_hero_grade:
-            return game.Listpage != hero_page ? step_open_upgrades : next_if(game.hero_util_up[minimi_sword] > 1);
+            return game.Listpage != tab_heroes ? step_open_upgrades : next_if(game.hero_util_up[minimi_sword] > 1);
         case step_start_wave:
         case step_start_second_wave: return next_if(game.round_running());
         case step_watch_wave:
@@ -102,7 +99,7 @@ void tutorialManger::on_late_frame() {
     // The menus' own close buttons do nothing meanwhile, so the tutorial closes what it is done with.
     const int step = Tutoindex();
     const bool wants_no_list = allows_round() || step == step_open_placement || step == step_open_upgrades;
-    if (wants_no_list && (game.Listpage >= 0 || game.Placepage >= 0)) {
+    if (wants_no_list && (game.Listpage != no_tab || game.Placepage != no_page)) {
         game.CloseList(keep_none);
         game.BGMcontrol->Drag_flag = true;
     }

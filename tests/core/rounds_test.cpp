@@ -20,6 +20,12 @@ TEST(RoundFlow, OnlyAWonWaveAdvancesAndTheMenusAreAwayMeanwhile) {
     EXPECT_EQ(game.state().round, 21);
 }
 
+TEST(RoundFlow, ACastleLevelShowsOnTheMainScreenAtOnce) {
+    PlayedGame game;
+    game.play("tap menus/upgrade\ntap level_0\ntap close");
+    EXPECT_EQ(game.caption("wall/bar/text"), "110");
+}
+
 TEST(RoundFlow, ClosedBattlesAreRefusedBeforeAnythingStarts) {
     Battlefield game(R"("Sround": 59, "SGold_time": 3, "SBoss_Kill": [0, 4])");
     game.state().BossRound(raid_code(boss_crab, 2));

@@ -74,8 +74,9 @@ TEST(Achievements, AreClaimedOnceAndOnlyWhenEarned) {
 
 TEST(CodeBox, GivesEachSetCodesPresentOnceAndAnUnsetCodeMatchesNothing) {
     PlayedGame game("", {.adjust_settings = [](Settings& settings) { settings.present_codes = {"", "acorn", ""}; }});
-    for (const auto& [typed, answer] : {std::pair("", "wrong code"), std::pair("Acorn", "wrong code"),
-                                        std::pair("acorn", "You got 100 gems!"), std::pair("acorn", "already got it.")}) {
+    for (const auto& [typed, answer] :
+         {std::pair("", "wrong code"), std::pair("Acorn", "wrong code"), std::pair("acorn", "You got 100 gems!"),
+          std::pair("acorn", "already got it.")}) {
         open(game, "code_box");
         game.tap("entry/input");
         game.type(typed);

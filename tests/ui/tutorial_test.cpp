@@ -19,9 +19,9 @@ public:
         if (!lesson) return;
         const auto [target, drop] = sole<TutorialGuide>().aim_of(*lesson);
         if (drop) return drag(place_of(*target), place_of(*drop));
-        if (target) return tap(place_of(*target));
-        if (can_tap("speech/next")) return tap("speech/next");
-        if (can_tap("close")) tap("close");
+        if (target) tap(place_of(*target));
+        if (lesson->has_next_button) tap("speech/next");
+        if (!target && can_tap("close")) tap("close");
         wait_for([this] { return !state().round_running(); }, 120);
     }
 

@@ -71,6 +71,11 @@ std::string TestWall::health_text() const {
                             : fmt::format("{:.0f}", std::round(Health));
 }
 
+/// Between rounds the health follows the castle's level, so that a purchase shows at once.
+void TestWall::on_frame() {
+    if (Defeat && !pending_end_.pending()) refill();
+}
+
 void TestWall::refill() {
     const int by_level = base_health + health_per_level * gameManger->tower_damage_up[castle_index];
     Health = origin = float(by_level) * gameManger->wall_health_factor();

@@ -44,6 +44,7 @@ public:
 
 private:
     void on_create() override { refill(); }
+    void on_frame() override;
 
     void refill();
     void mend(float share);

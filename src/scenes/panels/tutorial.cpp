@@ -9,7 +9,7 @@ using namespace theme;
 
 namespace {
 
-constexpr Skin ring_skin{.radius = 34, .border = 9, .border_colour = colours::gold};
+constexpr Skin ring_skin{.radius = 34, .border = 9, .border_colour = rgb(0xff5a2e)};
 
 }  // namespace
 
