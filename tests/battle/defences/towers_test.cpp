@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "battle/defences/electric.h"
+#include "battle/defences/heal_beam.h"
 #include "battle/defences/laser.h"
 #include "battle/defences/set_upgread.h"
 #include "battle/defences/test_wall.h"
