@@ -2,6 +2,7 @@
 
 #include "battle/allies/hero_effects.h"
 #include "battle/allies/minimi_shots.h"
+#include "battle/bosses/lasor_crab.h"
 #include "battle/damage_source.h"
 #include "battle/defences/heal_beam.h"
 #include "content/kit/palette.h"
@@ -161,8 +162,9 @@ void CharAlly::on_trigger_stay(Object& other) {
     if (const auto* beam = other.get<LowPolyHear>()) {
         Heal = true;
         Damage_unit(-heal_beam_share * beam->Damage);
+    } else if (const auto* laser = other.get<Lasor_Crab>()) {
+        Damage_unit(laser->Damage);
     }
-    // PENDING(bosses): else if (const auto* laser = other.get<Lasor_Crab>()) Damage_unit(laser->Damage);
 }
 
 void CharAlly::on_trigger_exit(Object& other) {

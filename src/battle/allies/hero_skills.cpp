@@ -31,7 +31,7 @@ constexpr float meteor_share = 0.7f;
 constexpr int tornado_count = 5;
 
 // How far up the field from the hero each skill is centred.
-constexpr float swords_ahead = 2, field_ahead = 7, tornadoes_ahead = 2;
+constexpr float swords_ahead = 1.5f, field_ahead = 7, tornadoes_ahead = 1.5f;
 
 /// The first of a hero's two extra effects is that of grade 2.
 Object* item_at(const std::vector<Object*>& items, int grade) {
@@ -77,12 +77,12 @@ void CharAlly::end_cooldown() {
     Skill_Cool = false;
 }
 
-/// What is placed stays put while the hero moves on, and keeps clear of the field's sides.
+/// What is placed stays put while the hero moves on, and keeps clear of the field's sides and of the enemy's gate.
 void CharAlly::place_ahead(Object& effects, float distance) const {
-    constexpr float leeway = 4;
+    constexpr float leeway = 3, last_z = 19;
     const float middle = layout::field.centre.x;
-    effects.set_position(
-        layout::on_field(std::clamp(position().x, middle - leeway, middle + leeway), position().z + distance));
+    const float x = std::clamp(position().x, middle - leeway, middle + leeway);
+    effects.set_position(layout::on_field(x, std::min(position().z + distance, last_z)));
 }
 
 void CharAlly::Roar() {

@@ -115,7 +115,8 @@ const Effect ice_slam{"allies/ice_slam", patch_of(palette::ice_light.with_alpha(
                                              surge_of(Sprite::snowflake, palette::ice_light, 12, 0.6f, 2.4f)};
 
 const Effect golem_rage{"allies/golem_rage", pillar_of(palette::gold, 2, 0.7f) + scaled(aura_of(palette::gold), 2)};
-const Effect fire_aura{"allies/fire_aura", ring_aura_of(palette::fire, Sprite::flame, 0.9f, 0.9f)};
+const Effect fire_aura{"allies/fire_aura", ring_aura_of(palette::fire, Sprite::flame, 0.5f, 0.9f) +
+                                               scaled(flames_of(palette::fire_light, palette::fire), 1.3f)};
 const Effect ice_aura{"allies/ice_aura", ring_aura_of(palette::ice_light, Sprite::snowflake, 0.5f, 2.4f)};
 
 }  // namespace effects

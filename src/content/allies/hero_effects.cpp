@@ -21,37 +21,30 @@ Emitters fountain_of(Sprite sprite, Colour colour, int count, float size, float 
              .swirl = 200}};
 }
 
-/// It burns for five seconds and dies down by the seventh. The middle is as much as the field has room to show.
-Emitters field_of_fire(float radius, float flames) {
-    constexpr float burning_time = 5;
-    const Emitters fire{{.sprite = Sprite::flame,
-                         .rate = flames,
-                         .life = {0.6f, 1},
-                         .size = {0.7f, 1.5f},
-                         .grow = 0.45f,
-                         .colour = palette::fire_light.mixed(palette::fire, 0.6f),
-                         .end_colour = palette::fire_dark,
-                         .additive = true,
-                         .from = Birthplace::disc,
-                         .radius = radius,
-                         .offset = {0, 0.35f, 0},
-                         .speed = {0.3f, 0.9f},
-                         .cone = 8,
-                         .gravity = -1.6f,
-                         .fade_in = 0.2f},
-                        {.rate = flames / 2,
-                         .life = {1, 1.8f},
-                         .size = {0.12f, 0.24f},
-                         .colour = palette::fire_light,
-                         .end_colour = palette::fire,
-                         .additive = true,
-                         .from = Birthplace::disc,
-                         .radius = radius,
-                         .speed = {1.5f, 3},
-                         .cone = 20,
-                         .swirl = 15}};
-    return patch_of(palette::fire_dark.with_alpha(0.55f), 1.25f * radius, 7) + sigil_of(palette::fire, radius, 7) +
-           wave_of(palette::fire_light, radius, 0.7f) + lasting(fire, burning_time);
+/// Bonfires that catch from the middle of a circle outwards. They burn for five seconds, and the ground has cooled by
+/// the seventh.
+Emitters field_of_fire(float radius, int bonfires) {
+    constexpr float burning_time = 5, golden_angle = 137.5f;
+    Emitters fire{{.rate = 5 * radius,
+                   .life = {1, 1.8f},
+                   .size = {0.14f, 0.26f},
+                   .colour = palette::fire_light,
+                   .end_colour = palette::fire,
+                   .additive = true,
+                   .from = Birthplace::disc,
+                   .radius = radius,
+                   .speed = {1.5f, 3},
+                   .cone = 20,
+                   .swirl = 15}};
+    for (int i = 0; i < bonfires; ++i) {
+        const float out = std::sqrt((float(i) + 0.5f) / float(bonfires));
+        const Vec3 place = euler(0, golden_angle * float(i), 0) * axis_z * (0.85f * radius * out);
+        fire = fire + shifted(scaled(flames_of(palette::fire_light, palette::fire), 1.2f + 0.3f * float(i % 3)), place,
+                              0.5f * out);
+    }
+    return patch_of(palette::fire_dark.with_alpha(0.6f), 1.25f * radius, 7) +
+           sigil_of(palette::fire.with_alpha(0.7f), radius, 7) + wave_of(palette::fire_light, radius, 0.7f) +
+           lasting(fire, burning_time);
 }
 
 Emitters ring_of_thunder() {
@@ -118,8 +111,8 @@ const Effect meteor_call{"allies/meteor_call", sigil_of(palette::fire, 2, 2.2f) 
                                                    fountain_of(Sprite::star, palette::fire_light, 26, 0.6f, 1.3f) +
                                                    wave_of(palette::fire, 4, 0.6f)};
 
-const Effect burning_field{"allies/burning_field", field_of_fire(6.5f, 60)};
-const Effect great_burning_field{"allies/great_burning_field", field_of_fire(9, 120)};
+const Effect burning_field{"allies/burning_field", field_of_fire(6.5f, 12)};
+const Effect great_burning_field{"allies/great_burning_field", field_of_fire(9, 22)};
 
 const Effect charge_call{
     "allies/charge_call",

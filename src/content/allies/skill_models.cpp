@@ -37,7 +37,9 @@ ModelData circling(const Shape& ring, float period) {
 }
 
 ModelData ward(int grade, int shields, float radius) {
-    return circling(shield(grade).scaled(1.2f + 0.5f * grade).glowing(0.5f).at(0, 0.9f, 0).ring(shields, radius), 3);
+    return circling(
+        shield(grade).scaled(0.8f + 0.3f * grade).glowing(0.6f).translucent(0.85f).at(0, 0.6f, 0).ring(shields, radius),
+        3);
 }
 
 }  // namespace
@@ -65,11 +67,11 @@ const Model tornado{
         Tracks whirl;
         for (int i = 0; i < layers; ++i) {
             const float share = float(i) / (layers - 1), radius = 0.22f + 1.35f * share * (0.4f + 0.6f * share);
-            const Colour colour = i % 2 ? palette::white : palette::wind.mixed(palette::teal, 0.3f);
+            const Colour colour = i % 2 ? palette::white : palette::wind.mixed(palette::cyan, 0.6f);
             const std::string bone = "layer_" + std::to_string(i);
-            const Shape streaks = gust(radius, 0.48f * i, 0.2f, 70.f * i, colour) +
-                                  gust(0.75f * radius, 0.48f * i + 0.15f, 0.3f, 70.f * i + 180, colour.shaded(0.85f));
-            model.part(bone, "root", {}, streaks.glowing(0.55f).translucent(0.85f));
+            const Shape streaks = gust(radius, 0.48f * i, 0.12f, 70.f * i, colour) +
+                                  gust(0.75f * radius, 0.48f * i + 0.15f, 0.2f, 70.f * i + 180, colour.shaded(0.85f));
+            model.part(bone, "root", {}, streaks.glowing(0.55f).translucent(0.7f));
             whirl.push_back(spin(bone, axis_y, i < layers / 2 ? -4 : -3));
             whirl.push_back(drift(bone, {0.28f * share, 0, 0.28f * share}, 1, 0.6f * share));
         }
@@ -77,7 +79,7 @@ const Model tornado{
     }};
 
 const Model shield_ward{"allies/skills/shield_ward", [] { return ward(2, 4, 1.5f); }};
-const Model great_shield_ward{"allies/skills/great_shield_ward", [] { return ward(3, 7, 2.3f); }};
+const Model great_shield_ward{"allies/skills/great_shield_ward", [] { return ward(3, 6, 2.1f); }};
 
 const Model stone_spikes{"allies/skills/stone_spikes", [] {
                              const auto fang = [](float height, float lean) {

@@ -6,8 +6,8 @@ namespace {
 
 constexpr float buff_time = 15;
 
-Emitters bead_of(Colour colour, float size) {
-    return {{.sprite = Sprite::ball, .rate = 12, .life = 0.2f, .size = size, .colour = colour, .fade_in = 0}};
+Emitters core_of(Colour colour, float size) {
+    return {{.rate = 16, .life = 0.2f, .size = 2 * size, .colour = colour, .additive = true, .fade_in = 0}};
 }
 
 /// A ring round the feet, which tells a buffed minimi in a crowd.
@@ -24,10 +24,10 @@ Emitters halo_of(Colour colour) {
 
 }  // namespace
 
-const Effect spell_orb{"allies/spell_orb", scaled(orb_of(palette::arcane), 0.75f) + bead_of(palette::ice_light, 0.24f)};
+const Effect spell_orb{"allies/spell_orb", scaled(orb_of(palette::arcane), 0.75f) + core_of(palette::ice_light, 0.24f)};
 const Effect spell_burst{"allies/spell_burst", magic_burst_of(palette::arcane) + sparks_of(palette::friend_light)};
 const Effect healing_orb{"allies/healing_orb",
-                         scaled(orb_of(palette::heal), 0.7f) + bead_of(palette::heal_light, 0.2f)};
+                         scaled(orb_of(palette::heal), 0.7f) + core_of(palette::heal_light, 0.2f)};
 
 const Effect charged_muzzle{"allies/charged_muzzle", Emitters{{.sprite = Sprite::bolt,
                                                                .count = 3,

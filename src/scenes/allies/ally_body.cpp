@@ -28,5 +28,6 @@ CharAlly& add_fighter(Object& parent, std::string name, const AllyBody& body, co
 }
 
 HealthBar& add_health_bar(Object& unit, const AllyBody& body) {
-    return unit.add_child("health", axis_y * (body.height + 0.5f)).add<HealthBar>(HealthBar::ally, 2 * body.radius);
+    return unit.add_child("health", axis_y * (1.25f * body.height + 0.3f))
+        .add<HealthBar>(HealthBar::ally, 2 * body.radius);
 }

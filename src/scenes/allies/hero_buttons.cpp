@@ -10,7 +10,7 @@ using namespace theme;
 
 namespace {
 
-constexpr Colour cooling_tint = rgb(0x4a4a58);
+constexpr Colour cooling_tint = rgb(0x777788);
 
 void add_skill_button(Widget& row, CharAlly& hero, int troop) {
     const GameManger& state = row.scene().sole<GameManger>();

@@ -13,11 +13,11 @@
 namespace {
 
 /// The first five fall at grade 2.
-constexpr Vec3 sword_markers[]{{0, 0, 1},    {3, 0, -1.5f},   {-3, 0, 3.5f}, {3, 0, 3.8f},   {-3, 0, -1.2f},
-                               {0, 0, 6.5f}, {5.2f, 0, 1.2f}, {-5.2f, 0, 1}, {0.5f, 0, 9.5f}};
+constexpr Vec3 sword_markers[]{{0, 0, 0},    {2.6f, 0, -2.4f}, {-2.8f, 0, 2.8f}, {2.4f, 0, 2.2f}, {-3, 0, -2.2f},
+                               {0, 0, 4.6f}, {4.8f, 0, -0.4f}, {-5.4f, 0, 0.6f}, {0.4f, 0, -4.6f}};
 constexpr Vec3 sword_start{0, 7, 0};
 
-constexpr Vec3 tornado_places[]{{3.8f, 0, -1.5f}, {-3.8f, 0, -2.5f}, {3.5f, 0, 4.5f}, {-3.5f, 0, 6}, {0, 0, 1.5f}};
+constexpr Vec3 tornado_places[]{{3.6f, 0, -3.6f}, {-3.6f, 0, -3}, {3.2f, 0, 2.4f}, {-3.8f, 0, 4}, {0, 0, 0}};
 
 }  // namespace
 
