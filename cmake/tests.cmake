@@ -46,3 +46,7 @@ foreach(journey ${journeys})
 endforeach()
 
 add_test(NAME layers COMMAND ${CMAKE_SOURCE_DIR}/tests/check_layers WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+
+add_test(NAME real_window
+    COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/click_window ${CMAKE_BINARY_DIR})
+set_tests_properties(real_window PROPERTIES RUN_SERIAL ON TIMEOUT 300 ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
