@@ -1,3 +1,4 @@
+#include "battle/allies/troops.h"
 #include "battle/defences/defences.h"
 #include "core/game_manger.h"
 #include "menus/menu_manners.h"
@@ -39,7 +40,7 @@ void GameManger::ItemGemClick(int index) {
 void GameManger::GemUp(int tab) {
     if (tab != tab_squads) BGMcontrol->SoundUi(Sound_clip::upgrade);
     if (tab != tab_heroes) scene().sole<Defences>().dress();
-    // PENDING(allies): for tab_heroes and tab_weapons, dress the heroes and squads by their grades
+    if (tab == tab_heroes || tab == tab_weapons) scene().sole<Troops>().dress(*this);
     if (tab == tab_weapons) PickGemClick(Mine::dress_only);
 }
 

@@ -1,33 +1,20 @@
 #include "battle/allies/char_ally.h"
 #include "battle/allies/troops.h"
-#include "content/allies/troops.h"
 #include "core/game_manger.h"
-#include "kingdom/population/riders.h"
-#include "platform/animation/animator.h"
-#include "platform/visuals/model_view.h"
 #include "ui/frame.h"
 
 namespace {
-
-void wear(Object& figure, const Model& model) {
-    figure.need<Animator>().set_model(model);
-    figure.need<ModelView>().model = &model;
-}
 
 void field_hero(const GameManger& state, CharAlly& hero, int troop) {
     hero.SetUp(state.hero_health(troop), state.hero_damage(troop), state.iteminfo[item_troop_health]);
     hero.Heros_up = state.hero_util_up[troop];
     hero.end_cooldown();
-    wear(hero.object(), models::hero(troop, hero.Heros_up));
-    if (hero.horse) wear(hero.horse->object(), models::hero_mount(hero.Heros_up));
-    models::equip(hero.object().need<ModelView>(), troop, state.weapon_up[troop]);
     hero.object().set_position(hero.post).set_yaw(0).restart();
 }
 
 void field_minimi(const GameManger& state, CharAlly& minimi, int troop) {
     Random& random = state.random();
     minimi.SetUp(state.squad_health(troop), state.squad_damage(troop), state.iteminfo[item_troop_health]);
-    models::equip(minimi.object().need<ModelView>(), troop, state.weapon_up[troop]);
     minimi.object().set_position({random.range(3.f, 20.f), minimi.post.y, random.range(3.f, 6.f)}).set_yaw(0).restart();
 }
 
@@ -35,6 +22,7 @@ void field_minimi(const GameManger& state, CharAlly& minimi, int troop) {
 
 void GameManger::ready_allies() {
     const Troops& troops = scene().sole<Troops>();
+    troops.dress(*this);
     for (int slot = 0; slot < unit_slot_count; ++slot) {
         const int troop = troop_on(slot);
         if (troop == empty_slot || troop == minimi_archer) continue;

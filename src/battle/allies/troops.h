@@ -7,6 +7,7 @@
 #include "platform/scene/component.h"
 
 class CharAlly;
+struct PlayerState;
 
 /// The roll of the player's field army, on the field or not. The archers, who keep to the wall, have no entries.
 class Troops : public Component {
@@ -15,6 +16,8 @@ public:
 
     /// The heroes, the squads and the golems: those who fight as a raid party and follow its orders.
     std::vector<CharAlly*> raid_party() const;
+    /// Gives every hero the body and the mount of his grade, and every troop the weapon of its own.
+    void dress(const PlayerState& state) const;
     /// Moves the camera on to the next hero on the field, and from the last one back to the battle view.
     void follow_next_hero();
 

@@ -4,7 +4,9 @@
 #include "battle/defences/defences.h"
 #include "battle/defences/test_wall.h"
 #include "battle/enemies/enemy_gate.h"
+#include "content/allies/troops.h"
 #include "parade_ground.h"
+#include "platform/visuals/model_view.h"
 #include "ui/camera_rig.h"
 #include "ui/frame.h"
 
@@ -79,6 +81,7 @@ TEST_F(AlliedRounds, EverySkillIsCastByItsButtonAndByItselfAtEveryGrade) {
             start_with(troop);
             game.step(2);
             ASSERT_FALSE(leader.Skill_Cool);
+            EXPECT_EQ(leader.object().need<ModelView>().model, &models::hero(troop, grade));
             game.tap(fmt::format("{}_hero_skill", name));
             EXPECT_TRUE(leader.Skill_Cool && leader.Skill->active());
 
