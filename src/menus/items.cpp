@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int gems_per_item_level = 500;
+constexpr float unowned_opacity = 0.35f;
 
 /// Puts an item into an item slot, taking it out of the other one. An item that is there already, or is not owned,
 /// leaves the slot empty. Whatever comes of it, the bonus squad stands down.
@@ -66,6 +67,7 @@ void Item_script::setting_itemOn() {
         item->picture->colour = lit ? theme::colours::white : theme::colours::locked;
         item->object().need<Image>().skin = item->index == index ? theme::skins::chosen_card : theme::skins::card;
         item->level->parent()->set_shown(!passive);
+item->level->parent()->opacity = lit ? 1 : unowned_opacity;
         if (!passive) item->level->set(std::to_string(GM->item_return(equip)));
         for (int slot = 0; slot < std::ssize(item->marks); ++slot)
             item->marks[slot]->set_shown(!passive && GM->select_item[slot] == equip);

@@ -35,6 +35,11 @@ void Mat::set_Text() {
     write_counts(UITrade_s, sold);
 }
 
+void Mat::on_disable() {
+ trade->hide();
+ Swap_gems->hide();
+}
+
 void Mat::write_counts(std::span<Text* const> texts, std::span<const Material_slot> materials) const {
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->set(std::to_string(GAMM->item_material[materials[i]]));
 }

@@ -44,5 +44,7 @@ public:
     void Swap_Gem(int entry);
 
 private:
+    void on_disable() override;
+
     void write_counts(std::span<Text* const> texts, std::span<const Material_slot> materials) const;
 };

@@ -46,7 +46,8 @@ void GameManger::SetUList(int tab) {
     auto& list = scene().sole<UpgradeList>();
     for (const Subject& subject : Subject::offered(*this, tab)) {
         UpgradeItemObj& row = list.UpgradeItemObject(subject);
-        row.write(Language, Occasion::listed);
+        row.object().set_sibling_index(int(list.UpgradeItemList.size()));
+row.write(Language, Occasion::listed);
         list.UpgradeItemList.push_back(&row);
     }
 }
@@ -79,8 +80,8 @@ void UpgradeList::close() {
 
 void UpgradeList::clear_rows() {
     end_holds();
-    UpgradeItemList.clear();
-    UpgradeContent->clear();
+    for (UpgradeItemObj* row : UpgradeItemList) row->object().destroy();
+UpgradeItemList.clear();
     UpgradeContent->scroll_to_start();
 }
 

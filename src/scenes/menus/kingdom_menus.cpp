@@ -63,7 +63,7 @@ TrainingObj& add_training_row(Widget& page, int kind, GameManger& game) {
         sized(230, 104));
     row.AD->caption->icon = icons::video;
     Widget& mark = *add_badge(*row.obj, "running", game.tr("훈련 중", "Training"), Tone::green,
-                              at(Anchor::top, {0, -16}, {fit, 38}))
+                              at(Anchor::top, {0, -16}, {136, 38}))
                         .parent();
     mark.hide();
     game.scene().sole<RewardADS>().adrun[kind] = &mark.object();

@@ -10,10 +10,10 @@ using namespace theme;
 namespace {
 
 /// To the right, so that the wall stays in sight and a tower is seen to go up.
-constexpr Spot window_spot = at(Anchor::right, {14, 0}, {1250, 1056});
-constexpr int cards_in_a_line = 7;
-constexpr float card_height = 158;
-constexpr float slot_height = 356;
+constexpr Spot window_spot = at(Anchor::right, {14, 0}, {1110, 1056});
+constexpr int cards_in_a_line = 5;
+constexpr float card_height = 160;
+constexpr float slot_height = 346;
 
 PlaceItemObj& add_picture(Widget& column, Spot portrait, float star_size, float name_size) {
     auto& picture = column.object().add<PlaceItemObj>();
@@ -28,7 +28,7 @@ DragDrop& add_place_card(Widget& list, const Subject& subject, int language) {
     Image& card = add_card(list, numbered("card", subject.index), tall(card_height));
     card.padding = {6, 6, 6, 8};
     card.flow.gap = 5;
-    PlaceItemObj& picture = add_picture(card, {}, 30, 23);
+    PlaceItemObj& picture = add_picture(card, {}, 32, 26);
     picture.write(subject, language);
     return card.object().add<DragDrop>(subject.index, *picture.obj);
 }
@@ -38,9 +38,9 @@ void add_occupied_look(Widget& card, SlotPanel& panel, int slot, GameManger& gam
     look.hide();
     panel.occupied = look;
     Widget& column = add_column(look, "occupant", Spot{});
-    column.flow.gap = 4;
-    panel.picture = add_picture(column, {{stretch, 164}, Anchor::centre, {}, {0, 0, 0, 10}}, 44, 32);
-    panel.up = add_level_tag(*panel.picture->obj, at(Anchor::top_left, {-10, -10}, {fit, 40}));
+    column.flow.gap = 2;
+    panel.picture = add_picture(column, {{stretch, 140}, Anchor::centre, {}, {0, 0, 0, 8}}, 40, 30);
+    panel.up = add_level_tag(column, sized(fit, 36));
     panel.dmg = add_damage(column, inset({14, 0}));
     panel.hp = add_health(column, inset({14, 0}));
     Button& button = add_icon_button(
@@ -75,7 +75,7 @@ SlotPanel& add_slot(Widget& row, std::string_view name, int slot, PlaceList& lis
 
 Widget& add_corner_mark(SlotPanel& panel, std::string name, std::string_view text, Artwork icon) {
     Text& mark = add_badge(panel.object().need<Widget>(), std::move(name), text, Tone::gold,
-                           at(Anchor::bottom_right, {-4, -4}, {fit, 48}));
+                           at(Anchor::top_left, {-6, -6}, {fit, 48}));
     mark.icon = icon;
     return *mark.parent();
 }

@@ -34,18 +34,18 @@ constexpr Ware wares[]{
     {"gems_7", market_coupons, &icons::gift},
     {"gems_8", market_coupons, &icons::gift, 3},
     {"gems_9", market_coupons, &icons::chest},
-    {"auto1", market_packs, &icons::automatic, 1, "영웅이 스스로 스킬을 사용합니다. 영구 적용.",
-     "Heroes cast their skills by themselves. For good."},
-    {"auto2", market_packs, &icons::gold, 2, "적이 주는 골드가 두 배가 됩니다. 영구 적용.",
-     "Foes pay twice the gold. For good."},
-    {"auto3", market_packs, &icons::fast_forward, 1, "2배속이 2.5배속이 됩니다. 영구 적용.",
-     "The fast speed rises from X2 to X2.5. For good."},
+    {"auto1", market_packs, &icons::automatic, 1, "영웅이 50% 확률로 스스로 스킬을 사용합니다.\n영구 적용.",
+     "Heroes cast their skills by themselves, half the time.\nPermanent."},
+    {"auto2", market_packs, &icons::gold, 2, "적이 주는 골드가 두 배가 됩니다.\n영구 적용.",
+     "Foes pay twice the gold.\nPermanent."},
+    {"auto3", market_packs, &icons::fast_forward, 1, "2배속이 2.5배속이 됩니다.\n영구 적용.",
+     "The fast speed rises from X2 to X2.5.\nPermanent."},
     {"auto_pack", market_packs, &icons::chest, 1, "세 가지 패키지를 한 번에, 더 싸게.",
      "All three packs at once, for less."},
     {"dail1", market_passes, &icons::calendar, 1, "그리고 30일 동안 매일 보석 100개와 쿠폰 5장.",
-     "Then 100 gems and 5 coupons a day, for 30 days."},
-    {"dail2", market_passes, &icons::calendar, 2, "그리고 30일 동안 매일 보석 220개와 쿠폰 11장.",
-     "Then 220 gems and 11 coupons a day, for 30 days."},
+     "Then 100 gems and 5 coupons a day."},
+{"dail2", market_passes, &icons::calendar, 2, "그리고 30일 동안 매일 보석 220개와 쿠폰 11장.",
+     "Then 220 gems and 11 coupons a day."},
     {"wave_pick", market_passes, &icons::flag, 1, "30일 동안 폭군의 인장을 답니다.",
      "Wear the Tyrant's stamp for 30 days."},
 };
@@ -131,7 +131,19 @@ Widget& add_shop_page(Window& window, Tabs& tabs, std::string name, Flow::Kind k
     return page;
 }
 
+/// Gives the stamps' grid only the columns that it needs, so that a few of them keep to the screen's edge.
+void keep_snug(Widget& grid) {
+    watch(
+        grid, [&grid] { return std::ranges::count_if(grid.object().children(), &Object::shown); },
+        [&grid, most = grid.flow.columns](auto lit) {
+            grid.flow.columns = std::clamp(int(lit), 1, most);
+            grid.spot.size.x = float(grid.flow.columns) * (touch_size + grid.flow.gap) - grid.flow.gap;
+        });
+}
+
 void add_stamps(Market& market, GameManger& game) {
+    Widget& grid = hud_place(game.scene(), HudPlace::stamps);
+    keep_snug(grid);
     const Artwork pictures[stamp_count]{icons::fast_forward, icons::gold,      icons::automatic,
                                         icons::calendar,     icons::flag,      icons::fast_forward,
                                         icons::shield,       icons::automatic, icons::gold};

@@ -12,10 +12,10 @@ namespace {
 
 constexpr float row_height = 168;
 constexpr float button_height = 100;
-constexpr float level_button_width = 260;
-constexpr float bulk_button_width = 250;
+constexpr float level_button_width = 230;
+constexpr float bulk_button_width = 230;
 constexpr float gold_width = level_button_width + bulk_button_width + 12;
-constexpr float gem_width = 360;
+constexpr float gem_width = 380;
 constexpr Spot name_spot = at(Anchor::top_left, {0, 10}, {stretch, 60});
 constexpr Spot figures_spot = at(Anchor::bottom_left, {0, 14}, {stretch, 52});
 constexpr TextStyle info_style = styles::small.sized(26);
@@ -99,9 +99,10 @@ private:
 
     /// How near a locked grade is.
     void add_hunt(Widget& place) {
-        Widget& hunt = add_column(place, "progress");
+        Widget& hunt = add_column(place, "progress", at(Anchor::top, {}, {stretch, button_height}));
+hunt.flow.gap = 2;
         Text& quarry = add_price(hunt, "quarry", {}, "", styles::body.sized(30), tall(44));
-        Image& gauge = add_gauge(hunt, "gauge", Tone::green, sized(440, 44));
+        Image& gauge = add_gauge(hunt, "gauge", Tone::green, sized(400, 42));
         Text& count = add_gauge_text(gauge);
         watch(
             place, [subject = row.subject] { return subject.lock(); },
@@ -128,7 +129,11 @@ private:
         complete.icon = icons::star;
         complete.style.size = 42;
         row.Complete = complete.parent();
-        row.gems_Info = add_label(offer, "info", "", info_style, Spot{});
+        row.gems_Info = add_label(offer, "info", "", info_style.one_line(), Spot{});
+        if (row.subject.tab != tab_weapons) return;
+        // A weapon's line is long, and runs on to the left where other rows sell levels.
+        row.gems_Info->spot.margin = {-gold_width, 0, (gem_width - spot.size.x) / 2, 0};
+        row.gems_Info->style.align = Anchor::right;
     }
 
     GameManger& game;

@@ -35,11 +35,10 @@ void add_title_buttons(Window& window, UpgradeList& list, GameManger& game) {
         at(Anchor::top_right, {112, 8}, {touch_size, touch_size}));
 }
 
-/// Says when the next tower comes, under the list of those that have.
-void add_next_tower_line(Widget& page, GameManger& game) {
-    Text& line = add_price(page, "next_tower", icons::lock, "", styles::small.sized(30), tall(38));
-    watch(
-        page,
+/// Says when the next tower comes, at the end of the list.
+void add_next_tower_line(Widget& list, GameManger& game) {
+    Text& line = add_price(list, "next_tower", icons::lock, "", styles::body, tall(96));
+    watch(list,
         [&game] {
             const auto next = std::ranges::upper_bound(Rules::towerLock, game.round);
             return game.Listpage == tab_towers && next != Rules::towerLock.end() ? *next : 0;
@@ -63,7 +62,7 @@ void build_upgrade_window(GameManger& game) {
 
     Widget& page = add_column(window.body(), "page", Spot{});
     list.UpgradeContent = add_list(page, "list");
-    add_next_tower_line(page, game);
+    add_next_tower_line(*list.UpgradeContent, game);
     list.ItemWindwo = build_item_page(page);
     list.MaterialWindwo = build_material_page(page);
     build_upgrade_rows(game, list);
