@@ -67,7 +67,7 @@ void Item_script::setting_itemOn() {
         item->picture->colour = lit ? theme::colours::white : theme::colours::locked;
         item->object().need<Image>().skin = item->index == index ? theme::skins::chosen_card : theme::skins::card;
         item->level->parent()->set_shown(!passive);
-item->level->parent()->opacity = lit ? 1 : unowned_opacity;
+        item->level->parent()->opacity = lit ? 1 : unowned_opacity;
         if (!passive) item->level->set(std::to_string(GM->item_return(equip)));
         for (int slot = 0; slot < std::ssize(item->marks); ++slot)
             item->marks[slot]->set_shown(!passive && GM->select_item[slot] == equip);

@@ -36,8 +36,8 @@ void Mat::set_Text() {
 }
 
 void Mat::on_disable() {
- trade->hide();
- Swap_gems->hide();
+    trade->hide();
+    Swap_gems->hide();
 }
 
 void Mat::write_counts(std::span<Text* const> texts, std::span<const Material_slot> materials) const {

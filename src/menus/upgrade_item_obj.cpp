@@ -21,7 +21,7 @@ void UpgradeItemObj::write(int language, Occasion occasion) {
     Gold->price->set(item.gold);
     Gold->set_shown(hired);
     gold_Info->set(item.gold_info);
-gold_Info->set_shown(hired);
+    gold_Info->set_shown(hired);
 
     weapon->set_shown(subject.tab == tab_weapons);
     herobefore->set(item.herobefore);

@@ -47,7 +47,7 @@ void GameManger::SetUList(int tab) {
     for (const Subject& subject : Subject::offered(*this, tab)) {
         UpgradeItemObj& row = list.UpgradeItemObject(subject);
         row.object().set_sibling_index(int(list.UpgradeItemList.size()));
-row.write(Language, Occasion::listed);
+        row.write(Language, Occasion::listed);
         list.UpgradeItemList.push_back(&row);
     }
 }
@@ -81,7 +81,7 @@ void UpgradeList::close() {
 void UpgradeList::clear_rows() {
     end_holds();
     for (UpgradeItemObj* row : UpgradeItemList) row->object().destroy();
-UpgradeItemList.clear();
+    UpgradeItemList.clear();
     UpgradeContent->scroll_to_start();
 }
 

@@ -13,8 +13,8 @@ TEST(Items, MoveBetweenTheSlotsWithTheirMarksAndStayAfterARelaunch) {
         const char* button;
         std::array<int, 2> slots;
     };
-    const Case cases[]{{7, "slot_1", {3, -1}}, {7, "slot_2", {-1, 3}},  {4, "slot_1", {0, 3}}, {7, "slot_2", {0, -1}},
-                       {5, "slot_1", {-1, -1}},  // Not owned.
+    const Case cases[]{{7, "slot_1", {3, -1}}, {7, "slot_2", {-1, 3}},  {4, "slot_1", {0, 3}},
+                       {7, "slot_2", {0, -1}}, {5, "slot_1", {-1, -1}},  // Not owned.
                        {4, "slot_2", {-1, 0}}};
     PlayedGame game(R"("SNewiteminfo": [1, 0, 0, 1])");
     game.play("tap menus/upgrade\ntap tabs/items\ntap item_0\nabsent slot_1\ntap item_5\nabsent slot_1");

@@ -6,7 +6,8 @@ namespace {
 constexpr auto late_game = R"("Sround": 5000, "Sgold": 1e15, "Sgem": 5000, "SAchievements": [3333, 4],
     "Stower_damage_up": [9e6, 9e6, 9e6, 9e6, 9e6, 9e6, 9e6, 9e6, 9e6, 9e6, 9e6, 9e6, 9e6, 9e6],
     "Sunit_damage_up": [9e6, 9e6, 9e6, 9e6, 9e6, 9e6], "Shero_damage_up": [9e6, 9e6, 9e6, 9e6, 9e6, 9e6],
-    "Stower_util_up": [4, 3, 2], "Sweapon_up": [2, 3], "Stowerinfo": [12, 5, 8, -1], "Sfarminfo": [0, -1],
+    "Stower_util_up": [4, 3, 2], "SMinimi_skill2": [0, 20],
+    "Sweapon_up": [2, 3], "Stowerinfo": [12, 5, 8, -1], "Sfarminfo": [0, -1],
     "Sitem_Material": [999999, 999999, 999999, 999999, 999999, 999999, 999999], "SNewiteminfo": [0, 0, 0, 1])";
 
 /// Each line ends on another screen.
@@ -37,7 +38,10 @@ constexpr const char* tour[]{
     "back",
     "tap open_coupon",
     "dismiss\nback\ntap tools/kingdom\ntap open_town\ntap tabs/training",
-    "tap tabs/slimes",
+    "tap troop_0/train\nuntil running 10",
+    "tap troop_1/train",
+    "dismiss\ntap tabs/slimes",
+    "tap town/frame/close\ntap kingdom/Left\ntap kingdom/Left\ntap open_mine\ntap place_0/buy",
 };
 
 TEST(Screens, EveryTextFitsInBothLanguagesOnEveryShape) {
@@ -46,7 +50,8 @@ TEST(Screens, EveryTextFitsInBothLanguagesOnEveryShape) {
             PlayedGame game(late_game, {.language = language, .size = size});
             for (const char* steps : tour) {
                 game.play(steps);
-                EXPECT_EQ(game.clipped_texts(), std::vector<std::string>{}) << language << ", " << size.x << ": " << steps;
+                EXPECT_EQ(game.clipped_texts(), std::vector<std::string>{})
+                    << language << ", " << size.x << ": " << steps;
             }
         }
     }

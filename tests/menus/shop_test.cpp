@@ -37,6 +37,7 @@ TEST(Stamps, FollowThePassesAndTheAlliance) {
     GameManger& state = game.state();
     const auto lit = [&] {
         state.Setting_pack();
+        game.step();
         std::string stamps;
         for (const Object* stamp : game.sole<Market>().Pack_stemp) stamps += stamp->shown() ? '*' : '.';
         return stamps;

@@ -191,15 +191,23 @@ TEST(Menus, InTheTutorialAnswerOnlyWhatTheStepAsks) {
         EXPECT_EQ(state.Tutoindex, step + 1);
     };
     const auto drop = [&](int index) { return [&state, index] { state.Place(0), state.Setplace(index); }; };
-    expect_step(step_open_placement, [&] { state.OpenUpgradeList(0); }, [&] { state.OpenPlaceList(0); });
-    expect_step(step_place_tower, [&] { state.OpenPlaceList(1); }, drop(1));
-    expect_step(step_open_squads, [&] { state.Closeplace(0); }, [&] { state.OpenPlaceList(1); });
-    expect_step(step_place_squad, [&] { state.Place(bonus_unit_slot), state.Setplace(0); }, drop(0));
-    expect_step(step_open_upgrades, [&] { state.OpenPlaceList(0); }, [&] { state.OpenUpgradeList(0); });
-    expect_step(step_buy_castle_level, [&] { state.ItemGoldClick(1); }, [&] { state.ItemGoldClick(0); });
-    expect_step(step_open_heroes, [&] { state.OpenUpgradeList(1); }, [&] { state.OpenUpgradeList(2); });
+    expect_step(
+        step_open_placement, [&] { state.OpenUpgradeList(0); }, [&] { state.OpenPlaceList(0); });
+    expect_step(
+        step_place_tower, [&] { state.OpenPlaceList(1); }, drop(1));
+    expect_step(
+        step_open_squads, [&] { state.Closeplace(0); }, [&] { state.OpenPlaceList(1); });
+    expect_step(
+        step_place_squad, [&] { state.Place(bonus_unit_slot), state.Setplace(0); }, drop(0));
+    expect_step(
+        step_open_upgrades, [&] { state.OpenPlaceList(0); }, [&] { state.OpenUpgradeList(0); });
+    expect_step(
+        step_buy_castle_level, [&] { state.ItemGoldClick(1); }, [&] { state.ItemGoldClick(0); });
+    expect_step(
+        step_open_heroes, [&] { state.OpenUpgradeList(1); }, [&] { state.OpenUpgradeList(2); });
     const int gems = state.gem;
-    expect_step(step_buy_hero_grade, [&] { state.ItemGemClick(1); }, [&] { state.ItemGemClick(0); });
+    expect_step(
+        step_buy_hero_grade, [&] { state.ItemGemClick(1); }, [&] { state.ItemGemClick(0); });
     EXPECT_EQ(state.hero_util_up[minimi_sword], 2);
     EXPECT_EQ(state.gem, gems);
 }

@@ -48,8 +48,8 @@ void add_coupon_trade(Scene& scene, Mat& page) {
                                 {scene.tr("쿠폰 교환", "Coupon Trade"), icons::coupon, sized(1000, fit)});
     page.trade = window.object();
     add_label(window.body(), "stock", scene.tr("보유 수량", "You have"), styles::small.sized(32));
-Image& deal = add_list_row(window.body(), "deal", 170);
-    
+    Image& deal = add_list_row(window.body(), "deal", 170);
+
     Text& coupons = add_price(deal, "coupons", icons::coupon, "", styles::heading.sized(72), wide(340));
     add_icon(deal, "arrow", icons::right);
     Text& owned = add_price(deal, "owned", {}, "", styles::heading.sized(72), wide(340));

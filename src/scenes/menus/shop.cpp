@@ -44,7 +44,7 @@ constexpr Ware wares[]{
      "All three packs at once, for less."},
     {"dail1", market_passes, &icons::calendar, 1, "그리고 30일 동안 매일 보석 100개와 쿠폰 5장.",
      "Then 100 gems and 5 coupons a day."},
-{"dail2", market_passes, &icons::calendar, 2, "그리고 30일 동안 매일 보석 220개와 쿠폰 11장.",
+    {"dail2", market_passes, &icons::calendar, 2, "그리고 30일 동안 매일 보석 220개와 쿠폰 11장.",
      "Then 220 gems and 11 coupons a day."},
     {"wave_pick", market_passes, &icons::flag, 1, "30일 동안 폭군의 인장을 답니다.",
      "Wear the Tyrant's stamp for 30 days."},
@@ -149,9 +149,8 @@ void add_stamps(Market& market, GameManger& game) {
                                         icons::shield,       icons::automatic, icons::gold};
     for (int stamp = 0; stamp < stamp_count; ++stamp) {
         Button& button = add_icon_button(
-            hud_place(game.scene(), HudPlace::stamps), numbered("stamp", stamp), pictures[stamp],
-            stamp < stamp_alliance_speed ? Tone::purple : Tone::blue, [&game, stamp] { game.context_pack(stamp); },
-            sized(touch_size, touch_size));
+            grid, numbered("stamp", stamp), pictures[stamp], stamp < stamp_alliance_speed ? Tone::purple : Tone::blue,
+            [&game, stamp] { game.context_pack(stamp); }, sized(touch_size, touch_size));
         button.skin.radius = touch_size;
         button.hide();
         market.Pack_stemp[stamp] = &button.object();

@@ -100,7 +100,7 @@ private:
     /// How near a locked grade is.
     void add_hunt(Widget& place) {
         Widget& hunt = add_column(place, "progress", at(Anchor::top, {}, {stretch, button_height}));
-hunt.flow.gap = 2;
+        hunt.flow.gap = 2;
         Text& quarry = add_price(hunt, "quarry", {}, "", styles::body.sized(30), tall(44));
         Image& gauge = add_gauge(hunt, "gauge", Tone::green, sized(400, 42));
         Text& count = add_gauge_text(gauge);

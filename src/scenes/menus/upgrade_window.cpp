@@ -38,7 +38,8 @@ void add_title_buttons(Window& window, UpgradeList& list, GameManger& game) {
 /// Says when the next tower comes, at the end of the list.
 void add_next_tower_line(Widget& list, GameManger& game) {
     Text& line = add_price(list, "next_tower", icons::lock, "", styles::body, tall(96));
-    watch(list,
+    watch(
+        list,
         [&game] {
             const auto next = std::ranges::upper_bound(Rules::towerLock, game.round);
             return game.Listpage == tab_towers && next != Rules::towerLock.end() ? *next : 0;
