@@ -47,7 +47,9 @@ void UpgradeItemObj::celebrate(float swell) {
 
 void UpgradeItemObj::on_late_frame() {
     const PlayerState& state = subject.state;
-    set_tone(*Gem, !subject.lock() && state.gem >= subject.grade_price() ? Tone::purple : Tone::grey);
+    const bool is_gift = state.in_tutorial() && subject.tab == tab_heroes && subject.index == minimi_sword;
+    const bool affordable = is_gift || state.gem >= subject.grade_price();
+    set_tone(*Gem, affordable && !subject.lock() ? Tone::purple : Tone::grey);
     if (subject.tab == tab_weapons) return;
     set_tone(*Gold, state.gold >= double(subject.level_price()) ? Tone::green : Tone::grey);
     set_tone(*Gold_100, state.gold >= subject.bulk_price(bulk_count_) ? Tone::gold : Tone::grey);
