@@ -67,6 +67,16 @@ TEST_F(AlliedRounds, EveryHeroAndSquadFightsFallsAndReturns) {
     }
 }
 
+TEST_F(AlliedRounds, AWaveThatIsTooStrongCutsDownTheHeroWhoEngagesIt) {
+    state.round = 70;
+    state.tower_damage_up[castle_index] = 10'000;
+    start_with(minimi_sword);
+    EXPECT_TRUE(game.wait_for([&] { return !troops.Hero[minimi_sword]->shown(); }, 60));
+    game.step();
+    EXPECT_TRUE(state.round_running());
+    EXPECT_TRUE(game.sees("sword_hero_skill/fallen"));
+}
+
 TEST_F(AlliedRounds, EverySkillIsCastByItsButtonAndByItselfAtEveryGrade) {
     state.Pakage_inapp[pack_auto_skill] = true;
     state.Aliance_me = "guild";
