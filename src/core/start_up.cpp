@@ -1,3 +1,4 @@
+#include "battle/allies/dragons/select_dragon.h"
 #include "core/data_secen.h"
 #include "core/game_manger.h"
 #include "core/raids.h"
@@ -32,7 +33,7 @@ void GameManger::on_attach() {
 void GameManger::on_first_frame() {
     if (!load_report_.empty()) notify(load_report_);
     scene().sole<Citizen_Manager>().restore();
-    // PENDING(dragons): with has_record_, Select_Dragon::inits(Mock_num[ranch_dragon])
+    if (has_record_) scene().sole<Select_Dragon>().inits(Mock_num[ranch_dragon]);
     // PENDING(expansion): with has_record_, New_island::view_island()
     // PENDING(alliance): with has_record_, Glogin::confirm_Aliance()
     scene().sole<Glogin>().InitiatePlayGames();

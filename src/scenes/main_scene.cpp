@@ -3,6 +3,7 @@
 #include "scenes/account/account.h"
 #include "scenes/allies/allies.h"
 #include "scenes/defences/defences.h"
+#include "scenes/dragons/dragons.h"
 #include "scenes/enemies/enemies.h"
 #include "scenes/frame_scene.h"
 #include "scenes/hud/hud.h"
@@ -23,4 +24,5 @@ void build_main_scene(Scene& scene) {
     build_account(scene);
     build_menus(scene);
     build_panels(scene);
+    build_dragons(scene);
 }

@@ -1,3 +1,4 @@
+#include "battle/allies/dragons/select_dragon.h"
 #include "core/game_manger.h"
 #include "platform/scene/scene.h"
 #include "ui/frame.h"
@@ -10,10 +11,7 @@ void frame::Go_Kingdom() {
     in_kingdom_ = !in_kingdom_;
     gameManger->CloseList(keep_none);
     CloseCanvas();
-    if (gameManger->Mock_num[ranch_dragon] >= stage_fire_1) {
-        dragon_rotation = false;
-        // PENDING(dragons): scene().sole<Select_Dragon>().Sel_change()
-    }
+    if (gameManger->Mock_num[ranch_dragon] >= stage_fire_1) scene().sole<Select_Dragon>().Sel_change();
     Drag_flag = true;
     SoundUi(in_kingdom_ ? Sound_clip::window_open : Sound_clip::window_close);
     release_camera();

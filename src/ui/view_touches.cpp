@@ -1,5 +1,6 @@
 #include "ui/view_touches.h"
 
+#include "battle/allies/dragons/flight_controls.h"
 #include "platform/scene/scene.h"
 #include "platform/visuals/camera_shaker.h"
 #include "platform/widgets/canvas.h"
@@ -45,7 +46,7 @@ void ViewTouches::turn_dragon(const Touch& touch) {
     const Vec2 pull = touch.position - touch.start;
     if (length(pull) < dragon_dead_zone || !screen->joys) return;
     object().need<CameraShaker>().shakeshake = false;
-    // PENDING(dragons): screen->joys->dragon_rotation(normalised(pull).x)
+    screen->joys->dragon_rotation(normalised(pull).x);
 }
 
 void ViewTouches::note_tap(Vec2 place) {

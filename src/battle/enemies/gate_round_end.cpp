@@ -1,4 +1,5 @@
 #include "battle/allies/ally_unit.h"
+#include "battle/allies/dragons/dragon_attack.h"
 #include "battle/defences/test_wall.h"
 #include "battle/defences/wall_archer.h"
 #include "battle/enemies/damage_number.h"
@@ -63,7 +64,7 @@ Routine Enemy_Gate::RoundEnd(Object* game) {
     hide_all(std::array{Wave_time.get(), Infinity_image.get(), wave_giveup.get(), wave_giveup_yes.get()});
     Wave_result_button->show();
     game->show();
-    // PENDING(dragons): Dragon->need<dragon_attack>().delete_breat()
+    Dragon->need<dragon_attack>().delete_breat();
     if (infinity_wv) gameManger->Infinity_scoreSave(Infinity_scroe);
     Infinity_scroe = 0;
     Infinity_scroes->set("0");

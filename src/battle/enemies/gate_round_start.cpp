@@ -1,3 +1,4 @@
+#include "battle/allies/dragons/dragon_attack.h"
 #include "battle/defences/wall_archer.h"
 #include "battle/enemies/char_enemy.h"
 #include "battle/enemies/enemy_gate.h"
@@ -74,7 +75,7 @@ void Enemy_Gate::open_round(Phase phase, bool horo) {
 void Enemy_Gate::prepare_battle() {
     Big_totue = gang_jong = false;
     TDamage_rank_pre = TDamage_rank;
-    // PENDING(dragons): Dragon->need<dragon_attack>().init_dragon()
+    Dragon->need<dragon_attack>().init_dragon();
 }
 
 void Enemy_Gate::start_normal_wave() {

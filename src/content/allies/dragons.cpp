@@ -130,8 +130,8 @@ Winged shadow_dragon() {
         .on_body = collar(palette::amethyst, 0.92f)};
 }
 
-Clip hover_clip(float length) {
-    return {.name = "Hover", .length = length, .tracks = hovering()};
+Clip hover_clip(std::string name, float length) {
+    return {.name = std::move(name), .length = length, .tracks = hovering()};
 }
 
 Clip stand_clip() {
@@ -141,7 +141,7 @@ Clip stand_clip() {
 std::vector<Clip> evolved_clips() {
     constexpr float bolt_interval = 0.5f;
     return {
-        hover_clip(0.9f),
+        hover_clip("Hover", 0.9f),
         {.name = "Fly", .length = 0.75f, .when = "Forfly", .tracks = flying()},
         {.name = "Back", .length = 0.7f, .when = "Back", .tracks = hovering() + Tracks{hold("body", {-12, 0, 0})}},
         stand_clip(),
@@ -188,7 +188,7 @@ const Model small_dragon{"allies/dragons/small", [] {
                                             .eyes = palette::white,
                                             .wing_glow = 0.35f,
                                             .horn = cone(5, 0.065f, 0.17f, palette::horn).pitched(-18)})
-                                 .clips({hover_clip(0.5f), stand_clip(), breath});
+                                 .clips({hover_clip("sj001_wait", 0.5f), stand_clip(), breath});
                          }};
 
 const Model& evolved_dragon(int element) {

@@ -1,9 +1,11 @@
+#include "battle/allies/dragons/weapon_awake.h"
 #include "core/game_manger.h"
 #include "core/research.h"
 #include "platform/text/numbers.h"
 #include "scenes/hud/hud.h"
 #include "scenes/panels/panels.h"
 #include "scenes/panels/portraits.h"
+#include "ui/panels.h"
 #include "ui/str_info.h"
 
 using namespace theme;
@@ -151,9 +153,7 @@ void add_awakening(Scene& scene, const GameManger& game) {
     Widget& footer = add_row(panel.body(), "footer", tall(96));
     add_label(footer, "hint", scene.tr("재료는 보스 레이드에서 얻습니다.", "Materials are won in boss raids."),
               styles::body.aligned(Anchor::left));
-    const auto open_weapons = [] {
-        // PENDING(dragons): close the panels, then scene.sole<Weapon_Awake>().Setting()
-    };
+    const auto open_weapons = [&scene] { scene.sole<Panels>().open(scene.sole<Weapon_Awake>().object()); };
     add_button(footer, "weapons", scene.tr("무기 각성", "Awaken weapons"), Tone::gold, open_weapons, wide(460))
         .caption->icon = icons::sword;
 }

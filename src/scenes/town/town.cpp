@@ -51,5 +51,4 @@ void build_town(Scene& scene) {
     build_animals(ledger);
     build_fleet(ledger);
     build_town_panels(ledger);
-    // PENDING(dragons): set ledger.Dragon, Middle_Dragon and Middle_Dragon_Button; layout::dragon_roost is their place
 }
