@@ -1,27 +1,13 @@
 #include "battle/enemies/enemy_gate.h"
 #include "content/icons/icons.h"
 #include "scenes/enemies/enemies.h"
+#include "scenes/hud/banner.h"
 #include "scenes/hud/hud.h"
 #include "ui/frame.h"
 
 namespace {
 
 using namespace theme;
-
-/// Drops a banner in, a little too large, whenever it is shown.
-class BannerEntrance : public Component {
-    void on_enable() override { start(drop_in()); }
-
-    Routine drop_in() {
-        constexpr int steps = 14;
-        Widget& banner = object().need<Widget>();
-        for (int step = 0; step <= steps; ++step) {
-            banner.opacity = smooth(float(step) / steps);
-            banner.zoom = blend(1.5f, 1.f, banner.opacity);
-            co_await next_frame();
-        }
-    }
-};
 
 Object& hidden(Widget& widget) {
     widget.hide();
@@ -52,14 +38,6 @@ void add_give_up(Scene& scene, Enemy_Gate& gate) {
             scene, "give_up_question", scene.tr("이번 웨이브를 포기하시겠습니까?", "Give up this wave?"),
             [&gate] { gate.giveup_yes(true); }, [&gate] { gate.giveup_yes(false); })
             .object();
-}
-
-Object& add_banner(Scene& scene, std::string name, std::string_view words, Artwork icon, Colour colour) {
-    Image& ribbon = add_panel(hud(scene), std::move(name), skins::wood, at(Anchor::centre, {0, -170}, {720, 190}));
-    ribbon.takes_touches = false;
-    ribbon.object().add<BannerEntrance>();
-    add_label(ribbon, "words", words, styles::banner.coloured(colour), {}).icon = icon;
-    return hidden(ribbon);
 }
 
 const Icon& icon_of_source(int source) {
@@ -137,8 +115,8 @@ void add_gold_result(Scene& scene, Enemy_Gate& gate) {
 void build_wave_screen(Scene& scene, Enemy_Gate& gate) {
     add_progress(scene, gate);
     add_give_up(scene, gate);
-    gate.Victory = add_banner(scene, "victory", scene.tr("승리!", "Victory!"), icons::crown, colours::gold);
-    gate.Defeat = add_banner(scene, "defeat", scene.tr("패배", "Defeat"), icons::skull, colours::loss);
+    gate.Victory = add_banner(scene, "victory", scene.tr("승리!", "Victory!"), icons::crown, colours::gold).object();
+    gate.Defeat = add_banner(scene, "defeat", scene.tr("패배", "Defeat"), icons::skull, colours::loss).object();
     add_statistics(scene, gate);
     add_raid_reward(scene, gate);
     add_gold_result(scene, gate);
