@@ -44,6 +44,26 @@ Emitters jet_of(Sprite sprite, Colour core, Colour tips, float duration) {
              .spin = 200}};
 }
 
+Emitter rolling_fire(Sprite sprite, Colour first, Colour last, bool additive) {
+    return {.sprite = sprite,
+            .rate = 70,
+            .delay = 0.3f,
+            .duration = 1,
+            .life = {0.5f, 0.8f},
+            .size = {0.9f, 1.5f},
+            .grow = 1.6f,
+            .colour = first,
+            .end_colour = last,
+            .additive = additive,
+            .from = Birthplace::box,
+            .box = {18, 0.2f, 1.5f},
+            .offset = {0, 0.4f, -1},
+            .speed = {3, 5},
+            .direction = {0, 0.4f, 0.9f},
+            .cone = 15,
+            .spin = 120};
+}
+
 Emitters at_each_vent(const Emitters& burst) {
     Emitters all;
     for (const Vec3& spot : strewn(vent_count)) all = all + shifted(burst, spot);
@@ -161,8 +181,8 @@ DragonEffects set_of(const std::string& name, Colour core, Colour colour, Sprite
 const DragonEffects dragon_sets[]{
     set_of("electric", palette::lightning_light, palette::lightning, Sprite::bolt,
            scaled(magic_burst_of(palette::lightning, Sprite::bolt), 2), thunderstorm()),
-    set_of("fire", palette::fire_light, palette::fire, Sprite::flame, scaled(explosion_of(palette::fire), 1.4f),
-           at_each_vent(fountain_of(Sprite::flame, palette::fire_light, palette::fire) +
+    set_of("fire", palette::fire_light, palette::fire, Sprite::smoke, scaled(explosion_of(palette::fire), 1.4f),
+           at_each_vent(fountain_of(Sprite::ball, palette::fire_light, palette::fire) +
                         scaled(explosion_of(palette::lava), 1.6f)) +
                patch_of(palette::fire.with_alpha(0.8f), 14, 1.5f)),
     set_of("ice", palette::ice_light, palette::ice, Sprite::snowflake,
@@ -172,7 +192,7 @@ const DragonEffects dragon_sets[]{
     set_of("rock", palette::earth_light, palette::earth, Sprite::shard,
            scaled(debris_of(palette::rock) + puff_of(palette::earth_light), 1.9f),
            at_each_vent(fountain_of(Sprite::shard, palette::earth, palette::earth_dark) +
-                        scaled(puff_of(palette::earth_light), 2.4f)) +
+                        scaled(puff_of(palette::earth_light.with_alpha(0.6f)), 1.4f)) +
                wave_of(palette::earth_light, 15, 0.8f)),
     set_of("shadow", palette::dark_light, palette::dark, Sprite::smoke,
            scaled(magic_burst_of(palette::dark) + puff_of(palette::dark_deep), 1.8f),
@@ -187,24 +207,11 @@ const DragonEffects& of_dragon(int element) {
 }
 
 const Effect small_dragon_jet{"dragons/small_jet",
-                              scaled(jet_of(Sprite::flame, palette::fire_light, palette::fire, 1), 1.5f)};
+                              scaled(jet_of(Sprite::smoke, palette::fire_light, palette::fire_dark, 1), 1.5f)};
 
 const Effect small_dragon_fire{"dragons/small_fire",
-                               {{.sprite = Sprite::flame,
-                                 .rate = 110,
-                                 .delay = 0.3f,
-                                 .duration = 1,
-                                 .life = {0.5f, 0.8f},
-                                 .size = {1, 1.9f},
-                                 .grow = 0.5f,
-                                 .colour = palette::fire_light,
-                                 .end_colour = palette::fire,
-                                 .from = Birthplace::box,
-                                 .box = {18, 0.2f, 3},
-                                 .offset = {0, 0.5f, -1},
-                                 .speed = {3, 5},
-                                 .direction = {0, 0.4f, 0.9f},
-                                 .cone = 15}}};
+                               {rolling_fire(Sprite::smoke, palette::fire, palette::fire_dark.with_alpha(0.4f), false),
+                                rolling_fire(Sprite::dot, palette::fire_light, palette::fire, true)}};
 
 }  // namespace effects
 
@@ -246,12 +253,12 @@ const Model lava_vents{"allies/dragons/lava_vents", [] {
                                            blob({0.42f, 0.25f, 0.42f}, palette::lava).glowing().at(0, 0.9f, 0));
                        }};
 
-const Model rock_spires{"allies/dragons/rock_spires", [] {
-                            const Shape spire = prism(5, 0.6f, 0.12f, 2.6f, palette::rock)
-                                                    .graded(palette::earth_dark, palette::earth_light)
-                                                    .jittered(0.07f);
-                            return eruption(spire + spire.scaled(0.55f).pitched(24).ring(3, 0.5f));
-                        }};
+const Model rock_spires{
+    "allies/dragons/rock_spires", [] {
+        const Shape spire =
+            prism(5, 0.6f, 0.12f, 2.6f, palette::rock).graded(palette::rock_dark, palette::stone_light).jittered(0.07f);
+        return eruption(spire + spire.scaled(0.55f).pitched(24).ring(3, 0.5f));
+    }};
 
 const Model shadow_thorns{
     "allies/dragons/shadow_thorns", [] {

@@ -101,7 +101,9 @@ Object& add_mode_switch(Select_Dragon& selection, int element) {
     button.hide();
     watch(
         button, [&selection] { return selection.Auto; },
-        [&button](bool flown) { button.caption->set(flown ? button.tr("자동", "Auto") : button.tr("탑승", "Ride")); });
+        [&button](bool flown) {
+            button.caption->set(flown ? button.tr("내리기", "Get off") : button.tr("탑승", "Ride"));
+        });
     return button.object();
 }
 

@@ -27,7 +27,7 @@ constexpr float aim_distance = 7;
 
 /// The fire dragon grows with each step.
 float size_at(int stage) {
-    return stage == stage_fire_1 ? 1 : stage == stage_fire_2 ? 1.15f : 1.35f;
+    return stage == stage_fire_1 ? 1.4f : stage == stage_fire_2 ? 1.7f : 2;
 }
 
 Object& add_burst(Object& parent, std::string name, const Effect& effect, Vec3 place = {}) {
@@ -95,13 +95,13 @@ Middle_dragon& add_evolved_dragon(Object& parent, int element, const int& stage)
 }
 
 Object& add_small_dragon(Object& parent) {
-    constexpr float size = 1.5f, band_spacing = 5.5f;
+    constexpr float size = 2, band_spacing = 5.5f;
     Object& body = parent.add_hidden_child("small_dragon", dragon_post);
     body.add<ModelView>(models::small_dragon).scaled(size);
     body.add<Animator>(models::small_dragon);
 
     auto& dragon = body.add<dragon_attack>();
-    dragon.particle[0] = &add_burst(body, "jet", effects::small_dragon_jet, {0, 0.7f, 1});
+    dragon.particle[0] = &add_burst(body, "jet", effects::small_dragon_jet, {0, 1, 1.3f});
     dragon.particle[0]->set_local_rotation(euler(30, 0, 0));
     for (std::size_t band = 1; band < dragon.particle.size(); ++band)
         dragon.particle[band] = &add_burst(parent, "field_fire", effects::small_dragon_fire,
@@ -118,7 +118,7 @@ void add_roost(Object& parent, const int& stage) {
         view, [&stage] { return stage; },
         [&view](int now) {
             view.model = dragon_model(now);
-            view.scale = Vec3{1.3f * size_at(now)};
+            view.scale = Vec3{size_at(now)};
         });
 }
 
