@@ -2,6 +2,7 @@
 
 #include "scenes/account/account.h"
 #include "scenes/allies/allies.h"
+#include "scenes/bosses/bosses.h"
 #include "scenes/defences/defences.h"
 #include "scenes/dragons/dragons.h"
 #include "scenes/enemies/enemies.h"
@@ -20,6 +21,7 @@ void build_main_scene(Scene& scene) {
     build_defences(scene);
     build_enemies(scene);
     build_allies(scene);
+    build_bosses(scene);
     build_town(scene);
     build_account(scene);
     build_menus(scene);

@@ -8,16 +8,19 @@
 
 class AllyUnit;
 class Archer_time;
+class BoneDragon;
 class CharEnemy;
+class CrabBoss;
 class DamageNumber;
 class EnemyUnit;
 class frame;
 class GameManger;
 class Grandel_Island;
 class Island_attack;
-class Shell_crab;
+class LichBoss;
 class Slime_Gongsung;
 class TestWall;
+class TurtleBoss;
 struct GoldBonuses;
 
 /// A parent whose children are ready-made units of one kind, each hidden while it is free.
@@ -132,10 +135,10 @@ public:
     std::array<Enemy_pool*, 3> My_pet{};  ///< slimes, undead, great undead
     std::vector<Object*> Heros_Attack_btn;
     Object* Dragon = nullptr;
-    Shell_crab* crab_boss = nullptr;
-    std::array<Shell_crab*, 3> Toutle_boss{};  ///< the two turtles, then the big one
-    Shell_crab* Rich_boss = nullptr;
-    Shell_crab* Bone_boss = nullptr;
+    CrabBoss* crab_boss = nullptr;
+    std::array<TurtleBoss*, 3> Toutle_boss{};  ///< the two turtles, then the big one
+    LichBoss* Rich_boss = nullptr;
+    BoneDragon* Bone_boss = nullptr;
 
     Sole<GameManger> gameManger;
     Sole<::frame> frame;

@@ -1,3 +1,4 @@
+#include "battle/bosses/crab_boss.h"
 #include "battle/defences/wall_archer.h"
 #include "battle/enemies/enemy_gate.h"
 #include "battle/enemies/kill_gold.h"
@@ -64,7 +65,7 @@ void Enemy_Gate::clear_wave() {
     ++gameManger->win_stack;
     gameManger->Defeat_stack = 0;
     if (Raid != normal_wave) {
-        // PENDING(bosses): crab_boss->Start_Raid(Raid, level)
+        crab_boss->Start_Raid(Raid, level);
     } else if (Boss_party) {
         frame->Sound(Sound_clip::upgrade);
         gameManger->Stay_gem(gameManger->Auto_start ? 5 : random().range(5, 11));

@@ -1,5 +1,9 @@
 #include "battle/allies/ally_unit.h"
 #include "battle/allies/dragons/dragon_attack.h"
+#include "battle/bosses/bone_dragon.h"
+#include "battle/bosses/crab_boss.h"
+#include "battle/bosses/lich_boss.h"
+#include "battle/bosses/turtle_boss.h"
 #include "battle/defences/test_wall.h"
 #include "battle/defences/wall_archer.h"
 #include "battle/enemies/damage_number.h"
@@ -101,18 +105,10 @@ void Enemy_Gate::sweep_field() {
 
 void Enemy_Gate::end_boss(int boss) {
     switch (boss) {
-        case boss_crab:
-            // PENDING(bosses): crab_boss->End_Crap()
-            return;
-        case boss_turtles:
-            // PENDING(bosses): Toutle_boss[0] and [1]->End_toutle(), then Toutle_boss[2]->End_big_Toutle()
-            return;
-        case boss_lich:
-            // PENDING(bosses): Rich_boss->End_rich()
-            return;
-        case boss_bone_dragon:
-            // PENDING(bosses): Bone_boss->End_Bones()
-            return;
+        case boss_crab: return crab_boss->End_Crap();
+        case boss_turtles: Toutle_boss[0]->End_toutle(); return Toutle_boss[2]->End_big_Toutle();
+        case boss_lich: return Rich_boss->End_rich();
+        case boss_bone_dragon: return Bone_boss->End_Bones();
     }
 }
 

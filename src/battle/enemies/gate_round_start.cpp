@@ -1,4 +1,7 @@
 #include "battle/allies/dragons/dragon_attack.h"
+#include "battle/bosses/bone_dragon.h"
+#include "battle/bosses/lich_boss.h"
+#include "battle/bosses/turtle_boss.h"
 #include "battle/defences/wall_archer.h"
 #include "battle/enemies/char_enemy.h"
 #include "battle/enemies/enemy_gate.h"
@@ -98,14 +101,10 @@ void Enemy_Gate::start_raid() {
     switch (boss_of_raid(Raid)) {
         case boss_crab: return start_crab_escort();
         case boss_turtles:
-            // PENDING(bosses): Toutle_boss[0] and then [1]->Toutle(difficulty_of_raid(Raid), level)
-            return;
-        case boss_lich:
-            // PENDING(bosses): Rich_boss->Start_Rich(difficulty_of_raid(Raid), level)
-            return;
-        case boss_bone_dragon:
-            // PENDING(bosses): Bone_boss->Start_Bones(difficulty_of_raid(Raid), level)
-            return;
+            Toutle_boss[0]->Toutle(difficulty_of_raid(Raid), level);
+            return Toutle_boss[1]->Toutle(difficulty_of_raid(Raid), level);
+        case boss_lich: return Rich_boss->Start_Rich(difficulty_of_raid(Raid), level);
+        case boss_bone_dragon: return Bone_boss->Start_Bones(difficulty_of_raid(Raid), level);
     }
 }
 

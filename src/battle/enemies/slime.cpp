@@ -1,6 +1,7 @@
 #include "battle/enemies/slime.h"
 
 #include "battle/allies/ally_unit.h"
+#include "battle/bosses/shell_crab.h"
 #include "battle/enemies/enemy_gate.h"
 #include "battle/enemies/slime_splatter.h"
 #include "content/world/layout.h"
@@ -91,8 +92,7 @@ void Slime::Damage_unit(float Damage, int damage_what) {
     const RolledHit shown = roll_hit(Damage, {1.3f, 1.5f, 1.5f, 1.8f});
     if (!Raid) return lose_health(Damage, shown);
     unit.HP -= Damage;
-    // PENDING(bosses): Crap_Born->Damage_boss(shown.amount * boss_share)
-    (void)boss_share;
+    Crap_Born->Damage_boss(shown.amount * boss_share);
 }
 
 void Slime::Slow(float slow_rate, float damage, int /*time_s*/, int what) {

@@ -1,6 +1,7 @@
 #include "scenes/panels/portraits.h"
 
 #include "content/allies/troops.h"
+#include "content/bosses/boss_models.h"
 #include "content/defences/castle.h"
 #include "content/defences/towers.h"
 #include "content/icons/icons.h"
@@ -14,10 +15,9 @@ Artwork troop_portrait(int minimi_kind) {
     return models::armed_minimi(minimi_kind, 1);
 }
 
-// PENDING(bosses): each boss's own model in place of its spoils
 Artwork boss_portrait(int boss) {
-    constexpr const Icon* trophies[]{&icons::crab_shell, &icons::turtle_shell, &icons::lich_bone, &icons::head_bone};
-    return trophies[boss];
+    constexpr const Model* bosses[]{&models::crab, &models::moss_turtle, &models::lich, &models::bone_dragon};
+    return bosses[boss];
 }
 
 const char* boss_name(int boss, bool korean) {
