@@ -58,7 +58,7 @@ TEST(Expedition, ThreeIslandsAreWonByTapsAndEachIsPaidOnce) {
     EXPECT_EQ(game.state().Offence_round, 4);
 }
 
-TEST(Expedition, AnIdlePlayerLosesAndComesBackAsHeLeft) {
+TEST(Expedition, AnIdlePlayerLosesAndComesBackUnchanged) {
     PlayedGame game(R"("Sround": 30, "Sgold": 1234)");
     const int gems = game.state().gem;
     set_out(game);
@@ -77,8 +77,6 @@ TEST(Expedition, NoBattleStalls) {
         LaneBattle played({.seed = seed});
         fight(played, {seed % 2 ? "archer" : "shield", seed % 3 ? "gunner" : "mage"});
         EXPECT_TRUE(played.offence().round_end) << seed;
-        printf("seed %d idle %.0f played %.0f won %d\n", int(seed), idle.scene().time.game, played.scene().time.game,
-               played.sees("victory"));  // TMP
     }
 }
 

@@ -36,7 +36,7 @@ float blight(Vec2 point) {
 /// A level top with a wooded ridge along its far side, and cliffs down to a beach.
 float height_at(Vec2 point) {
     const float depth = inland(point);
-    const float ridge = ramp(point.x, -6.4f, -9.5f) * (0.9f + 0.6f * rolling(point, 4, 5));
+    const float ridge = ramp(point.x, -6.9f, -9.8f) * (0.9f + 0.6f * rolling(point, 4, 5));
     const float beach_width = 2.6f + 1.3f * rolling(point, 6, 6);
     const float beach = blend(sea_y - 0.7f, sea_y + 0.55f, ramp(depth, -1.2f - beach_width, -0.4f));
     return blend(beach, ground_y + ridge, ramp(depth, -1, 0));
@@ -153,7 +153,7 @@ Shape camp() {
                        .at(lane::at(2.4f, -10.3f)) +
                    fence(lane::at(7.3f, -7.6f), lane::at(7.7f, -4), wood_light, 0.42f) +
                    fence(lane::at(6.4f, -2.2f), lane::at(5.3f, 1), wood_light, 0.42f) +
-                   fence(lane::at(-5.6f, -1.6f), lane::at(-5.8f, 1.2f), wood_light, 0.42f) +
+                   fence(lane::at(-5.6f, -1.3f), lane::at(-5.8f, 1.2f), wood_light, 0.42f) +
                    flag(1.9f, friend_blue).yawed(-60).at(lane::at(6.7f, -2.7f));
     for (const Vec3& door : lane::barracks) things += building_plot().at(door - axis_x * 0.8f);
     return things;
@@ -199,7 +199,7 @@ Shape wilds() {
             const Vec2 point = Vec2{x, z} + 0.55f * Vec2{noise(seed, 1), noise(seed, 2)};
             const float depth = inland(point), luck = noise(seed, 3), size = 1 + 0.25f * noise(seed, 4);
             const bool woodland = point.x < -7 || point.y > 13.8f || (point.y < -13 && point.x < 0);
-            const bool verge = point.x < -6 || point.x > 6.8f || point.y < -12.6f;
+            const bool verge = point.x < -6.5f || point.x > 6.8f || point.y < -12.6f;
             Shape wild;
             if (depth > 0.4f && woodland && luck > -0.35f)
                 wild = tree_for(point, seed).scaled(0.6f);

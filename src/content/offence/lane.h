@@ -29,7 +29,7 @@ inline constexpr Muster slime_muster{{-4, 4.2f}, {2.3f, 4.2f}};
 // A building's place is the foot of its front, because attackers walk right up to it.
 inline constexpr Vec3 castle = at(0, -8);
 inline constexpr Vec3 slime_castle = at(0, 8);
-inline constexpr std::array barracks{at(-3.7f, -5.8f), at(-3.7f, -3.1f)};
+inline constexpr std::array barracks{at(-4.5f, -5.6f), at(-4.5f, -3)};
 inline constexpr std::array towers{at(-3.7f, 2.6f), at(4.2f, 2.4f), at(-2.6f, 5.2f), at(4.2f, 5.4f)};
 
 // The way from the rocks to the store sets the player's income.

@@ -39,11 +39,11 @@ Object& add_walker(Object& pool, const Model& model, float size, int layer, Colo
     return walker;
 }
 
-/// Fighters close in to a few inches and never step aside. Each is drawn a little back from its place, and a little to
+/// Fighters close in until they touch and never step aside. Each is drawn a little back from its place, and a little to
 /// one side, so that they neither stand inside their foes nor all in one spot.
 Vec3 elbow_room(const Object& pool) {
     const int seed = pool.child_count();
-    return {0.3f * kit::noise(seed, 1), 0, -0.35f + 0.12f * kit::noise(seed, 2)};
+    return {0.45f * kit::noise(seed, 1), 0, -0.42f + 0.2f * kit::noise(seed, 2)};
 }
 
 void add_horse(Offence_Ally& rider, Vec3 offset) {
