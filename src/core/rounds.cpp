@@ -1,5 +1,6 @@
 #include "core/game_manger.h"
 #include "core/raids.h"
+#include "kingdom/expansion/new_island.h"
 #include "kingdom/population/citizen_manager.h"
 #include "online/account/glogin.h"
 #include "online/account/store/reward_ads.h"
@@ -46,7 +47,7 @@ void GameManger::RoundStart(int raid) {
     ready_defences();
     ready_allies();
     ready_dragons();
-    // PENDING(expansion): scene().sole<New_island>().set_Elemental()
+    scene().sole<New_island>().set_Elemental();
     send_wave(raid);
 }
 
@@ -64,7 +65,7 @@ void GameManger::RoundEnd(int result, int random, float Rndom_gold, bool given_u
     rest_defences();
     rest_allies();
     rest_dragons();
-    // PENDING(expansion): scene().sole<New_island>().off_elemental()
+    scene().sole<New_island>().off_elemental();
     scene().sole<Citizen_Manager>().reset_ship();
 
     CheckCoin();

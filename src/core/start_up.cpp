@@ -2,6 +2,7 @@
 #include "core/data_secen.h"
 #include "core/game_manger.h"
 #include "core/raids.h"
+#include "kingdom/expansion/new_island.h"
 #include "kingdom/population/citizen_manager.h"
 #include "online/account/glogin.h"
 #include "online/account/start_up/version_check_mgr.h"
@@ -34,7 +35,7 @@ void GameManger::on_first_frame() {
     if (!load_report_.empty()) notify(load_report_);
     scene().sole<Citizen_Manager>().restore();
     if (has_record_) scene().sole<Select_Dragon>().inits(Mock_num[ranch_dragon]);
-    // PENDING(expansion): with has_record_, New_island::view_island()
+    scene().sole<New_island>().view_island();
     // PENDING(alliance): with has_record_, Glogin::confirm_Aliance()
     scene().sole<Glogin>().InitiatePlayGames();
     take_offence_result();

@@ -16,8 +16,6 @@ void show_places(GameManger& game) {
         card.pickaxe->skin = theme::skins::frame(bought ? theme::Tone::gold : theme::Tone::grey);
         card.buy->set_shown(!bought);
         card.bought->set_shown(bought);
-        // PENDING(expansion): show the miner MiniPickS[place] if bought, holding the pickaxe of
-        // weapon_up[pickaxe_weapon]
     }
 }
 

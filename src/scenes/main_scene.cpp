@@ -6,6 +6,7 @@
 #include "scenes/defences/defences.h"
 #include "scenes/dragons/dragons.h"
 #include "scenes/enemies/enemies.h"
+#include "scenes/expansion/expansion.h"
 #include "scenes/frame_scene.h"
 #include "scenes/hud/hud.h"
 #include "scenes/menus/menus.h"
@@ -23,6 +24,7 @@ void build_main_scene(Scene& scene) {
     build_allies(scene);
     build_bosses(scene);
     build_town(scene);
+    build_expansion(scene);
     build_account(scene);
     build_menus(scene);
     build_panels(scene);

@@ -3,6 +3,7 @@
 #include "battle/enemies/enemy_gate.h"
 #include "battle/enemies/kill_gold.h"
 #include "core/game_manger.h"
+#include "kingdom/expansion/vessels.h"
 #include "platform/text/numbers.h"
 #include "platform/widgets/text.h"
 #include "ui/frame.h"
@@ -85,9 +86,8 @@ Routine Enemy_Gate::move_islan() {
             co_await next_frame();
         }
         if (Move_Island->position().z <= landing_z) co_return start_boss_party();
-        if (random().chance(kite_raid_chance) && gameManger->developed(project_departure)) {
-            // PENDING(expansion): scene().sole<Kite_system>().Kite_attack(level)
-        }
+        if (random().chance(kite_raid_chance) && gameManger->developed(project_departure))
+            scene().sole<Kite_system>().Kite_attack(level);
     }
     RoundVictory();
 }

@@ -2,6 +2,7 @@
 #include "content/kit/props.h"
 #include "content/town/sites.h"
 #include "content/town/waypoints.h"
+#include "content/world/furniture.h"
 #include "content/world/nature.h"
 
 using namespace kit;
@@ -21,12 +22,6 @@ Shape cabbage(int seed) {
 
 Shape carrot(int seed) {
     return cone(4, 0.07f, 0.1f, palette::orange) + grass_tuft(seed, palette::leaf_dark).at(0, 0.05f, 0);
-}
-
-Shape pumpkin(int seed) {
-    return (ball(0.22f, palette::orange, 6).scaled(1, 0.75f, 1).at(0, 0.14f, 0) +
-            cone(3, 0.04f, 0.4f, palette::leaf_dark))
-        .scaled(1 + 0.25f * noise(seed));
 }
 
 /// Furrows along z between two values of x.

@@ -1,34 +1,13 @@
 #include "content/kit/buildings.h"
 #include "content/kit/props.h"
 #include "content/town/sites.h"
+#include "content/world/furniture.h"
 #include "content/world/nature.h"
 
 using namespace kit;
 using namespace layout;
 
 namespace {
-
-Shape bench() {
-    return planks({0.34f, 0.06f, 1}, palette::wood_light).yawed(90).at(0, 0.24f, 0) +
-           block({0.1f, 0.24f, 0.3f}, palette::wood_dark).row(2, {0.7f, 0, 0});
-}
-
-Shape lamp_post() {
-    return prism(5, 0.09f, 0.05f, 1.6f, palette::iron_dark) + lantern(0.38f).at(0, 1.6f, 0);
-}
-
-Shape bunting(Vec3 from, Vec3 to) {
-    constexpr std::array colours{palette::friend_blue, palette::white, palette::gold};
-    constexpr int flags = 9;
-    const auto peg = [&](float share) { return blend(from, to, share) - axis_y * (1.6f * share * (1 - share)); };
-    Shape line;
-    for (int index = 0; index < flags; ++index) {
-        const Vec3 left = peg(float(index) / flags), right = peg(float(index + 1) / flags);
-        line += sheet({left, right, blend(left, right, 0.5f) - axis_y * 0.38f}, colours[index % colours.size()])
-                    .swaying_from(left, 0.5f);
-    }
-    return line;
-}
 
 ModelData house(int seed) {
     constexpr std::array roofs{palette::roof_red, palette::roof_blue, palette::roof_blue,

@@ -2,6 +2,7 @@
 #include "content/kit/gear.h"
 #include "content/kit/props.h"
 #include "content/town/sites.h"
+#include "content/world/furniture.h"
 #include "content/world/nature.h"
 
 using namespace kit;
@@ -10,17 +11,6 @@ using namespace layout;
 namespace {
 
 constexpr Colour trodden = palette::dirt.mixed(palette::sand, 0.4f);
-
-/// The awning is high and short, so that whoever stands behind the counter can be seen from above.
-Shape stall(Colour stripe, const Shape& ware) {
-    const Shape posts = (beam({0.8f, 0, -1.2f}, {0.8f, 2.15f, -1.2f}, 0.08f, palette::wood_dark) +
-                         beam({0.8f, 0, 0}, {0.8f, 1.75f, 0}, 0.08f, palette::wood_dark))
-                            .mirrored();
-    const Shape wares = ware.row(4, {0.36f, 0, 0}).row(2, {0, 0, 0.22f}).jittered(0.015f).at(0, 0.53f, 0.22f);
-    return posts + block({1.6f, 0.38f, 0.5f}, palette::wood).at(0, 0, 0.22f) +
-           block({1.72f, 0.08f, 0.62f}, stripe).at(0, 0.38f, 0.22f) + wares +
-           awning(1.8f, 1.3f, stripe).at(0, 2.2f, -1.25f);
-}
 
 Shape market_place() {
     const std::array stalls{stall(palette::red, ball(0.11f, palette::red, 5)),
@@ -50,13 +40,6 @@ Shape trading_house() {
         awning(1.8f, 0.9f, palette::yellow).at(0.8f, 1.7f, 1.22f);
     return yard_floor({6.5f, 4}, trodden, 2).at(0, 0, -1) + facing_south(inn).at(0.3f, 0, 1.2f) +
            (crate() + barrel().at(0.6f, 0, 0.2f) + sack().at(0.2f, 0, -0.55f)).at(2, 0, -1.2f);
-}
-
-Shape anvil() {
-    return stump(1).scaled(0.9f) +
-           extrude({{-0.16f, 0}, {0.16f, 0}, {0.1f, 0.1f}, {0.38f, 0.24f}, {-0.24f, 0.24f}, {-0.1f, 0.1f}}, 0.2f,
-                   palette::iron)
-               .at(0, 0.3f, 0);
 }
 
 Shape smithy_yard() {

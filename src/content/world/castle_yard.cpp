@@ -1,6 +1,7 @@
 #include "content/kit/buildings.h"
 #include "content/kit/gear.h"
 #include "content/kit/props.h"
+#include "content/world/furniture.h"
 #include "content/world/nature.h"
 #include "content/world/scenery.h"
 #include "content/world/terrain.h"
@@ -9,31 +10,6 @@ using namespace kit;
 using namespace layout;
 
 namespace {
-
-Shape tent(Colour stripe) {
-    const Shape canvas = lathe(10, {{1.05f, 0}, {0.95f, 0.8f}, {1.08f, 0.8f}, {0, 1.75f}}, palette::white)
-                             .painted([&](Vec3 centre, Vec3, Colour white) {
-                                 return int((yaw_towards({}, centre) + 378) / 36) % 2 ? stripe : white;
-                             });
-    return canvas + decal({{-0.28f, 0}, {0.28f, 0}, {0, 0.78f}}, palette::friend_dark).pitched(-7).at(0, 0, 1.02f) +
-           flag(0.7f, palette::gold).at(0, 1.7f, 0);
-}
-
-Shape spear_rack() {
-    return beam({-0.6f, 0.6f, 0}, {0.6f, 0.6f, 0}, 0.07f, palette::wood_dark) +
-           block({0.08f, 0.7f, 0.08f}, palette::wood_dark).row(2, {1.2f, 0, 0}) +
-           spear(1).row(3, {0.3f, 0, 0}).at(0, 0.35f, 0.07f) + shield(1).pitched(-15).at(0.75f, 0.25f, 0.2f);
-}
-
-Shape camp_fire() {
-    return boulder(1, 0.12f).ring(7, 0.38f) + cut_log(0.5f, 0.06f).pitched(-25).ring(3, 0.08f).at(0, 0.1f, 0) +
-           flame(0.5f).at(0, 0.08f, 0).swaying();
-}
-
-Shape supplies() {
-    return crate(0.6f) + crate(0.45f).yawed(20).at(0, 0.6f, 0) + barrel().at(0.7f, 0, 0.1f) + sack().at(0.3f, 0, 0.6f) +
-           barrel(0.5f).at(-0.6f, 0, -0.2f);
-}
 
 void add_paving(Scenery& scenery) {
     constexpr Colour earth = palette::dirt.mixed(palette::sand, 0.4f);

@@ -2,6 +2,7 @@
 #include "core/game_manger.h"
 #include "core/research.h"
 #include "platform/text/numbers.h"
+#include "platform/text/words.h"
 #include "scenes/hud/hud.h"
 #include "scenes/panels/panels.h"
 #include "scenes/panels/portraits.h"
@@ -14,11 +15,6 @@ namespace {
 
 constexpr Spot list_window = sized(1560, 1000);
 constexpr Spot price_spot = sized(250, 108);
-
-struct Words {
-    const char* korean;
-    const char* english;
-};
 
 /// By `Castle_tower_index`: what levels 1 to 3 strengthen, and what levels 4 to 6 add.
 constexpr Words awakenings[][2]{

@@ -25,7 +25,6 @@ Vec3 berth(int ship_class, int index) {
 
 Object& add_berthed_ship(Object& fleet, int ship_class, int index) {
     Object& ship = add_hidden_prop(fleet, models::ship_of_class(ship_class), berth(ship_class, index));
-    // PENDING(expansion): its hull, weapons and life at sea (the ledger's `berths` lists these objects)
     // A warship's bow is along its +x.
     const float bow = ship_class == ship_fishing ? 0 : 90;
     ship.need<ModelView>().turned(bow);

@@ -4,6 +4,7 @@
 #include "kingdom/population/citizen_manager.h"
 #include "kingdom/population/town_window.h"
 #include "platform/text/numbers.h"
+#include "platform/text/words.h"
 #include "scenes/hud/hud.h"
 #include "scenes/town/town.h"
 #include "ui/frame.h"
@@ -11,13 +12,6 @@
 using namespace theme;
 
 namespace {
-
-struct Words {
-    const char* korean;
-    const char* english;
-
-    const char* in(const Scene& scene) const { return scene.tr(korean, english); }
-};
 
 /// Something that a panel sells.
 struct Ware {
