@@ -43,18 +43,21 @@ Shape drying_racks() {
     const Shape rack = block({0.08f, 1.2f, 0.08f}, palette::wood_dark).row(2, {1.7f, 0, 0}) +
                        box({1.9f, 0.06f, 0.06f}, palette::wood).at(0, 1.15f, 0) +
                        fish().row(5, {0.3f, 0, 0}).at(0, 0.88f, 0);
-    return rack + rowing_boat(palette::teal).yawed(75).rolled(6).at(0.6f, 0.12f, -1.3f) ;
+    return rack + rowing_boat(palette::teal).yawed(75).rolled(6).at(0.6f, 0.12f, -1.3f);
 }
 
 Shape boardwalk() {
     const Shape bollard =
         cylinder(6, 0.09f, 0.5f, palette::wood_dark) + hoop(6, 0.11f, 0.05f, palette::rope).at(0, 0.35f, 0);
-    return planks({7.6f, 0.05f, 2}, palette::wood_light, 2) + supplies().at(0.2f, 0, -1.9f) + flowering_bush(4, palette::yellow).at(3.2f, 0, -2.6f) + bollard.row(5, {1.7f, 0, 0}).at(0, 0, 1.1f).mirrored_z();
+    return planks({7.6f, 0.05f, 2}, palette::wood_light, 2) + supplies().at(0.2f, 0, -1.9f) +
+           flowering_bush(4, palette::yellow).at(3.2f, 0, -2.6f) +
+           bollard.row(5, {1.7f, 0, 0}).at(0, 0, 1.1f).mirrored_z();
 }
 
-const AreaPart entrance[]{ 
+const AreaPart entrance[]{
     {{"areas/lookout", [] { return facing_south(trestle_tower(2.2f, palette::teal)); }},
-     {-2.9f, 0, -2.4f}, {-1.6f, 0, -1.4f}},
+     {-2.9f, 0, -2.4f},
+     {-1.6f, 0, -1.4f}},
     {{"areas/drying_racks", drying_racks}, {-1.9f, 0, 3.4f}, {-1.4f, 0, 1.2f}},
     {{"areas/fish_market", fish_market}, {0.8f, 0, 2.8f}, {0.4f, 0, 1.2f}},
     {yard_model("areas/boardwalk", boardwalk), {}, {0.8f, 0, 0}},

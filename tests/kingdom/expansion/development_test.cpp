@@ -16,8 +16,9 @@ constexpr int stop_of_project[]{0, 1, 2, 3, 4, 12, 13, 14, 15};
 constexpr const char* ready_town = R"("Sround": 40, "Sgold": 1403000, "Stown_int": [30, 0, 0, 2, 0, 0])";
 
 bool anyone_at_work(const Object& object) {
-    return object.active() && (object.get<DevelopmentWorker>() ||
-                               std::ranges::any_of(object.children(), [](Object* child) { return anyone_at_work(*child); }));
+    return object.active() &&
+           (object.get<DevelopmentWorker>() ||
+            std::ranges::any_of(object.children(), [](Object* child) { return anyone_at_work(*child); }));
 }
 
 void buy_by_taps(PlayedGame& game, int project) {
@@ -81,7 +82,7 @@ TEST(Development, AProjectNeedsItsPrerequisiteAndItsPrice) {
         double gold;
         Outcome outcome;
     };
-    const Case cases[]{{0, 9, 1, 8000, unmet},      {0, 10, 0, 8000, unmet},    {0, 10, 1, 7999, too_poor},
+    const Case cases[]{{0, 9, 1, 8000, unmet},      {0, 10, 0, 8000, unmet},      {0, 10, 1, 7999, too_poor},
                        {7, 30, 2, 300000, unmet},   {7, 30, 2, 299999, too_poor}, {5, 29, 2, 150000, unmet},
                        {5, 30, 2, 150000, started}, {6, 5, 0, 210000, started},   {0, 10, 1, 8000, started}};
     PlayedGame game(R"("Sround": 40)");

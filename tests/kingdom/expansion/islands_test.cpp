@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr const char* all_guards = R"("Sround": 60, "Sisland_tower": [2, 2, 2, 4], "Sisland_tower_up": [50, 50, 50, 0])";
+constexpr const char* all_guards =
+    R"("Sround": 60, "Sisland_tower": [2, 2, 2, 4], "Sisland_tower_up": [50, 50, 50, 0])";
 
 TEST(Islands, AnIslandTakesAllOfItsPriceOrNothingAndIsKept) {
     PlayedGame game(R"("Sround": 60, "Sgem": 349, "Sitem_Material": [0, 0, 0, 0, 0, 10, 5])");
@@ -70,17 +71,20 @@ TEST(IslandGuards, EachKindDealsItsDamageInARoundAndLeavesWithIt) {
     game.state().unit_damage_up[minimi_archer] = 4;
     auto& islands = game.sole<New_island>();
     const float expected[]{100, 75, 50, 60};
-    for (int guard = 0; guard < guard_kind_count; ++guard) EXPECT_FLOAT_EQ(islands.guard_damage(guard), expected[guard]);
+    for (int guard = 0; guard < guard_kind_count; ++guard)
+        EXPECT_FLOAT_EQ(islands.guard_damage(guard), expected[guard]);
 
     game.start_round();
     game.wait(12);
-    for (const int source : {Damage_source::bunker, Damage_source::fire_elemental, Damage_source::ice_elemental, Damage_source::rock_elemental})
+    for (const int source : {Damage_source::bunker, Damage_source::fire_elemental, Damage_source::ice_elemental,
+                             Damage_source::rock_elemental})
         EXPECT_GT(game.gate().TDamage_rank[source], 0) << source;
 
     game.send_whole_wave();
     game.kill_all();
     ASSERT_TRUE(game.finish_round(30));
-    EXPECT_FALSE(islands.Fire_ele[0]->active() || islands.Fire_ele[0]->Explos->active() || islands.Earth_ele[1]->active() || islands.Cannon[3]->active());
+    EXPECT_FALSE(islands.Fire_ele[0]->active() || islands.Fire_ele[0]->Explos->active() ||
+                 islands.Earth_ele[1]->active() || islands.Cannon[3]->active());
 }
 
 TEST(IslandGuards, AShotInTheAirDoesNotJamItsElementalWhenAGuardIsBought) {

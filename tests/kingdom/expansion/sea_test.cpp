@@ -18,7 +18,9 @@ public:
 
     Citizen_Manager& ledger() const { return sole<Citizen_Manager>(); }
     Enemy_ship& raider(int index = 0) const { return sole<Kite_system>().Enemy_ship1[index]->need<Enemy_ship>(); }
-    bool within(float game_seconds, const std::function<bool()>& condition) { return wait_for(condition, game_seconds / pace); }
+    bool within(float game_seconds, const std::function<bool()>& condition) {
+        return wait_for(condition, game_seconds / pace);
+    }
 
     /// The change of gold in the step in which a condition comes to hold.
     double gold_gained_when(float game_seconds, const std::function<bool()>& condition) {
