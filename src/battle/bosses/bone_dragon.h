@@ -12,7 +12,7 @@ public:
     static constexpr int landing = 10;  ///< the `Fase` between 1 and 2
     static constexpr Vec3 first_place{12.38f, 7.42f, 36.935f};
     /// That place is beyond the edge of the side view, so its body hovers this far from it, and less as it comes in.
-    static constexpr Vec3 hover_lead{0, -3.4f, 14};
+    static constexpr Vec3 hover_lead{0, -4.3f, 16.5f};
 
     BoneDragon() : Summoner(Boss_kind::bone_dragon) {}
 

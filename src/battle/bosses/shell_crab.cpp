@@ -12,13 +12,15 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "ui/frame.h"
+#include "content/bosses/bar_colours.h"
+#include "content/kit/palette.h"
 
 namespace {
 
 constexpr int lane_count = 3;
 constexpr int wall_slamming_difficulty = 3;
-/// A boss is hit many times a second, and would be white all the time if it flashed for each.
-constexpr double flinch_period = 1.2;
+/// A boss is hit many times a second, and would be red all the time if it flashed for each.
+constexpr double flinch_period = 1.5;
 
 void set_shown_if_any(Object* object, bool shown) {
     if (object) object->set_shown(shown);
@@ -48,7 +50,7 @@ void Shell_crab::begin(std::optional<BossStrength> strength, int difficulty) {
     }
     rate_health = 1 / orgin_health;
 
-    HP_->colour = {};
+    HP_->colour = bar_colours::fresh;
     show_health();
     HP_bar->show();
     set_shown_if_any(Canvas_waring, true);
@@ -110,7 +112,7 @@ float Shell_crab::health_share() const {
 void Shell_crab::flinch() {
     if (scene().time.real < next_flinch_) return;
     next_flinch_ = scene().time.real + flinch_period;
-    body->flash();
+    body->flash(palette::red);
 }
 
 void Shell_crab::expose_parts(bool exposed) {

@@ -20,7 +20,7 @@ struct Temper {
 };
 
 constexpr Temper phases[]{
-    {5, {"Attack1", "Attack1"}, {}, 0.7f},
+    {5, {"Attack1", "Attack1"}, bar_colours::fresh, 0.7f},
     {3, {"Attack3", "Attack1"}, bar_colours::blue, 0.5f},
     {2, {"Attack2", "Attack3"}, bar_colours::black, 0},
 };
@@ -93,7 +93,9 @@ Routine TurtleBoss::Toutle_Raid() {
 
 void TurtleBoss::attack() {
     if (Fase == 1) Attack_time = false;
-    aim_s->play(random().pick(phases[Fase - 1].attacks));
+    // The first attack never touches the wall, so against a fallen army it would leave the raid without an end.
+    const bool unopposed = Fase == 1 && allies_near(scene(), position(), reach).empty();
+    aim_s->play(unopposed ? "Attack3" : random().pick(phases[Fase - 1].attacks));
 }
 
 void TurtleBoss::wander() {

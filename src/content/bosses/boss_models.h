@@ -15,7 +15,7 @@ extern const Model tidal_wave;  ///< 9 wide, and breaks towards +z
 extern const Model moss_turtle, frost_turtle, big_turtle;
 inline constexpr float big_turtle_scale = 1.8f;
 extern const Model lich, bone_dragon;
-inline constexpr Vec3 bone_dragon_mouth{0, 3.3f, 5.2f};  ///< while it breathes
+inline constexpr Vec3 bone_dragon_mouth{0, 2.6f, 4.7f};  ///< while it breathes
 
 extern const Model lich_ward;  ///< of radius 1
 extern const Model skeleton_mage, bone_giant;

@@ -6,13 +6,13 @@ using namespace kit;
 namespace {
 
 struct Colours {
-    Colour shell, plates, belly, eyes;
+    Colour shell, limbs, plates, belly, eyes;
     float glow;  ///< of its spikes
     Colour spikes;
 };
 
-constexpr Colours calm{rgb(0xe8553a), palette::foe_red, palette::cream, palette::yellow, 0, palette::horn};
-constexpr Colours berserk{rgb(0x5a2440), palette::black, palette::fire_dark, palette::laser, 0.9f, palette::fire};
+constexpr Colours calm{rgb(0xb02c44), rgb(0xff7a3c), palette::foe_dark, palette::cream, palette::yellow, 0, palette::horn};
+constexpr Colours berserk{palette::foe_night, rgb(0xd82a3a), palette::black, palette::fire_light, palette::laser, 0.9f, palette::fire};
 
 constexpr Vec3 middle{0, 1.9f, 0};
 constexpr Vec3 shoulder{1.9f, 1.7f, 1.1f}, elbow{3.3f, 1.5f, 1.7f}, wrist{3.1f, 1.6f, 2.7f};
@@ -79,8 +79,8 @@ Shape coral() {
 /// About the wrist, pointing along +z; the fixed finger is the lower one.
 Shape claw(const Colours& c) {
     Shape shape =
-        blob({0.85f, 1.05f, 1.3f}, c.shell, 1, 0.05f).at(0, 0.1f, 0.9f) +
-        tube(6, {{{0, -0.35f, 1.5f}, 0.62f}, {{0, -0.6f, 2.4f}, 0.45f, c.belly}, {{0, -0.1f, 3.3f}, 0}}, c.shell) +
+        blob({0.85f, 1.05f, 1.3f}, c.limbs, 1, 0.05f).at(0, 0.1f, 0.9f) +
+        tube(6, {{{0, -0.35f, 1.5f}, 0.62f}, {{0, -0.6f, 2.4f}, 0.45f, c.belly}, {{0, -0.1f, 3.3f}, 0}}, c.limbs) +
         hoop(8, 0.62f, 0.2f, c.plates).pitched(90).at(0, 0, -0.15f);
     for (const float z : {2.1f, 2.5f, 2.85f}) shape += spike({0, -0.35f, z}, {0, 0.12f, z}, 0.16f, palette::white);
     for (const float z : {0.3f, 0.85f, 1.4f}) shape += thorn(c, {0.6f, 0.45f, z}, {1.3f, 1, z - 0.1f}, 0.24f);
@@ -89,16 +89,15 @@ Shape claw(const Colours& c) {
 
 Shape pincer(const Colours& c) {
     Shape shape = tube(
-        6, {{{0, 0.55f, 1.3f}, 0.55f}, {{0, 1.15f, 2.2f}, 0.5f}, {{0, 0.95f, 3}, 0.33f, c.belly}, {{0, 0.2f, 3.5f}, 0}},
-        c.plates);
+        6, {{{0, 0.55f, 1.3f}, 0.55f}, {{0, 1.15f, 2.2f}, 0.5f}, {{0, 0.95f, 3}, 0.33f, c.belly}, {{0, 0.2f, 3.5f}, 0}}, c.limbs);
     for (const float z : {2.3f, 2.7f}) shape += spike({0, 0.85f, z}, {0, 0.35f, z}, 0.16f, palette::white);
     return shape;
 }
 
 Shape leg(const Colours& c) {
     constexpr Vec3 knee{1.5f, 0.75f, 0}, ankle{2.3f, -0.3f, 0};
-    return limb({}, knee, 0.36f, 0.3f, c.shell, 6) + ball(0.4f, c.plates, 6).at(knee) +
-           tube(6, {{knee, 0.3f}, {ankle, 0.33f, c.belly}, {{2.35f, -1.45f, 0}, 0}}, c.shell) +
+    return limb({}, knee, 0.28f, 0.22f, c.shell, 6) + ball(0.3f, c.plates, 6).at(knee) +
+           tube(6, {{knee, 0.22f}, {ankle, 0.25f, c.belly}, {{2.35f, -1.45f, 0}, 0}}, c.limbs) +
            thorn(c, knee, knee + Vec3{0.25f, 0.8f, 0}, 0.2f);
 }
 
@@ -116,8 +115,8 @@ Tracks scuttling(int steps) {
 }
 
 Tracks snapping() {
-    return both(hold("arm", {-12, 0, 4})) + both(swing("arm", {6, 4, 0})) + both(swing("pincer", {13, 0, 0}, 2)) +
-           both(hold("pincer", {-8, 0, 0}));
+    return both(hold("arm", {-6, 8, 0})) + both(swing("arm", {6, 4, 0})) + both(swing("pincer", {13, 0, 0}, 2)) +
+           both(hold("pincer", {-16, 0, 0}));
 }
 
 constexpr float blow_at = 0.62f;
@@ -162,18 +161,18 @@ std::vector<Clip> clips() {
 }
 
 ModelData build_crab(const Colours& c) {
-    constexpr Vec3 stalk{0.6f, 2.5f, 1.6f}, eye{0.85f, 3.5f, 1.95f}, mandible{0.6f, 1.65f, 1.85f};
+    constexpr Vec3 stalk{0.6f, 2.5f, 1.6f}, eye{0.8f, 3.95f, 2.1f}, mandible{0.6f, 1.65f, 1.85f};
     const auto on_wrist = [](const Shape& shape) { return shape.scaled(0.92f).yawed(-22).at(wrist); };
     ModelBuilder crab;
     crab.part("body", "root", middle,
               carapace(c) + conch(c) + coral().mirrored() +
                   box({1.1f, 0.5f, 0.4f}, palette::foe_dark, 0.1f).at(0, 1.6f, 1.8f))
         .pair("eye", "body", stalk,
-              limb(stalk, eye, 0.24f, 0.18f, c.shell) + glaring_eye(c.eyes, c.plates).scaled(0.46f).at(eye))
+              limb(stalk, eye, 0.24f, 0.18f, c.limbs) + glaring_eye(c.eyes, c.plates).scaled(0.55f).at(eye))
         .pair("mandible", "body", mandible,
               tube(5, {{mandible, 0.26f}, {{0.62f, 1.45f, 2.4f}, 0.2f}, {{0.1f, 1.35f, 2.65f}, 0}}, palette::horn))
         .pair("arm", "body", shoulder,
-              tube(6, {{shoulder, 0.5f}, {elbow, 0.44f}, {wrist, 0.48f}}, c.shell) + ball(0.6f, c.plates).at(elbow) +
+              tube(6, {{shoulder, 0.5f}, {elbow, 0.44f}, {wrist, 0.48f}}, c.limbs) + ball(0.6f, c.plates).at(elbow) +
                   thorn(c, elbow, elbow + Vec3{1, 0.5f, -0.3f}, 0.28f))
         .pair("claw", "arm", wrist, on_wrist(claw(c)))
         .pair("pincer", "claw", wrist + Vec3{-0.45f, 0.5f, 1.1f}, on_wrist(pincer(c)));

@@ -129,7 +129,7 @@ Shape jaw(const Winged& w) {
 std::array<Shape, 2> leather_wing(const Winged& w) {
     constexpr Vec3 tip{1.35f, 0.3f, 0.02f}, second{1.15f, 0.08f, -0.5f}, third{0.62f, 0.02f, -0.66f},
         flank{0, -0.06f, -0.5f};
-    const float scallop = bony(w) ? 0.55f : 0.24f;
+    const float scallop = w.scallop.value_or(bony(w) ? 0.55f : 0.24f);
     const auto web = [&](Vec3 from, Vec3 to, float shade) {
         return sheet({wrist, from, blend(blend(from, to, 0.5f), wrist, scallop), to}, w.wings.shaded(shade))
             .glowing(w.wing_glow);
@@ -205,8 +205,8 @@ ModelBuilder winged(const Winged& w) {
     ModelBuilder model;
     model.part("body", "root", middle, trunk(w))
         .part("neck", "body", neck_root, neck(w))
-        .part("head", "neck", skull, on_skull((feathered(w) ? eagle_head(w) : dragon_head(w)) + w.on_head))
-        .part("jaw", "head", skull + jaw_hinge * w.head_size, on_skull(jaw(w)))
+        .part("head", "neck", skull, on_skull(w.head.value_or(feathered(w) ? eagle_head(w) : dragon_head(w)) + w.on_head))
+        .part("jaw", "head", skull + jaw_hinge * w.head_size, on_skull(w.jaw.value_or(jaw(w))))
         .part("mouth", "head", skull + Vec3{0, -0.16f, 0.5f} * w.head_size)
         .part("tail", "body", tail_root, tail_base)
         .part("tail_tip", "tail", tail_bend, tail_rest)

@@ -45,7 +45,7 @@ private:
 }  // namespace
 
 Object& BossBuilder::add_object(Scene& scene, const Identity& identity) {
-    return scene.find("bosses")->add_child(identity.name).add_hidden_child("boss", identity.place).set_yaw(180);
+    return scene.find("raid_bosses")->add_child(identity.name).add_hidden_child("boss", identity.place).set_yaw(180);
 }
 
 BossBuilder::BossBuilder(Shell_crab& driver, const Identity& identity)
@@ -98,6 +98,8 @@ bat_attack& BossBuilder::add_bat(Vec3 place) {
 Object& BossBuilder::add_lane_mark(const std::string& name, Lane lane) {
     constexpr float near_z = 1, far_z = 23;
     Object& mark = add_loose(name, layout::on_field(lane.middle_x, (near_z + far_z) / 2) + axis_y * 0.03f);
-    mark.add<GroundMark>(MarkShape::zone, palette::red.with_alpha(0.85f), Vec2{lane.width, far_z - near_z}).pulse = 2;
+    // One coat of red looks brown on grass, so a throbbing one lies over a still one.
+    for (const float pulse : {0.f, 2.f})
+        mark.add_child("coat").add<GroundMark>(MarkShape::zone, palette::ruby, Vec2{lane.width, far_z - near_z}).pulse = pulse;
     return mark;
 }

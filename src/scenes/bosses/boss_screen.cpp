@@ -55,8 +55,8 @@ void BossBuilder::add_bar() {
     add_portrait(row, "portrait", identity_.model, sized(76, 76), Tone::red);
     Image& gauge = add_gauge(row, "health", Tone::gold, tall(48));
     // Pale, so that the phases can tint it.
-    gauge.skin.top = rgb(0xfff0d8);
-    gauge.skin.bottom = rgb(0xe8c0a0);
+    gauge.skin.top = rgb(0xffffff);
+    gauge.skin.bottom = rgb(0xcccccc);
     boss_.HP_bar = row.object();
     boss_.HP_ = gauge;
     boss_.HP__text = add_gauge_text(gauge);

@@ -7,7 +7,7 @@
 #include "scenes/bosses/boss_builder.h"
 
 void build_bosses(Scene& scene) {
-    scene.add("bosses");
+    scene.add("raid_bosses");
     Enemy_Gate& gate = scene.sole<Enemy_Gate>();
     gate.crab_boss = &build_crab(scene);
     gate.Toutle_boss = build_turtles(scene);

@@ -71,7 +71,7 @@ crab_tornado& add_tornado(BossBuilder& builder, float x) {
 
 CrabBoss& build_crab(Scene& scene) {
     const BossBuilder::Identity identity{"crab", boss_name(boss_crab, scene.korean), models::crab,
-                                         layout::on_field(12, 21.5f)};
+                                         layout::on_field(12, 19.5f)};
     auto& crab = BossBuilder::add_object(scene, identity).add<CrabBoss>();
     BossBuilder builder(crab, identity);
     builder.add_announcement();

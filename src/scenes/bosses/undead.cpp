@@ -22,6 +22,7 @@
 #include "scenes/bosses/boss_builder.h"
 #include "scenes/enemies/enemy_builders.h"
 #include "scenes/panels/portraits.h"
+#include "battle/defences/passing_effect.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ using Side = BossBuilder::Side;
 constexpr int bat_count = 24, mage_count = 33, warrior_count = 16, giant_count = 8;
 constexpr int lava_pool_count = 4, explosions_per_drake = 2, hop_count = 3;
 
-constexpr Vec3 lair = layout::on_field(12, 21);
+constexpr Vec3 lair = layout::on_field(12, 19);
 constexpr float minion_speed = 1.8f;
 
 std::vector<CharEnemy*> add_minions(Summoner& master, int count, const roster::WalkerKind& kind, float range) {
@@ -99,6 +100,7 @@ Mateo_shot& add_dark_meteor(BossBuilder& builder, Vec3 place) {
     auto& meteor = object.add<Mateo_shot>();
     meteor.Explosion = builder.add_loose("meteor_blast");
     meteor.Explosion->add<EffectView>(effects::dark_meteor_blast);
+meteor.Explosion->add<PassingEffect>();
     meteor.Mateo_warring = &builder.add_loose("meteor_mark", axis_y * (layout::field_y + 0.04f));
     meteor.Mateo_warring->add<GroundMark>(MarkShape::target, palette::red, 7.f).pulse = 2;
     return meteor;
@@ -171,11 +173,11 @@ Thank& add_drake(BossBuilder& builder, float side) {
 Drake_Breath& add_breath(BoneDragon& dragon, bool flying) {
     Object& object =
         dragon.body->object().add_hidden_child("breath", models::bone_dragon_mouth + axis_y * (flying ? 0.6f : 0));
-    object.set_local_rotation(euler(flying ? 28 : 11, 0, 0)).add<EffectView>(effects::frost_breath);
+    object.set_local_rotation(euler(flying ? 20 : 9, 0, 0)).add<EffectView>(effects::frost_breath);
     auto& breath = object.add<Drake_Breath>();
     breath.Bones = true;
     breath.Bones_fly = flying;
-    breath.reach(flying ? std::array{6.f, 10.f, 14.f} : std::array{3.f, 7.f, 12.f});
+    breath.reach(flying ? std::array{4.f, 8.f, 12.f} : std::array{2.f, 6.f, 10.f});
     return breath;
 }
 
