@@ -5,6 +5,7 @@
 #include "battle/defences/test_wall.h"
 #include "battle/enemies/enemy_gate.h"
 #include "battle/enemies/slime.h"
+#include "content/bosses/bar_colours.h"
 #include "core/game_manger.h"
 #include "platform/scene/pool.h"
 #include "platform/text/numbers.h"
@@ -12,15 +13,14 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "ui/frame.h"
-#include "content/bosses/bar_colours.h"
-#include "content/kit/palette.h"
 
 namespace {
 
 constexpr int lane_count = 3;
 constexpr int wall_slamming_difficulty = 3;
-/// A boss is hit many times a second, and would be red all the time if it flashed for each.
-constexpr double flinch_period = 1.5;
+/// A boss is hit many times a second, so it only blushes now and then: a flash would blot it out.
+constexpr float flinch_period = 0.6f, flinch_time = 0.1f;
+constexpr Colour flinch_tint{1, 0.78f, 0.74f};
 
 void set_shown_if_any(Object* object, bool shown) {
     if (object) object->set_shown(shown);
@@ -110,9 +110,10 @@ float Shell_crab::health_share() const {
 }
 
 void Shell_crab::flinch() {
-    if (scene().time.real < next_flinch_) return;
-    next_flinch_ = scene().time.real + flinch_period;
-    body->flash(palette::red);
+    if (scene().time.game < next_flinch_) return;
+    next_flinch_ = scene().time.game + flinch_period;
+    body->tint = flinch_tint;
+    after(flinch_time, [this] { body->tint = {}; });
 }
 
 void Shell_crab::expose_parts(bool exposed) {

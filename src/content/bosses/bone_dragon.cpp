@@ -37,28 +37,58 @@ Shape fangs(float y, float length, float inset) {
 }
 
 Shape long_skull() {
-    const Shape cranium = tube(8, {{{0, 0.02f, -0.22f}, 0.13f}, {{0, 0.03f, -0.04f}, 0.24f}, {{0, 0.01f, 0.17f}, 0.2f}, {{0, -0.03f, 0.32f}, 0.14f},
-                                   {{0, -0.04f, 0.55f}, 0.11f}, {{0, -0.09f, 0.68f}, 0.04f}}, palette::bone);
-    const Shape eye = (blob({0.06f, 0.075f, 0.125f}, palette::black, 1, 0) + blob({0.04f, 0.035f, 0.07f}, palette::cyan, 0, 0).glowing().at(0.04f, 0, 0.01f))
-                          .turned({14, -16, 0}).at(0.16f, 0.06f, 0.13f);
-    const Shape brow = tube(4, {{{0.07f, 0.08f, 0.31f}, 0.02f}, {{0.18f, 0.16f, 0.12f}, 0.055f}, {{0.33f, 0.24f, -0.14f}, 0}}, palette::bone_dark);
-    const Shape horn = tube(6, {{{0.12f, 0.15f, -0.06f}, 0.085f}, {{0.22f, 0.27f, -0.28f}, 0.075f}, {{0.27f, 0.33f, -0.5f}, 0.05f}, {{0.24f, 0.52f, -0.64f}, 0}}, palette::foe_night);
+    const Shape cranium = tube(8,
+                               {{{0, 0.02f, -0.22f}, 0.13f},
+                                {{0, 0.03f, -0.04f}, 0.24f},
+                                {{0, 0.01f, 0.17f}, 0.2f},
+                                {{0, -0.03f, 0.32f}, 0.14f},
+                                {{0, -0.04f, 0.55f}, 0.11f},
+                                {{0, -0.09f, 0.68f}, 0.04f}},
+                               palette::bone);
+    const Shape eye = (blob({0.06f, 0.075f, 0.125f}, palette::black, 1, 0) +
+                       blob({0.04f, 0.035f, 0.07f}, palette::cyan, 0, 0).glowing().at(0.04f, 0, 0.01f))
+                          .turned({14, -16, 0})
+                          .at(0.16f, 0.06f, 0.13f);
+    const Shape brow =
+        tube(4, {{{0.07f, 0.08f, 0.31f}, 0.02f}, {{0.18f, 0.16f, 0.12f}, 0.055f}, {{0.33f, 0.24f, -0.14f}, 0}},
+             palette::bone_dark);
+    const Shape horn = tube(6,
+                            {{{0.12f, 0.15f, -0.06f}, 0.085f},
+                             {{0.22f, 0.27f, -0.28f}, 0.075f},
+                             {{0.27f, 0.33f, -0.5f}, 0.05f},
+                             {{0.24f, 0.52f, -0.64f}, 0}},
+                            palette::foe_night);
     const Shape cheek = spike({0.17f, -0.07f, 0.05f}, {0.4f, -0.06f, -0.3f}, 0.065f, palette::bone_dark);
     const Shape nostril = blob({0.02f, 0.02f, 0.05f}, palette::black).at(0.065f, 0.03f, 0.54f);
     return cranium + (eye + brow + horn + cheek + nostril).mirrored() + fangs(-0.1f, -0.11f, 0) +
-           spike({0, 0.03f, 0.45f}, {0, 0.23f, 0.43f}, 0.05f, palette::bone_dark) + icicle(0.3f).pitched(-25).at(0, 0.21f, 0.04f);
+           spike({0, 0.03f, 0.45f}, {0, 0.23f, 0.43f}, 0.05f, palette::bone_dark) +
+           icicle(0.3f).pitched(-25).at(0, 0.21f, 0.04f);
 }
 
 Shape long_jaw() {
-    const Shape side = tube(5, {{{0.15f, -0.14f, -0.08f}, 0.07f}, {{0.13f, -0.24f, 0.15f}, 0.055f}, {{0.02f, -0.25f, 0.58f}, 0.04f}}, palette::bone);
-    return side.mirrored() + fangs(-0.23f, 0.09f, 0.02f) + spike({0, -0.26f, 0.52f}, {0, -0.4f, 0.42f}, 0.04f, palette::bone_dark) +
+    const Shape side =
+        tube(5, {{{0.15f, -0.14f, -0.08f}, 0.07f}, {{0.13f, -0.24f, 0.15f}, 0.055f}, {{0.02f, -0.25f, 0.58f}, 0.04f}},
+             palette::bone);
+    return side.mirrored() + fangs(-0.23f, 0.09f, 0.02f) +
+           spike({0, -0.26f, 0.52f}, {0, -0.4f, 0.42f}, 0.04f, palette::bone_dark) +
            blob({0.08f, 0.04f, 0.18f}, palette::ice).glowing().at(0, -0.19f, 0.16f);
 }
 
 ModelBuilder skeleton_dragon() {
-    ModelBuilder dragon = winged({.breed = Breed::skeleton, .head_size = 1.1f, .wing_size = 1.15f, .girth = 1.1f, .hide = palette::bone, .belly = palette::ice,
-                                  .wings = palette::foe_purple, .horns = palette::bone_dark, .wing_glow = 0.4f, .scallop = 0.22f,
-                                  .head = long_skull(), .jaw = long_jaw(), .spine = icicle(0.3f), .tail_tip = crystals(0.45f, palette::ice)});
+    ModelBuilder dragon = winged({.breed = Breed::skeleton,
+                                  .head_size = 1.1f,
+                                  .wing_size = 1.15f,
+                                  .girth = 1.1f,
+                                  .hide = palette::bone,
+                                  .belly = palette::ice,
+                                  .wings = palette::foe_purple,
+                                  .horns = palette::bone_dark,
+                                  .wing_glow = 0.4f,
+                                  .scallop = 0.22f,
+                                  .head = long_skull(),
+                                  .jaw = long_jaw(),
+                                  .spine = icicle(0.3f),
+                                  .tail_tip = crystals(0.45f, palette::ice)});
     dragon.add("neck", vertebrae({0, 0.7f, 0.32f}, {0, 1.02f, 0.54f}, 4, 0.14f, 0.115f))
         .add("tail", vertebrae({0, 0.5f, -0.42f}, {0, 0.34f, -0.92f}, 5, 0.13f, 0.085f))
         .add("tail_tip", vertebrae({0, 0.33f, -0.94f}, {0, 0.38f, -1.28f}, 4, 0.08f, 0.055f));
@@ -67,7 +97,8 @@ ModelBuilder skeleton_dragon() {
 
 /// On the ground, with its wings half spread.
 Tracks looming() {
-    return perching() + both(hold("wing", {0, 4, -14}, {}, Vec3{1.15f})) + both(hold("wingtip", {0, -22, 8})) + Tracks{hold("jaw", {8, 0, 0})};
+    return perching() + both(hold("wing", {0, 4, -14}, {}, Vec3{1.15f})) + both(hold("wingtip", {0, -22, 8})) +
+           Tracks{hold("jaw", {8, 0, 0})};
 }
 
 ModelData build_dragon() {
@@ -75,10 +106,7 @@ ModelData build_dragon() {
     return skeleton_dragon()
         .clips({
             {.name = "Hover", .length = 1.4f, .tracks = hovering()},
-            {.name = "Walk",
-             .length = 3,
-             .when = "Walk",
-             .tracks = looming() + Tracks{swing("jaw", {8, 0, 0})}},
+            {.name = "Walk", .length = 3, .when = "Walk", .tracks = looming() + Tracks{swing("jaw", {8, 0, 0})}},
             deed("Arrive", 2.8f, {},
                  hovering(3) + spitting(0.8f) + Tracks{{"root", {{0, {}, {0, 1.2f, -2.5f}}, {0.7f}}}}),
             deed("FlyBreath", 4.2f, {{breath_from, "FlyBreath_start"}, {breath_until, "FlyBreath_end"}},

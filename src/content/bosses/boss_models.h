@@ -13,7 +13,7 @@ extern const Model tidal_wave;  ///< 9 wide, and breaks towards +z
 
 // These play "Attack1", "Attack2" and the rest by name.
 extern const Model moss_turtle, frost_turtle, big_turtle;
-inline constexpr float big_turtle_scale = 1.8f;
+inline constexpr float turtle_scale = 1.2f, big_turtle_scale = 1.8f;
 extern const Model lich, bone_dragon;
 inline constexpr Vec3 bone_dragon_mouth{0, 2.6f, 4.7f};  ///< while it breathes
 

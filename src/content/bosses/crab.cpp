@@ -11,8 +11,10 @@ struct Colours {
     Colour spikes;
 };
 
-constexpr Colours calm{rgb(0xb02c44), rgb(0xff7a3c), palette::foe_dark, palette::cream, palette::yellow, 0, palette::horn};
-constexpr Colours berserk{palette::foe_night, rgb(0xd82a3a), palette::black, palette::fire_light, palette::laser, 0.9f, palette::fire};
+constexpr Colours calm{rgb(0xb02c44), rgb(0xff7a3c), palette::foe_dark, palette::cream, palette::yellow, 0,
+                       palette::horn};
+constexpr Colours berserk{palette::foe_night, rgb(0xd82a3a), palette::black, palette::fire_light,
+                          palette::laser,     0.9f,          palette::fire};
 
 constexpr Vec3 middle{0, 1.9f, 0};
 constexpr Vec3 shoulder{1.9f, 1.7f, 1.1f}, elbow{3.3f, 1.5f, 1.7f}, wrist{3.1f, 1.6f, 2.7f};
@@ -89,7 +91,8 @@ Shape claw(const Colours& c) {
 
 Shape pincer(const Colours& c) {
     Shape shape = tube(
-        6, {{{0, 0.55f, 1.3f}, 0.55f}, {{0, 1.15f, 2.2f}, 0.5f}, {{0, 0.95f, 3}, 0.33f, c.belly}, {{0, 0.2f, 3.5f}, 0}}, c.limbs);
+        6, {{{0, 0.55f, 1.3f}, 0.55f}, {{0, 1.15f, 2.2f}, 0.5f}, {{0, 0.95f, 3}, 0.33f, c.belly}, {{0, 0.2f, 3.5f}, 0}},
+        c.limbs);
     for (const float z : {2.3f, 2.7f}) shape += spike({0, 0.85f, z}, {0, 0.35f, z}, 0.16f, palette::white);
     return shape;
 }
@@ -188,14 +191,14 @@ ModelData build_tornado() {
     ModelBuilder tornado;
     Tracks whirl;
     for (int band = 0; band < bands; ++band) {
-        const float height = float(band) / bands, radius = 0.25f + 1.6f * height * height + 0.4f * height;
+        const float height = float(band) / bands, radius = 0.2f + 0.7f * height * height + 0.35f * height;
         const std::string bone = "band" + std::to_string(band);
         const Shape coil =
             prism(7, radius, radius * 1.3f + 0.1f, 0.62f, palette::water.mixed(palette::foam, band % 2 ? 0.9f : 0.45f));
         tornado.part(bone, "root", {},
                      coil.mottled(0.12f, band)
                          .jittered(0.08f, band)
-                         .translucent(0.8f)
+                         .translucent(0.65f)
                          .glowing(0.45f)
                          .at(0.12f * noise(band), 4.4f * height, 0));
         whirl =

@@ -10,7 +10,7 @@ struct Turtle {
     Colour hide, seams, plates, rim, spikes, eyes;
     float glow = 0;  ///< of the seams and the spikes
     Shape crest;     ///< stands on top of the shell
-    float size = 1;
+    float size = models::turtle_scale;
 };
 
 constexpr Vec3 middle{0, 1, 0};

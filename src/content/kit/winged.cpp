@@ -205,7 +205,8 @@ ModelBuilder winged(const Winged& w) {
     ModelBuilder model;
     model.part("body", "root", middle, trunk(w))
         .part("neck", "body", neck_root, neck(w))
-        .part("head", "neck", skull, on_skull(w.head.value_or(feathered(w) ? eagle_head(w) : dragon_head(w)) + w.on_head))
+        .part("head", "neck", skull,
+              on_skull(w.head.value_or(feathered(w) ? eagle_head(w) : dragon_head(w)) + w.on_head))
         .part("jaw", "head", skull + jaw_hinge * w.head_size, on_skull(w.jaw.value_or(jaw(w))))
         .part("mouth", "head", skull + Vec3{0, -0.16f, 0.5f} * w.head_size)
         .part("tail", "body", tail_root, tail_base)

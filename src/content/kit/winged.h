@@ -37,8 +37,8 @@ struct Winged {
     std::optional<float> scallop;  ///< how deeply the wing skin is cut between the fingers, 0..1
 
     // Each replaces the usual one; an empty shape leaves it off.
-    std::optional<Shape> head;  ///< with its horns, about its middle
-    std::optional<Shape> jaw;  ///< about the middle of the head
+    std::optional<Shape> head;      ///< with its horns, about its middle
+    std::optional<Shape> jaw;       ///< about the middle of the head
     std::optional<Shape> horn;      ///< the right one, standing on the origin, about 0.4 long
     std::optional<Shape> spine;     ///< stands, about 0.2 tall; repeated down the neck, the back and the tail
     std::optional<Shape> tail_tip;  ///< stands, about 0.35 tall; its top points away from the body

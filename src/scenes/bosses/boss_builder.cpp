@@ -100,6 +100,7 @@ Object& BossBuilder::add_lane_mark(const std::string& name, Lane lane) {
     Object& mark = add_loose(name, layout::on_field(lane.middle_x, (near_z + far_z) / 2) + axis_y * 0.03f);
     // One coat of red looks brown on grass, so a throbbing one lies over a still one.
     for (const float pulse : {0.f, 2.f})
-        mark.add_child("coat").add<GroundMark>(MarkShape::zone, palette::ruby, Vec2{lane.width, far_z - near_z}).pulse = pulse;
+        mark.add_child("coat").add<GroundMark>(MarkShape::zone, palette::ruby, Vec2{lane.width, far_z - near_z}).pulse =
+            pulse;
     return mark;
 }

@@ -10,7 +10,7 @@ namespace {
 /// `strike_points` are x and z about the turtle. Each costs the wall a blow.
 TurtleBoss& add_turtle(Scene& scene, Boss_kind kind, const BossBuilder::Identity& identity,
                        std::initializer_list<Vec2> strike_points) {
-    const float size = kind == Boss_kind::big_turtle ? models::big_turtle_scale : 1;
+    const float size = kind == Boss_kind::big_turtle ? models::big_turtle_scale : models::turtle_scale;
     auto& turtle = BossBuilder::add_object(scene, identity).add<TurtleBoss>(kind);
     BossBuilder builder(turtle, identity);
     builder.add_part({0, 0.8f, 3 * size});
@@ -29,13 +29,13 @@ std::array<TurtleBoss*, 3> build_turtles(Scene& scene) {
     const char* title = boss_name(boss_turtles, scene.korean);
     const auto add_one_of_pair = [&](const char* name, const Model& model, float x) {
         return &add_turtle(scene, Boss_kind::turtle, {name, title, model, layout::on_field(x, 17)},
-                           {{0, 5.5f}, {-4.5f, -1}, {4.5f, -1}});
+                           {{0, 6}, {-4.5f, -1}, {4.5f, -1}});
     };
     TurtleBoss* moss = add_one_of_pair("moss_turtle", models::moss_turtle, 7.5f);
     TurtleBoss* frost = add_one_of_pair("frost_turtle", models::frost_turtle, 16.5f);
-    TurtleBoss* big =
-        &add_turtle(scene, Boss_kind::big_turtle, {"big_turtle", title, models::big_turtle, layout::on_field(12, 19.5f)},
-                    {{-4, 7.5f}, {4, 7.5f}, {0, 11.5f}, {-5, 14}, {5, 14}});
+    TurtleBoss* big = &add_turtle(scene, Boss_kind::big_turtle,
+                                  {"big_turtle", title, models::big_turtle, layout::on_field(12, 19.5f)},
+                                  {{-4, 7.5f}, {4, 7.5f}, {0, 11.5f}, {-5, 14}, {5, 14}});
     moss->Otehr_Toutle = frost;
     frost->Otehr_Toutle = moss;
     moss->Big_Toutle = frost->Big_Toutle = big;

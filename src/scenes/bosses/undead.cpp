@@ -8,6 +8,7 @@
 #include "battle/bosses/lich_boss.h"
 #include "battle/bosses/move_fire.h"
 #include "battle/defences/heal_beam.h"
+#include "battle/defences/passing_effect.h"
 #include "battle/enemies/char_enemy.h"
 #include "content/bosses/boss_effects.h"
 #include "content/bosses/boss_models.h"
@@ -22,7 +23,6 @@
 #include "scenes/bosses/boss_builder.h"
 #include "scenes/enemies/enemy_builders.h"
 #include "scenes/panels/portraits.h"
-#include "battle/defences/passing_effect.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ Mateo_shot& add_dark_meteor(BossBuilder& builder, Vec3 place) {
     auto& meteor = object.add<Mateo_shot>();
     meteor.Explosion = builder.add_loose("meteor_blast");
     meteor.Explosion->add<EffectView>(effects::dark_meteor_blast);
-meteor.Explosion->add<PassingEffect>();
+    meteor.Explosion->add<PassingEffect>();
     meteor.Mateo_warring = &builder.add_loose("meteor_mark", axis_y * (layout::field_y + 0.04f));
     meteor.Mateo_warring->add<GroundMark>(MarkShape::target, palette::red, 7.f).pulse = 2;
     return meteor;

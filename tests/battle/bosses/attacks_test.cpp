@@ -48,30 +48,40 @@ TEST(BossAttacks, HurtByTheirShareInEachFrameButNotDuringAPause) {
         void (*begin)(Range&);
         float each_frame;
     } cases[]{
-        {"a tornado right on top of him", [](Range& game) {
+        {"a tornado right on top of him",
+         [](Range& game) {
              crab_tornado& tornado = *game.crab().Crab_Toarnado[0];
              tornado.object().set_position(game.soldier->position()).show();
              tornado.Crab_tornado(1000);
-         }, 100},
-        {"lightning and its three hops", [](Range& game) {
+         },
+         100},
+        {"lightning and its three hops",
+         [](Range& game) {
              game.lich().Rich_ele[0]->show();
              game.lich().Rich_ele[0]->Start_Beam(1000);
-         }, 1417},
-        {"lava", [](Range& game) {
+         },
+         1417},
+        {"lava",
+         [](Range& game) {
              game.dragon().lava_pools[0]->appear_among({game.soldier});
              game.dragon().lava_pools[0]->start_Lava(1000);
-         }, 10},
-        {"a blizzard", [](Range& game) {
+         },
+         10},
+        {"a blizzard",
+         [](Range& game) {
              game.stand_at(18, 12);
              game.dragon().Damage = 1000;
              game.dragon().wave_Blizzard(2);
-         }, 10},
-        {"the far zone of a breath", [](Range& game) {
+         },
+         10},
+        {"the far zone of a breath",
+         [](Range& game) {
              game.dragon().show();
              game.dragon().Damage = 1000;
              game.stand_at(12, game.dragon().Breath->Breath_pos[2]->position().z - 1);
              game.dragon().Breath_start();
-         }, 3},
+         },
+         3},
     };
     for (const auto& [name, begin, each_frame] : cases) {
         SCOPED_TRACE(name);
@@ -150,7 +160,9 @@ TEST(GolemFlames, PatrolAndBurnOnlySixEnemiesAtOnce) {
     const auto crowd = game.enemies();
     ASSERT_GT(crowd.size(), 6u);
     for (EnemyUnit* enemy : crowd) enemy->object().set_position(start);
-    const auto burnt = [&] { return std::ranges::count_if(crowd, [](EnemyUnit* enemy) { return enemy->unit.HP < 1e4f - 20; }); };
+    const auto burnt = [&] {
+        return std::ranges::count_if(crowd, [](EnemyUnit* enemy) { return enemy->unit.HP < 1e4f - 20; });
+    };
     for (EnemyUnit* enemy : crowd) enemy->unit.HP = 1e4f;
     game.step();
     EXPECT_EQ(burnt(), 6);

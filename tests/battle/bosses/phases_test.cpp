@@ -19,10 +19,8 @@ TEST(BossStrength, FollowsTheRoundAndTheWeakestUpgradesUpToTheirCaps) {
         int difficulty, round;
         float power, health, damage;
     } cases[]{
-        {Boss_kind::turtle, 3, 1500, 100, 6'015'000, 2500},
-        {Boss_kind::lich, 1, 100, 50, 25'000'150, 370},
-        {Boss_kind::crab, 1, 5000, 9e6f, 161'200'000, 480},
-        {Boss_kind::big_turtle, 4, 1000, 1000, 84'400'000, 6600},
+        {Boss_kind::turtle, 3, 1500, 100, 6'015'000, 2500},    {Boss_kind::lich, 1, 100, 50, 25'000'150, 370},
+        {Boss_kind::crab, 1, 5000, 9e6f, 161'200'000, 480},    {Boss_kind::big_turtle, 4, 1000, 1000, 84'400'000, 6600},
         {Boss_kind::bone_dragon, 4, 1000, 0, 1.5e11f, 53'800},
     };
     for (const auto& [boss, difficulty, round, power, health, damage] : cases) {

@@ -16,13 +16,16 @@
 class RaidField : public Battlefield {
 public:
     explicit RaidField(std::uint64_t seed = 1)
-        : Battlefield(R"("Sround": 700, "Sfarminfo": [0, 2], "Sunit_population_up": [3, 0, 3, 0, 0, 0])", {.seed = seed}) {}
+        : Battlefield(R"("Sround": 700, "Sfarminfo": [0, 2], "Sunit_population_up": [3, 0, 3, 0, 0, 0])",
+                      {.seed = seed}) {}
 
     CrabBoss& crab() const { return *gate().crab_boss; }
     TurtleBoss& turtle(int index) const { return *gate().Toutle_boss[index]; }
     LichBoss& lich() const { return *gate().Rich_boss; }
     BoneDragon& dragon() const { return *gate().Bone_boss; }
-    Shell_crab& boss(int index) const { return *std::array<Shell_crab*, boss_count>{&crab(), &turtle(0), &lich(), &dragon()}[index]; }
+    Shell_crab& boss(int index) const {
+        return *std::array<Shell_crab*, boss_count>{&crab(), &turtle(0), &lich(), &dragon()}[index];
+    }
 
     /// Starts a raid behind an endless wall, with an army that cannot fall, and comes straight to the boss.
     Shell_crab& meet(int boss_index, int difficulty) {

@@ -1,15 +1,16 @@
 #include <fmt/format.h>
 
+#include "battle/enemies/grandel_island.h"
 #include "platform/animation/animator.h"
 #include "raid_field.h"
 #include "scenes/hud/hud.h"
-#include "battle/enemies/grandel_island.h"
 
 namespace {
 
 /// Whatever any boss has on the field or on the screen.
 std::vector<std::string> leftovers(const RaidField& game) {
-    std::vector<const Object*> holders{&hud_place(game.scene(), HudPlace::boss_bar).object(), &hud_place(game.scene(), HudPlace::raid_moves).object()};
+    std::vector<const Object*> holders{&hud_place(game.scene(), HudPlace::boss_bar).object(),
+                                       &hud_place(game.scene(), HudPlace::raid_moves).object()};
     for (const Object* lair : game.scene().find("raid_bosses")->children()) holders.push_back(lair);
     std::vector<std::string> paths;
     for (const Object* holder : holders)
@@ -89,8 +90,8 @@ void call_off_other_attacks(RaidField& game, Shell_crab& boss) {
         if (thing != &boss.object() && thing->name().find("warning") != 0) thing->hide();
     if (&boss == &game.crab()) {
         for (const int laser : {0, 1}) boss.Fase2[laser]->init_Laser();
-for (Grandel_Island* island : game.gate().Sky_Island) island->Round_end();
-game.kill_all();
+        for (Grandel_Island* island : game.gate().Sky_Island) island->Round_end();
+        game.kill_all();
     } else {
         boss.aim_s->speed = 0;
     }
