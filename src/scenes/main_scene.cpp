@@ -11,6 +11,7 @@
 #include "scenes/hud/hud.h"
 #include "scenes/menus/menus.h"
 #include "scenes/panels/panels.h"
+#include "scenes/pvp/arena.h"
 #include "scenes/town/town.h"
 #include "scenes/world.h"
 
@@ -28,5 +29,6 @@ void build_main_scene(Scene& scene) {
     build_account(scene);
     build_menus(scene);
     build_panels(scene);
+    build_arena(scene);
     build_dragons(scene);
 }

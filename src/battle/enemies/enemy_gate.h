@@ -145,6 +145,9 @@ public:
     Sole<TestWall> Wall;
     Sole<Archer_time> archer_time;
 
+    /// Hides the banner of victory or defeat.
+    void Result_down();
+
 private:
     enum class Phase {
         between_rounds,
@@ -199,7 +202,6 @@ private:
     void close_round(bool won, float Rndom_gold, Object& banner);
     Routine RoundEnd(Object* game);
     Routine Death();
-    void Result_down();
     void sweep_field();
     void end_boss(int boss);
     void end_all_bosses();

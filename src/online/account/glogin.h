@@ -6,6 +6,7 @@
 #include "online/account/account_records.h"
 #include "online/account/account_widgets.h"
 #include "online/account/slot_client.h"
+#include "pvp/arena_lobby.h"
 
 class Database;
 class GameManger;
@@ -17,7 +18,7 @@ enum Awakening_result : int { awakening_refused, awakening_not_saved, awakening_
 
 /// The main scene's account: the sign-in and the player key, and the work in the database that needs them. Like
 /// `GameManger` it is large by design, so each topic's methods are defined in a file of that topic.
-class Glogin : public SlotClient, public AccountWidgets {
+class Glogin : public SlotClient, public AccountWidgets, public ArenaLobby {
 public:
     Sole<GameManger> GAMM;
 
@@ -91,6 +92,21 @@ public:
     void ShowLeaderBoard();
     void ReportLeaderBoardScore(int score);
 
+    // The arena's opponents (pvp/matching.cpp).
+
+    /// Opens the arena's panel, unless a round is running. The first call also asks for the other players' records.
+    void Userss_info();
+    /// Changes the panel's labels and rows, and keeps the picks.
+    void show_arena_view(bool three_sided);
+    /// Opens the three-sided view with new picks.
+    void pv_pvsetting();
+    /// Starts the match of a `Set_up_number`, if its row has been filled and a play is left today.
+    void PVP_btn(int num);
+    int MY_hero() const;
+    int MyMini_cal() const;
+    /// A made-up opponent whose levels each differ a little from the player's.
+    User_pvp GAMM_setting() const;
+
     // Weapon awakening (online/account/awakening_roll.cpp).
 
     /// Receives the result of each `Weap_confirm`, once. The awakening window sets it.
@@ -122,6 +138,12 @@ private:
     void show_device_dialog();
 
     void list_gifts(std::vector<User_bosang> gifts);
+
+    void ask_for_opponents();
+    Routine PVP_Corutien();
+    void settiong_pvp();
+    void sort_into_bands();
+    void show_arena_message(std::string_view text);
 
     std::vector<std::function<void(const std::string&)>> key_observers_;
     std::string announced_key_;

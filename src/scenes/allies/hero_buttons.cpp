@@ -14,15 +14,11 @@ constexpr Colour cooling_tint = rgb(0x777788);
 
 void add_skill_button(Widget& row, CharAlly& hero, int troop) {
     const GameManger& state = row.scene().sole<GameManger>();
-    Button& button = add_icon_button(
-        row, hero.object().name() + "_skill", {}, Tone::gold, [&hero] { hero.cast_skill(); }, sized(132, 140));
-    button.padding = {};
-    Image& portrait = add_icon(button, "hero", {}, at(Anchor::top, {0, 0}, {112, 112}));
-    portrait.fill_mode = Image::radial;
-    portrait.unfilled = cooling_tint;
+    const HeroButton parts = add_hero_button(row, hero.object().name() + "_skill", [&hero] { hero.cast_skill(); });
+    Button& button = parts.button;
+    Image& portrait = parts.portrait;
     hero.Skill_image = &portrait;
-    hero.skill_hp = &add_gauge(button, "health", Tone::green, at(Anchor::bottom, {0, 12}, {112, 22}));
-    Image& fallen = add_icon(button, "fallen", icons::skull, sized(64, 64));
+    hero.skill_hp = &parts.health;
 
     show_while(button, [&state, troop] { return state.troop_on(0) == troop || state.troop_on(1) == troop; });
     watch(
@@ -30,11 +26,7 @@ void add_skill_button(Widget& row, CharAlly& hero, int troop) {
         [&portrait, troop](int grade) { portrait.artwork = models::armed_hero(troop, grade); });
     watch(
         button, [&hero] { return std::pair(hero.active(), hero.Skill_Cool); },
-        [&](auto) {
-            button.enabled = hero.active();
-            set_tone(button, hero.Skill_Cool ? Tone::wood : Tone::gold);
-            fallen.set_shown(!hero.active());
-        });
+        [parts, &hero](auto) { parts.show_state(hero.active(), hero.Skill_Cool); });
 }
 
 void add_auto_switch(Widget& row) {
@@ -53,6 +45,22 @@ void add_auto_switch(Widget& row) {
 }
 
 }  // namespace
+
+void HeroButton::show_state(bool standing, bool cooling) const {
+    button.enabled = standing;
+    set_tone(button, cooling ? Tone::wood : Tone::gold);
+    fallen.set_shown(!standing);
+}
+
+HeroButton add_hero_button(Widget& row, std::string name, std::function<void()> cast) {
+    Button& button = add_icon_button(row, std::move(name), {}, Tone::gold, std::move(cast), sized(132, 140));
+    button.padding = {};
+    Image& portrait = add_icon(button, "hero", {}, at(Anchor::top, {0, 0}, {112, 112}));
+    portrait.fill_mode = Image::radial;
+    portrait.unfilled = cooling_tint;
+    return {button, portrait, add_gauge(button, "health", Tone::green, at(Anchor::bottom, {0, 12}, {112, 22})),
+            add_icon(button, "fallen", icons::skull, sized(64, 64))};
+}
 
 void build_hero_buttons(Troops& troops) {
     const GameManger& state = troops.scene().sole<GameManger>();

@@ -2,6 +2,7 @@
 
 #include "core/game_manger.h"
 #include "core/raids.h"
+#include "online/account/glogin.h"
 #include "platform/text/numbers.h"
 #include "scenes/hud/hud.h"
 #include "ui/frame.h"
@@ -74,9 +75,8 @@ void add_menus(Scene& scene, GameManger& game) {
     Button& shop = add_hud_menu(scene, "shop", icons::shop, scene.tr("상점", "Shop"), [&game] { game.OpenMarket(-1); });
     show_while(shop, [&game] { return !game.in_tutorial(); });
 
-    Button& PVP_btn = add_hud_menu(scene, "arena", icons::arena, scene.tr("투기장", "Arena"), [] {
-        // PENDING(pvp): Glogin::Userss_info()
-    });
+    Button& PVP_btn = add_hud_menu(scene, "arena", icons::arena, scene.tr("투기장", "Arena"),
+                                   [&scene] { scene.sole<Glogin>().Userss_info(); });
     show_while(PVP_btn, [&game] { return game.round >= raids::arena_round; });
 
     add_hud_menu(

@@ -1,0 +1,114 @@
+#include "pvp/user_pvp.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "core/player_state.h"
+#include "platform/services/database/snapshot.h"
+#include "platform/text/utf8.h"
+
+namespace {
+
+constexpr int longest_nickname = 20;
+
+constexpr int health_per_grade = 200;
+constexpr float damage_per_grade = 20;
+/// Blows in the arena are this much weaker than in a wave.
+constexpr float damage_divisor = 30;
+
+bool read_levels(const Snapshot& array, ByMinimi<int>& levels, int most = INT_MAX) {
+    for (int kind = 0; kind < minimi_kind_count; ++kind) {
+        levels[kind] = array.child(std::to_string(kind)).as_int(-1);
+        if (levels[kind] < 0 || levels[kind] > most) return false;
+    }
+    return true;
+}
+
+/// In single precision and in this order, or some powers come out one higher.
+int power_of_kind(int level, int grade, int weapon) {
+    const int power = saturated(float(level) * (0.1f * float(grade) + 1) * (0.1f * float(weapon) + 1));
+    return weapon == 0 ? power : saturated(float(power) * (0.1f * float(weapon)));
+}
+
+}  // namespace
+
+User_pvp User_pvp::up_to_date() const {
+    if (!shadow_of) return *this;
+    User_pvp army = *this;
+    army.Sunit_population_up = shadow_of->unit_population_up;
+    army.Shero_util_up = shadow_of->hero_util_up;
+    army.SWeapon_Awake = shadow_of->Awake_Weapon;
+    std::copy_n(shadow_of->weapon_up.begin(), minimi_kind_count, army.Sweapon_up.begin());
+    return army;
+}
+
+User_pvp army_of(const PlayerState& player) {
+    User_pvp army{.Sround = player.round,
+                  .Sunit_damage_up = player.unit_damage_up,
+                  .Shero_damage_up = player.hero_damage_up,
+                  .shadow_of = &player};
+    return army.up_to_date();
+}
+
+std::optional<User_pvp> read_opponent(const Snapshot& record) {
+    User_pvp army{.Sgem = record.child("Sgem").as_int(),
+                  .SSave_ID = record.child("SSave_ID").as_text(),
+                  .Sround = record.child("Sround").as_int()};
+    const bool sound = army.Sround >= 0 && read_levels(record.child("Sunit_damage_up"), army.Sunit_damage_up) &&
+                       read_levels(record.child("Shero_damage_up"), army.Shero_damage_up) &&
+                       read_levels(record.child("SWeapon_Awake"), army.SWeapon_Awake) &&
+                       read_levels(record.child("Sunit_population_up"), army.Sunit_population_up, Rules::top_grade) &&
+                       read_levels(record.child("Shero_util_up"), army.Shero_util_up, Rules::top_grade) &&
+                       read_levels(record.child("Sweapon_up"), army.Sweapon_up, Rules::top_grade);
+    if (!sound) return std::nullopt;
+    for (int& level : army.SWeapon_Awake) level = std::min(level, Rules::top_weapon_awakening);
+    if (const std::string nickname = record.child("SSave_nick").as_text(); !nickname.empty())
+        army.SSave_nick = utf8::first(nickname, longest_nickname);
+    return army;
+}
+
+std::vector<User_pvp> read_opponents(const Snapshot& buckets) {
+    std::vector<User_pvp> armies;
+    for (const Snapshot& bucket : buckets.children()) {
+        for (const Snapshot& record : bucket.children())
+            if (auto army = read_opponent(record)) armies.push_back(std::move(*army));
+    }
+    return armies;
+}
+
+int saturated(double value) {
+    return int(std::min<double>(value, INT_MAX));
+}
+
+int Heros_cal(const User_pvp& army) {
+    double sum = 0;
+    for (const int kind : field_troops)
+        sum += power_of_kind(army.Shero_damage_up[kind], army.Shero_util_up[kind], army.Sweapon_up[kind]);
+    return saturated(sum / std::size(field_troops));
+}
+
+int Mini_cal(const User_pvp& army) {
+    double sum = 0;
+    int squads = 0;
+    for (const int kind : field_troops) {
+        if (army.Sunit_population_up[kind] <= 0) continue;
+        sum += power_of_kind(army.Sunit_damage_up[kind], army.Sunit_population_up[kind], army.Sweapon_up[kind]);
+        ++squads;
+    }
+    return squads == 0 ? 0 : saturated(sum / squads);
+}
+
+float Cal_HP(const User_pvp& army, bool hero, int kind) {
+    if (!hero)
+        return float(saturated(Rules::unitHPbase[kind] + Rules::unitHPrate[kind] * double(army.Sunit_damage_up[kind])));
+    return float(saturated(Rules::heroHPbase[kind] + Rules::heroHPrate[kind] * double(army.Shero_damage_up[kind]) +
+                           health_per_grade * (army.Shero_util_up[kind] - 1)));
+}
+
+float Cal_DM(const User_pvp& army, bool hero, int kind) {
+    const float damage = hero
+                             ? float(army.Shero_damage_up[kind]) * Rules::heroDMGrate[kind] + Rules::heroDMGbase[kind] +
+                                   damage_per_grade * float(army.Shero_util_up[kind]) - damage_per_grade
+                             : Rules::unitDMGbase[kind] + Rules::unitDMGrate[kind] * float(army.Sunit_damage_up[kind]);
+    return damage * Rules::weapon_inc[army.Sweapon_up[kind]] / damage_divisor;
+}

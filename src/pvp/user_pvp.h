@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/rules.h"
+
+class Snapshot;
+struct PlayerState;
+
+/// An army of the arena: the few fields of a save record that a match needs. Whatever came through `read_opponent` is
+/// safe to index the rule tables with.
+struct User_pvp {
+    static constexpr const char* nameless = "Player";
+
+    int Sgem = 0;
+    std::string SSave_ID;
+    std::string SSave_nick = nameless;
+    int Sround = 0;
+    ByMinimi<int> Sunit_damage_up{};
+    ByMinimi<int> Sunit_population_up{};
+    ByMinimi<int> Shero_damage_up{};
+    ByMinimi<int> Shero_util_up{};
+    ByMinimi<int> Sweapon_up{};
+    ByMinimi<int> SWeapon_Awake{};  ///< by `Weapon_kind`
+
+    /// A made-up opponent has levels of its own, but whatever grades and awakenings this player has by now.
+    const PlayerState* shadow_of = nullptr;
+
+    /// With the grades that it borrows as they now are.
+    User_pvp up_to_date() const;
+};
+
+/// The player's own army.
+User_pvp army_of(const PlayerState& player);
+
+/// Nothing for a record that is damaged, incomplete or out of range.
+std::optional<User_pvp> read_opponent(const Snapshot& record);
+/// Every sound record in the buckets of "Userss".
+std::vector<User_pvp> read_opponents(const Snapshot& buckets);
+
+/// Cuts off the fraction, and stops at the largest int.
+int saturated(double value);
+
+/// The power by which armies are matched.
+int Heros_cal(const User_pvp& army);
+int Mini_cal(const User_pvp& army);
+
+/// What a hero or a minimi of a `Minimi_kind` enters the arena with.
+float Cal_HP(const User_pvp& army, bool hero, int kind);
+float Cal_DM(const User_pvp& army, bool hero, int kind);
