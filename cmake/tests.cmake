@@ -45,6 +45,15 @@ foreach(journey ${journeys})
     set_tests_properties(journey.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
+# The short forms of the endurance trials, as trial:seed:count. tools/endurance/run is the long form.
+program(hearthwall-endure FOLDERS tools/endurance USES test_support)
+foreach(trial play:0:1500 play:1:1500 play:2:1500 play:3:1500 repeat:2:500 read:1:2000 launch:1:6 kill:1:20)
+    string(REPLACE ":" ";" arguments ${trial})
+    string(REGEX REPLACE ":([0-9]+):.*" "_\\1" name ${trial})
+    add_test(NAME endurance.${name} COMMAND hearthwall-endure ${arguments})
+    set_tests_properties(endurance.${name} PROPERTIES TIMEOUT 900)
+endforeach()
+
 add_test(NAME layers COMMAND ${CMAKE_SOURCE_DIR}/tests/check_layers WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 
 add_test(NAME real_window

@@ -10,6 +10,7 @@
 #include "core/scene_names.h"
 #include "platform/services/clock.h"
 #include "platform/services/save_store.h"
+#include "player/monkey.h"
 
 namespace {
 
@@ -79,6 +80,10 @@ void Player::write_first_state() const {
 
 void Player::relaunch() {
     game_->quit();
+    relaunch_unsaved();
+}
+
+void Player::relaunch_unsaved() {
     launch_time_ = services().clock().utc_now();
     game_.reset();
     launch();
@@ -122,6 +127,14 @@ void Player::type(std::string text) {
 void Player::back() {
     scene().input.back = true;
     step(2);
+}
+
+void Player::monkey(int inputs) {
+    Monkey monkey(*this, whim_.next());
+    while (inputs-- > 0) {
+        if (scene().quit_requested()) relaunch();
+        monkey.act();
+    }
 }
 
 void Player::press(Vec2 place, float duration) {

@@ -59,6 +59,8 @@ public:
     void skip_hours(float hours);
     /// Quits as a player would, and launches again on the same data.
     void relaunch();
+    /// Launches again without the save that quitting makes, as after a power cut.
+    void relaunch_unsaved();
 
     // Input. A target in a list is first scrolled into view; one that is hidden or covered is a `PlayerError`.
 
@@ -69,6 +71,7 @@ public:
     void back();
     /// Closes the open notices by their buttons.
     void dismiss();
+    /// Random inputs: see `Monkey`.
     void monkey(int inputs);
 
     // Looking.

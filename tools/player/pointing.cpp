@@ -148,39 +148,3 @@ std::vector<std::string> Player::clipped_texts() const {
         if (seen.clipped) paths.push_back(seen.path);
     return paths;
 }
-
-void Player::monkey(int inputs) {
-    static constexpr const char* typings[] = {"",    "0",    "7",          "-1",      "99999999999999999999",
-                                              "Bob", "성벽", "a/b.\"$#[]", "\xff\x01"};
-    const auto anywhere = [&] { return Vec2{whim_.range(0.f, 1.f), whim_.range(0.f, 1.f)} * scene().input.screen; };
-    const auto on_a_control = [&] {
-        const std::vector<Sighting> shown = on_screen(scene());
-        for (int attempt = 0; attempt < 30 && !shown.empty(); ++attempt) {
-            const Sighting& seen = whim_.pick(shown);
-            if (seen.kind != Sighting::control || seen.visible.empty()) continue;
-            if (touch_reaches(*seen.widget, seen.visible.centre())) return seen.visible.centre();
-        }
-        return anywhere();
-    };
-
-    while (inputs-- > 0) {
-        if (scene().quit_requested()) relaunch();
-        const int roll = whim_.range(0, 100);
-        if (scene().input.wants_text && roll < 50) {
-            type(whim_.pick(typings));
-        } else if (roll < 72) {
-            press(on_a_control(), 0);
-        } else if (roll < 75) {
-            press(on_a_control(), whim_.range(0.f, 1.5f));
-        } else if (roll < 81) {
-            press(anywhere(), 0);
-        } else if (roll < 91) {
-            const Vec2 from = whim_.one_in(2) ? on_a_control() : anywhere();
-            swipe(from, on_a_control());
-        } else if (roll < 93) {
-            back();
-        } else {
-            wait(whim_.range(0.f, 2.f));
-        }
-    }
-}
