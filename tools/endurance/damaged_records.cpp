@@ -15,7 +15,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr double odd_numbers[]{0,    1,     -1,  2,   3,          4,          7,           13,   14,    100,   0.5,
+constexpr double odd_numbers[]{0,    1,     -1,  2,   3,          4,          7,           13,   14,   100,   0.5,
                                1e-9, 99999, 1e7, 2e9, 2147483647, 2147483648, -2147483649, 1e19, 3e38, 1e308, -1e308};
 
 /// Makes records that a bad disk, an editor or a cheat might.
@@ -51,8 +51,15 @@ private:
     }
 
     void twist(Json& value) {
-        const std::string odd_texts[]{"", "a/b.#$[]", "{}{0}%s", "9999-99-99-99-99-99", "9999-12-31-23-59-59",
-                                      "0001-01-01-00-00", std::string(1, '\0'), std::string(3000, 'W'), "성벽\n😀"};
+        const std::string odd_texts[]{"",
+                                      "a/b.#$[]",
+                                      "{}{0}%s",
+                                      "9999-99-99-99-99-99",
+                                      "9999-12-31-23-59-59",
+                                      "0001-01-01-00-00",
+                                      std::string(1, '\0'),
+                                      std::string(3000, 'W'),
+                                      "성벽\n😀"};
         if (value.is_boolean()) value = !value.get<bool>();
         if (value.is_number()) value = chance_.pick(odd_numbers);
         if (value.is_string()) value = chance_.pick(odd_texts);
@@ -61,8 +68,15 @@ private:
     }
 
     void reshape(Json& value) {
-        const Json shapes[]{nullptr,        true, "text", 7, Json::array(), Json::object(), Json::array({value}),
-                            {{"1", value}}, Json(std::size_t(100), Json(1))};
+        const Json shapes[]{nullptr,
+                            true,
+                            "text",
+                            7,
+                            Json::array(),
+                            Json::object(),
+                            Json::array({value}),
+                            {{"1", value}},
+                            Json(std::size_t(100), Json(1))};
         value = chance_.pick(shapes);
     }
 

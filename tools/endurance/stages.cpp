@@ -11,7 +11,8 @@ struct Progress {
     int most_materials;
 };
 
-constexpr Progress progress_at[]{{}, {5, 40, 0.1f, 800, 5}, {40, 300, 0.5f, 5000, 200}, {300, 1600, 0.9f, 90'000, 5000}};
+constexpr Progress progress_at[]{
+    {}, {5, 40, 0.1f, 800, 5}, {40, 300, 0.5f, 5000, 200}, {300, 1600, 0.9f, 90'000, 5000}};
 
 void own_upgrades(PlayerState& state, float owned, Random& chance) {
     const auto raise = [&](auto& levels, int top) {

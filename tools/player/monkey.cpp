@@ -9,9 +9,12 @@
 
 namespace {
 
-constexpr const char* typings[] = {"",    "0",    "7",    "-1",         "5000",     "99999999999999999999",
-                                   "Bob", "Ann7", "성벽", "a/b.\"$#[]", "\xff\x01", "brackenfoil",
-                                   " ",   "{}%s", "A very long name that goes on and on, well past any field's end"};
+constexpr const char* typings[] = {
+    "",           "0",        "7",
+    "-1",         "5000",     "99999999999999999999",
+    "Bob",        "Ann7",     "성벽",
+    "a/b.\"$#[]", "\xff\x01", "brackenfoil",
+    " ",          "{}%s",     "A very long name that goes on and on, well past any field's end"};
 
 /// Ways out of a round, the tutorial or the game cut short what there is to find.
 float usual_taste(const std::string& name) {
@@ -68,7 +71,8 @@ void Monkey::gather(Widget& widget, std::size_t parent_key, const Taste& taste, 
     const std::size_t key = parent_key * 31 + std::hash<std::string>{}(name);
     if (widget.takes_presses() || (!widget.clips_children() && widget.takes_drag({}))) {
         const auto touched = touches_.find(key);
-        const float weight = taste(name) * promise_of(widget) / float(touched == touches_.end() ? 1 : touched->second + 1);
+        const float weight =
+            taste(name) * promise_of(widget) / float(touched == touches_.end() ? 1 : touched->second + 1);
         if (weight > 0) controls.push_back({&widget, key, weight});
     }
     for (Widget* child : widget.shown_children()) gather(*child, key, taste, controls);
