@@ -103,10 +103,13 @@ int hurt_by_warned_attack(int index, Object* Shell_crab::*warning, const char* b
     Shell_crab& boss = game.meet(index, 3);
     boss.Damage = 0;
     game.provoke(boss);
-    EXPECT_TRUE(game.run_until([&] { return !(boss.*warning)->shown(); }, 10));
-    const auto steady = [&] { return std::ranges::none_of(game.army(), &CharAlly::fly); };
-    EXPECT_TRUE(game.run_until([&] { return (boss.*warning)->shown(); }, 600));
-    EXPECT_TRUE(steady());
+    // Whoever is still down from the last wave takes no orders, so the warning must be new and find all on their feet.
+    bool was_shown = true;
+    const auto fair_warning = [&] {
+        const bool shown = (boss.*warning)->shown();
+        return !std::exchange(was_shown, shown) && shown && std::ranges::none_of(game.army(), &CharAlly::fly);
+    };
+    EXPECT_TRUE(game.run_until(fair_warning, 900));
     call_off_other_attacks(game, boss);
 
     boss.Damage = 100;
