@@ -29,14 +29,15 @@ void CameraRig::take_over(const layout::CameraPose& pose, PanRange range) {
     panned_ = {};
 }
 
-void CameraRig::place(Vec3 position, Quat rotation, float field_of_view) {
+void CameraRig::place(Vec3 position, Quat rotation, float field_of_view, float lean) {
     object().set_position(position).set_rotation(rotation);
     camera_->field_of_view = field_of_view;
+    camera_->lean = lean;
 }
 
 void CameraRig::jump_to(const layout::CameraPose& pose, PanRange range) {
     take_over(pose, range);
-    place(pose.position, euler(pose.angles), pose.field_of_view);
+    place(pose.position, euler(pose.angles), pose.field_of_view, pose.lean);
 }
 
 void CameraRig::glide_to(const layout::CameraPose& pose, PanRange range) {
@@ -48,13 +49,13 @@ void CameraRig::glide_to(const layout::CameraPose& pose, PanRange range) {
 Routine CameraRig::glide() {
     const Vec3 from = position();
     const Quat from_rotation = object().rotation();
-    const float from_field = camera_->field_of_view;
+    const float from_field = camera_->field_of_view, from_lean = camera_->lean;
     const int steps = int(glide_seconds * SceneTime::steps_per_second);
     for (int step = 1; step <= steps && !object().parent(); ++step) {
         const float share = smooth(float(step) / float(steps));
         const float lift = 4 * share * (1 - share) * glide_arc * distance(from, pose_.position);
         place(blend(from, pose_.position, share) + axis_y * lift, blend(from_rotation, euler(pose_.angles), share),
-              blend(from_field, pose_.field_of_view, share));
+              blend(from_field, pose_.field_of_view, share), blend(from_lean, pose_.lean, share));
         co_await next_frame();
     }
 }
@@ -67,7 +68,7 @@ void CameraRig::follow(Object& unit) {
 
 void CameraRig::on_late_frame() {
     if (object().parent()) followed_ = nullptr;
-    if (in_play(followed_)) place(followed_->position() + pose_.position, euler(pose_.angles), pose_.field_of_view);
+    if (in_play(followed_)) place(followed_->position() + pose_.position, euler(pose_.angles), pose_.field_of_view, pose_.lean);
 }
 
 void CameraRig::pan(Vec2 drag) {

@@ -27,7 +27,7 @@ private:
     void on_late_frame() override;
 
     void take_over(const layout::CameraPose& pose, PanRange range);
-    void place(Vec3 position, Quat rotation, float field_of_view);
+    void place(Vec3 position, Quat rotation, float field_of_view, float lean);
     Routine glide();
 
     Camera* camera_ = nullptr;

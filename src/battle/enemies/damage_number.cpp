@@ -6,24 +6,35 @@
 namespace {
 
 constexpr float lifetime_seconds = 0.55f;
+constexpr float fresh_share = 0.6f;
 constexpr float rise = 0.6f;
-constexpr float plain_size = 0.026f;  // drawn at the size of its lettering
+constexpr float plain_size = 0.022f;  // drawn at the size of its lettering
 
 }  // namespace
 
 void DamageNumber::pop(Object& canvas, Vec3 place, float size, double amount) {
     object().set_parent(canvas);
     object().set_local_position(place).set_local_rotation({1, 0, 0, 0}).set_local_scale(size).show();
-    object().need<FloatingText>().set(fixed(std::trunc(amount)));
-    start_held(drift_, drift(size / plain_size));
+    amount_ = 0;
+    add(amount);
+    start_held(drift_, drift(std::sqrt(size / plain_size)));  // the root keeps the smallest legible
+}
+
+bool DamageNumber::is_fresh_on(const Object& canvas) const {
+    return shown() && object().parent() == &canvas && age_ < fresh_share;
+}
+
+void DamageNumber::add(double amount) {
+    amount_ += amount;
+    object().need<FloatingText>().set(fixed(std::trunc(amount_)));
 }
 
 Routine DamageNumber::drift(float zoom) {
     FloatingText& text = object().need<FloatingText>();
-    for (float age = 0; age < 1; age += frame_time() / lifetime_seconds) {
-        text.zoom = zoom * blend(1.35f, 1.f, age * 5);
-        text.offset.y = rise * age * (2 - age);
-        text.style.colour.a = clamp01((1 - age) * 3);
+    for (age_ = 0; age_ < 1; age_ += frame_time() / lifetime_seconds) {
+        text.zoom = zoom * blend(1.35f, 1.f, age_ * 5);
+        text.offset.y = rise * age_ * (2 - age_);
+        text.style.colour.a = clamp01((1 - age_) * 3);
         co_await next_frame();
     }
     hide();

@@ -8,9 +8,15 @@ class DamageNumber : public Component {
 public:
     /// `place` and `size` are in the space of `canvas`, which it then moves with.
     void pop(Object& canvas, Vec3 place, float size, double amount);
+    /// Whether it has only just popped up over that canvas, so that a further hit may still be added to it.
+    bool is_fresh_on(const Object& canvas) const;
+    void add(double amount);
+    double amount() const { return amount_; }
 
 private:
     Routine drift(float zoom);
 
+    double amount_ = 0;
+    float age_ = 0;  ///< as a share of its life
     RoutineHandle drift_;
 };

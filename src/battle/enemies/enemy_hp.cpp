@@ -4,10 +4,13 @@
 #include "battle/enemies/enemy_gate.h"
 
 void EnemyHP::Damage(float damage, bool cri) {
-    // What hurts a little in every frame would bury the field under noughts.
-    if (damage < 1) return;
+    if (latest_ && latest_->is_fresh_on(object()) && (!cri || damage < latest_->amount())) return latest_->add(damage);
+    unshown_ += damage;
+    if (unshown_ < 1) return;
+    const float amount = std::exchange(unshown_, 0);
     DamageNumber* number = cri ? Enemys_gate->return_Cri_text() : Enemys_gate->return_Attack_text();
     if (!number) return;
     const float size = cri ? random().range(0.022f, 0.033f) : random().range(0.011f, 0.022f);
-    number->pop(object(), {random().range(-1.5f, 1.5f), random().range(1.f, 1.5f), 0}, size, damage);
+    number->pop(object(), {random().range(-1.5f, 1.5f), random().range(1.f, 1.5f), 0}, size, amount);
+    latest_ = number;
 }

@@ -22,6 +22,7 @@ struct CameraPose {
     Vec3 position;
     Vec3 angles;  ///< pitch, yaw, roll
     float field_of_view = 50;
+    float lean = 0;  ///< see `Camera::lean`
     Vec3 focus{};  ///< of a kingdom stop: the ground that it looks at
 };
 
@@ -74,8 +75,10 @@ inline constexpr std::array<Vec3, 3> player_islands{on_field(-3.4f, 6.5f), on_fi
                                                     on_field(-3.4f, 20.5f)};
 inline constexpr float player_island_radius = 3;
 
-inline constexpr CameraPose side_camera{{29, 9, 7}, {20, -90, 0}, 65};
-inline constexpr CameraPose front_camera{{12, 13.5f, -5.8f}, {38, 0, 0}, 70};
+/// It stands near the wall and leans towards the gate, before which most fights are fought.
+inline constexpr CameraPose side_camera{{29, 9, 7}, {20, -90, 0}, 65, 0.85f};
+/// Steep enough to look over the towers at whoever strikes the wall.
+inline constexpr CameraPose front_camera{{12, 16.5f, -3.6f}, {51, 0, 0}, 70};
 
 // The town. Buildings face south (-z), towards the cameras.
 

@@ -61,6 +61,22 @@ int icon_pixels(float side) {
     return std::min((exact + large_icon_step - 1) / large_icon_step * large_icon_step, largest_icon);
 }
 
+void draw_floating_texts(const Scene& scene, const Camera& camera, const Brush& brush, float canvas_scale) {
+    constexpr Vec2 inked_share{1, 0.7f};  // of a line's box
+    std::vector<Rect> taken;
+    for (FloatingText& text : scene.active<FloatingText>()) {
+        const auto pixel = camera.world_to_screen(text.position() + text.offset);
+        if (!pixel) continue;
+        const Vec2 point = *pixel / canvas_scale;
+        if (text.gives_way) {
+            const Rect place = Rect::around(point, text.area(point).size * inked_share * text.zoom);
+            if (std::ranges::any_of(taken, [&](const Rect& other) { return !other.overlap(place).empty(); })) continue;
+            taken.push_back(place);
+        }
+        text.draw(brush, point);
+    }
+}
+
 }  // namespace
 
 CanvasPainter::CanvasPainter(Portraits& portraits)
@@ -92,10 +108,7 @@ void CanvasPainter::gather(const Scene& scene, Vec2 size) {
     const float canvas_scale = Canvas::scale_for(scene.input.screen);
     const Brush brush(*this, canvas_scale * density, size);
 
-    if (const Camera* camera = Camera::current(scene))
-        for (FloatingText& text : scene.active<FloatingText>())
-            if (const auto point = camera->world_to_screen(text.position() + text.offset))
-                text.draw(brush, *point / canvas_scale);
+    if (const Camera* camera = Camera::current(scene)) draw_floating_texts(scene, *camera, brush, canvas_scale);
 
     if (Canvas* canvas = scene.find_sole<Canvas>(); in_play(canvas)) {
         canvas->lay_out();

@@ -1,5 +1,11 @@
 #include "platform/visuals/camera.h"
 
+namespace {
+
+constexpr float narrow_screen = 4.f / 3, wide_screen = 16.f / 9;
+
+}  // namespace
+
 Camera* Camera::current(const Scene& scene) {
     Camera* newest = nullptr;
     for (Camera& camera : scene.active<Camera>()) newest = &camera;
@@ -8,7 +14,8 @@ Camera* Camera::current(const Scene& scene) {
 
 Viewpoint Camera::viewpoint() const {
     const Vec2 screen = scene().input.screen;
-    return {position(), object().rotation(), field_of_view, screen.x / screen.y};
+    const float aspect = screen.x / screen.y, spare_width = std::clamp(aspect, narrow_screen, wide_screen) - narrow_screen;
+    return {position(), object().rotation(), field_of_view, aspect, lean * spare_width / aspect};
 }
 
 Ray Camera::screen_ray(Vec2 pixel) const {

@@ -20,11 +20,12 @@ std::optional<Vec3> point_at_height(const Ray& ray, float height) {
 
 Mat4 Viewpoint::view_projection() const {
     const Mat4 view = glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -position);
-    return glm::perspectiveLH_NO(radians(field_of_view), aspect, near_plane, far_plane) * view;
+    const Mat4 lens = glm::perspectiveLH_NO(radians(field_of_view), aspect, near_plane, far_plane);
+    return glm::translate(Mat4{1}, -axis_x * shift) * lens * view;
 }
 
 Ray Viewpoint::ray_through(Vec2 screen_point) const {
-    const Vec2 offset = Vec2{screen_point.x * 2 - 1, 1 - screen_point.y * 2} * half_window(*this);
+    const Vec2 offset = Vec2{screen_point.x * 2 - 1 + shift, 1 - screen_point.y * 2} * half_window(*this);
     return {position, normalised(rotation * Vec3{offset, 1})};
 }
 
@@ -32,7 +33,7 @@ std::optional<Vec2> Viewpoint::to_screen(Vec3 point) const {
     const Vec3 local = glm::conjugate(rotation) * (point - position);
     if (local.z <= 0) return std::nullopt;
     const Vec2 offset = Vec2{local} / local.z / half_window(*this);
-    return Vec2{offset.x + 1, 1 - offset.y} / 2.f;
+    return Vec2{offset.x - shift + 1, 1 - offset.y} / 2.f;
 }
 
 Frustum::Frustum(const Mat4& view_projection) {

@@ -15,6 +15,7 @@ struct Viewpoint {
     Quat rotation{1, 0, 0, 0};
     float field_of_view = 60;  ///< degrees from top to bottom
     float aspect = 16.f / 9;
+    float shift = 0;  ///< slides the picture's window to the right, in half screen widths, without turning the lens
     float near_plane = 0.3f;
     float far_plane = 1500;
 

@@ -14,14 +14,19 @@ public:
     Artwork icon;                                                                    ///< before the text
     Vec3 offset{};                                                                   ///< from the object, in the world
     float zoom = 1;
+    bool gives_way = false;  ///< it is left out while an older text that also gives way is in its place
 
     const std::string& text() const { return text_; }
     void set(std::string_view text);
 
+    /// What it covers of the canvas when centred on a point, before its zoom.
+    Rect area(Vec2 point);
     /// Draws it centred on a point of the canvas.
     void draw(const Brush& brush, Vec2 point);
 
 private:
+    float icon_size() const;
+
     std::string text_;
     TextBlock block_;
     bool stale_ = true;

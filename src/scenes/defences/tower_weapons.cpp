@@ -164,6 +164,7 @@ void arm_electric(const Focus& focus) {
     for (int i = 0; i < skill_extras; ++i) {
         ElectricBolt& extra = focus.armoury.electric_bolt(focus.extra(i), true);
         extra.sound_set = false;
+        extra.lRend->width *= 0.55f;
         bolt.Multishot.push_back(&extra);
         focus.tower.slot_objects.push_back(&extra);
         bolts.push_back(&extra);

@@ -131,7 +131,9 @@ std::vector<DamageNumber*> add_numbers(Object& gate, int count, Colour colour) {
     std::vector<DamageNumber*> numbers;
     for (int i = 0; i < count; ++i) {
         Object& number = gate.add_hidden_child("damage number");
-        number.add<FloatingText>().style.colour = colour;
+        auto& text = number.add<FloatingText>();
+        text.style.colour = colour;
+        text.gives_way = true;
         numbers.push_back(&number.add<DamageNumber>());
     }
     return numbers;

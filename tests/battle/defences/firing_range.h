@@ -7,6 +7,10 @@
 #include "platform/physics/collider.h"
 #include "support/played_game.h"
 
+int shown(const auto& list) {
+    return int(std::ranges::count_if(list, [](const auto* member) { return member->shown(); }));
+}
+
 /// An enemy that never moves, rolls or dies, and notes each blow as it was dealt.
 class Dummy : public EnemyUnit {
 public:

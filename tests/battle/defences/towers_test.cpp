@@ -3,6 +3,7 @@
 #include "battle/defences/electric.h"
 #include "battle/defences/heal_beam.h"
 #include "battle/defences/laser.h"
+#include "battle/defences/magic_tower.h"
 #include "battle/defences/set_upgread.h"
 #include "battle/defences/test_wall.h"
 #include "battle/defences/tower_skil.h"
@@ -17,44 +18,65 @@ using Towers = FiringRange;
 struct KindCase {
     const char* name;
     Tower_kind kind;
-    Damage_source::Slot source;
+    std::optional<Damage_source::Slot> source;  ///< none for the tower that heals
 };
 
-constexpr KindCase fighting_kinds[]{{"stone", tower_stone, Damage_source::rock_tower},
-                                    {"fire", tower_fire, Damage_source::fire_tower},
-                                    {"ice", tower_ice, Damage_source::ice_tower},
-                                    {"laser", tower_laser, Damage_source::laser_tower},
-                                    {"poison", tower_poison, Damage_source::poison_tower},
-                                    {"electric", tower_electric, Damage_source::electric_tower},
-                                    {"ballista", tower_balista, Damage_source::balista},
-                                    {"catapult", tower_catapult, Damage_source::catapult},
-                                    {"undead", tower_undead, Damage_source::undead_tower},
-                                    {"stone golem", tower_stone_golem, Damage_source::stone_golem},
-                                    {"ice golem", tower_ice_golem, Damage_source::ice_golem},
-                                    {"fire golem", tower_fire_golem, Damage_source::fire_golem}};
+constexpr KindCase all_kinds[tower_kind_count]{{"stone", tower_stone, Damage_source::rock_tower},
+    {"fire", tower_fire, Damage_source::fire_tower},
+    {"ice", tower_ice, Damage_source::ice_tower},
+    {"laser", tower_laser, Damage_source::laser_tower},
+    {"poison", tower_poison, Damage_source::poison_tower},
+    {"electric", tower_electric, Damage_source::electric_tower},
+    {"ballista", tower_balista, Damage_source::balista},
+    {"catapult", tower_catapult, Damage_source::catapult},
+    {"undead", tower_undead, Damage_source::undead_tower},
+    {"heal", tower_heal, {}},
+    {"stone golem", tower_stone_golem, Damage_source::stone_golem},
+    {"ice golem", tower_ice_golem, Damage_source::ice_golem},
+    {"fire golem", tower_fire_golem, Damage_source::fire_golem}};
 
-TEST_F(Towers, EachKindAloneBooksDamageInARealRoundAndItsButtonWorks) {
+/// What a tower's skill raises: its golem's damage, or its count of extra shots or beams.
+float skill_measure(const setUpgread& tower) {
+    if (!tower.golems.empty()) return tower.golems.front()->unit.Damage;
+    const Object& weapon = tower.skill_weapons.front()->object();
+    if (const auto* magic = weapon.get<Tower>()) return magic->Skill_on;
+    if (const auto* bolt = weapon.get<ElectricBolt>()) return float(shown(bolt->Multishot));
+    return float(shown(weapon.need<TowerBeam>().Multishot));
+}
+
+TEST_F(Towers, EachKindAloneDoesItsWorkInARealRoundAndItsButtonWorks) {
     state.round = 30;
     state.tower_damage_up[castle_index] = 100'000;
     state.Tower_skill_Active.fill(1);
     const auto& booked = game.sole<Enemy_Gate>().TDamage_rank;
-    for (const auto& [name, kind, source] : fighting_kinds) {
+    const Troops& troops = game.sole<Troops>();
+    for (const auto& [name, kind, source] : all_kinds) {
         for (const int wakeup : {0, 3, 6}) {
             SCOPED_TRACE(fmt::format("{} at awakening {}", name, wakeup));
             place(kind, wakeup);
             state.RoundStart();
             game.scene().time.scale = 2;
-            ASSERT_EQ(booked[source], 0);
-            EXPECT_TRUE(game.wait_for([&] { return booked[source] > 0; }, 20));
+            EXPECT_EQ(shown(troops.golems), is_golem(kind));
+            EXPECT_EQ(shown(troops.healers), kind == tower_heal && wakeup == 6 ? 6 : 0);
+            if (source) {
+                ASSERT_EQ(booked[*source], 0);
+                EXPECT_TRUE(game.wait_for([&] { return booked[*source] > 0; }, 20));
+            } else {
+                const CharAlly& wounded = patient(12, 8, 0.5f);
+                EXPECT_TRUE(game.wait_for([&] { return wounded.unit.HP > 0.5e6f; }, 3));
+            }
 
             const std::string button = fmt::format("tower_skill_{}", int(kind));
             ASSERT_EQ(game.sees(button), kind != tower_balista && kind != tower_catapult);
             if (game.sees(button)) {
+                const float before = skill_measure(*defences.tower_on(0));
                 game.tap(button);
+                EXPECT_GT(skill_measure(*defences.tower_on(0)), before);
                 EXPECT_EQ(game.caption(button + "/charges/text"), "1");
             }
             game.sole<TestWall>().Small_DMG(1e12f);
             game.wait(2);
+            EXPECT_EQ(shown(troops.golems) + shown(troops.healers), 0);
             game.dismiss();
         }
     }

@@ -5,15 +5,12 @@
 #include "battle/defences/waking_archer.h"
 #include "battle/defences/wall_archer.h"
 #include "battle/defences/wall_guns.h"
+#include "content/defences/castle.h"
 #include "firing_range.h"
 
 namespace {
 
 using Kind = EnemyUnit::Kind;
-
-int shown(const auto& list) {
-    return int(std::ranges::count_if(list, [](const auto* member) { return member->shown(); }));
-}
 
 struct Wall : FiringRange {
     void join_alliance(Alliance_skill_slot skill, int level) {
@@ -100,6 +97,21 @@ TEST_F(Wall, EveryFortificationReachesAnEnemyAtTheGate) {
     EXPECT_TRUE(enemy.took(Damage_source::ice_golem, 16));
 }
 
+TEST_F(Wall, TheFireGolemsFlamesPatrolItsFoot) {
+    place(tower_fire_golem, 4);
+    hide_all(game.sole<Troops>().golems);
+    Dummy& enemy = dummy(15, 2);
+    EXPECT_TRUE(game.wait_for([&] { return enemy.blows.contains(Damage_source::fire_golem); }, 15));
+}
+
+TEST(Castle, KeepsToItsBudgetOfTriangles) {
+    for (int grade = 1; grade <= 5; ++grade) {
+        const std::size_t corners =
+            models::castle(grade).data().vertices.size() + models::castle_wall(grade).data().vertices.size();
+        EXPECT_LT(corners / 3, 20'000u) << grade;
+    }
+}
+
 TEST_F(Wall, TheCastleIsDressedFromTheSaveAtLaunch) {
     state.towerinfo = {tower_stone, tower_fire, tower_catapult, empty_slot};
     state.tower_util_up[castle_index] = 4;
@@ -157,6 +169,7 @@ TEST_F(Wall, CannonsTurretsAndBeastsFightWithTheirShares) {
     state.Minimi_Awaking[archer_awakening] = 5;
     defences.ready();
     EXPECT_TRUE(game.wait_for([&] { return enemy.took(Damage_source::archer_mini, 12.6f * 7.2f); }, 20)) << "drake";
+    EXPECT_TRUE(game.wait_for([&] { return enemy.took(Damage_source::archer_mini, 12.6f * 7.2f * 0.05f); }, 20)) << "its breath";
     EXPECT_EQ(shown(defences.Griffin_), 0);
     EXPECT_GE(defences.Drake_.front()->position().y, 3);
 }

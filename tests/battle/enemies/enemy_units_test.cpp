@@ -2,10 +2,12 @@
 #include "battle/defences/wall_archer.h"
 #include "battle/enemies/char_enemy.h"
 #include "battle/enemies/damage_number.h"
+#include "battle/enemies/enemy_hp.h"
 #include "battle/enemies/grandel_island.h"
 #include "battle/enemies/siege_engines.h"
 #include "battle/enemies/slime.h"
 #include "platform/physics/collider.h"
+#include "platform/widgets/floating_text.h"
 #include "support/battlefield.h"
 
 namespace {
@@ -250,11 +252,32 @@ TEST_F(EnemyUnits, FlyersHurtTheWallAndTheDrakeHuntsAllies) {
 TEST_F(EnemyUnits, NumbersKeepToTheOptionAndFreeThemselvesOverTheDead) {
     const auto showing = [&] { return std::ranges::count_if(game.gate().Damage_T, &Component::shown); };
     game.state().current_damage_t = 30;
-    EnemyUnit& slime = spawn(small, 0);
-    while (slime.active()) slime.Damage_unit(10, Damage_source::cannon);
+    for (int slimes = 0; slimes < 50; ++slimes) spawn(small, 0);
+    for (EnemyUnit* slime : game.enemies()) slime->Damage_unit(1000, Damage_source::cannon);
     EXPECT_EQ(showing(), 30);
     pass(1);
     EXPECT_EQ(showing(), 0);
+}
+
+TEST_F(EnemyUnits, HitsInQuickSuccessionShareANumber) {
+    const auto numbers = [&] {
+        std::vector<std::string> texts;
+        for (const FloatingText& text : game.scene().active<FloatingText>())
+            if (text.gives_way) texts.push_back(text.text());
+        return texts;
+    };
+    game.state().current_damage_t = 30;
+    game.state().Current_Cridamage_t = 4;
+    EnemyHP& canvas = *spawn(small, 0).trans_canvas;
+    canvas.show();
+    canvas.Damage(0.5f, false);
+    EXPECT_TRUE(numbers().empty());
+    for (int hit = 0; hit < 19; ++hit) canvas.Damage(0.5f, hit == 9);
+    canvas.Damage(50, true);
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"10", "50"}));
+    pass(0.45f);
+    canvas.Damage(7, false);
+    EXPECT_EQ(numbers().back(), "7");
 }
 
 }  // namespace

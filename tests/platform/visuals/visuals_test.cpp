@@ -24,6 +24,19 @@ TEST(Camera, PixelsAndWorldPointsAgree) {
     EXPECT_FALSE(point_at_height(camera.screen_ray({100, 10}), 0));
 }
 
+TEST(Camera, ALeaningLensDrawsAndPicksOffCentre) {
+    Scene scene;
+    scene.input.screen = {160, 90};
+    Camera& camera = scene.add("camera").add<Camera>(90.f);
+    camera.lean = 1;
+
+    // What is straight ahead stays where a 4:3 screen, 120 wide, has its middle.
+    EXPECT_LT(distance(*camera.world_to_screen({0, 0, 10}), Vec2{60, 45}), 0.01f);
+    EXPECT_LT(distance(camera.screen_ray({60, 45}).direction, axis_z), 0.001f);
+    const Vec4 drawn = camera.viewpoint().view_projection() * Vec4{0, 0, 10, 1};
+    EXPECT_NEAR(drawn.x / drawn.w, -0.25f, 0.001f);
+}
+
 TEST(CameraShaker, MovesOnlyTheViewAndOnlyWhileAllowed) {
     Scene scene;
     Object& object = scene.add("camera", {1, 2, 3});

@@ -50,6 +50,7 @@ void JoyStick::set_Dragon() {
     screen->Drag_flag = false;
     screen->cam->object().set_parent(*asdasdasdPlayer);
     screen->cam->field_of_view = camera_field_of_view;
+    screen->cam->lean = 0;
     place_camera();
 }
 
