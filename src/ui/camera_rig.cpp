@@ -68,7 +68,8 @@ void CameraRig::follow(Object& unit) {
 
 void CameraRig::on_late_frame() {
     if (object().parent()) followed_ = nullptr;
-    if (in_play(followed_)) place(followed_->position() + pose_.position, euler(pose_.angles), pose_.field_of_view, pose_.lean);
+    if (in_play(followed_))
+        place(followed_->position() + pose_.position, euler(pose_.angles), pose_.field_of_view, pose_.lean);
 }
 
 void CameraRig::pan(Vec2 drag) {

@@ -31,7 +31,8 @@ TEST(Frame, BothViewsShowTheFieldFromTheWallToTheGate) {
     PlayedGame game;
     for (const int view : {side_view, front_view}) {
         game.sole<frame>().change_view(view);
-        for (const Vec3& point : {layout::on_field(4, 1), layout::on_field(20, 1), layout::on_field(4, 27), layout::on_field(17, 25)}) {
+        for (const Vec3& point :
+             {layout::on_field(4, 1), layout::on_field(20, 1), layout::on_field(4, 27), layout::on_field(17, 25)}) {
             const Vec2 share = *game.sole<Camera>().viewpoint().to_screen(point);
             EXPECT_TRUE(share.x > 0.02f && share.x < 0.98f && share.y > 0.1f && share.y < 0.9f)
                 << "view " << view << " at " << point.x << ", " << point.z;

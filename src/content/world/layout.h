@@ -23,7 +23,7 @@ struct CameraPose {
     Vec3 angles;  ///< pitch, yaw, roll
     float field_of_view = 50;
     float lean = 0;  ///< see `Camera::lean`
-    Vec3 focus{};  ///< of a kingdom stop: the ground that it looks at
+    Vec3 focus{};    ///< of a kingdom stop: the ground that it looks at
 };
 
 // Heights

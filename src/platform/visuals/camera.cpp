@@ -14,7 +14,8 @@ Camera* Camera::current(const Scene& scene) {
 
 Viewpoint Camera::viewpoint() const {
     const Vec2 screen = scene().input.screen;
-    const float aspect = screen.x / screen.y, spare_width = std::clamp(aspect, narrow_screen, wide_screen) - narrow_screen;
+    const float aspect = screen.x / screen.y,
+                spare_width = std::clamp(aspect, narrow_screen, wide_screen) - narrow_screen;
     return {position(), object().rotation(), field_of_view, aspect, lean * spare_width / aspect};
 }
 

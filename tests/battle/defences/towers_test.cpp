@@ -22,18 +22,18 @@ struct KindCase {
 };
 
 constexpr KindCase all_kinds[tower_kind_count]{{"stone", tower_stone, Damage_source::rock_tower},
-    {"fire", tower_fire, Damage_source::fire_tower},
-    {"ice", tower_ice, Damage_source::ice_tower},
-    {"laser", tower_laser, Damage_source::laser_tower},
-    {"poison", tower_poison, Damage_source::poison_tower},
-    {"electric", tower_electric, Damage_source::electric_tower},
-    {"ballista", tower_balista, Damage_source::balista},
-    {"catapult", tower_catapult, Damage_source::catapult},
-    {"undead", tower_undead, Damage_source::undead_tower},
-    {"heal", tower_heal, {}},
-    {"stone golem", tower_stone_golem, Damage_source::stone_golem},
-    {"ice golem", tower_ice_golem, Damage_source::ice_golem},
-    {"fire golem", tower_fire_golem, Damage_source::fire_golem}};
+                                               {"fire", tower_fire, Damage_source::fire_tower},
+                                               {"ice", tower_ice, Damage_source::ice_tower},
+                                               {"laser", tower_laser, Damage_source::laser_tower},
+                                               {"poison", tower_poison, Damage_source::poison_tower},
+                                               {"electric", tower_electric, Damage_source::electric_tower},
+                                               {"ballista", tower_balista, Damage_source::balista},
+                                               {"catapult", tower_catapult, Damage_source::catapult},
+                                               {"undead", tower_undead, Damage_source::undead_tower},
+                                               {"heal", tower_heal, {}},
+                                               {"stone golem", tower_stone_golem, Damage_source::stone_golem},
+                                               {"ice golem", tower_ice_golem, Damage_source::ice_golem},
+                                               {"fire golem", tower_fire_golem, Damage_source::fire_golem}};
 
 /// What a tower's skill raises: its golem's damage, or its count of extra shots or beams.
 float skill_measure(const setUpgread& tower) {

@@ -169,7 +169,8 @@ TEST_F(Wall, CannonsTurretsAndBeastsFightWithTheirShares) {
     state.Minimi_Awaking[archer_awakening] = 5;
     defences.ready();
     EXPECT_TRUE(game.wait_for([&] { return enemy.took(Damage_source::archer_mini, 12.6f * 7.2f); }, 20)) << "drake";
-    EXPECT_TRUE(game.wait_for([&] { return enemy.took(Damage_source::archer_mini, 12.6f * 7.2f * 0.05f); }, 20)) << "its breath";
+    EXPECT_TRUE(game.wait_for([&] { return enemy.took(Damage_source::archer_mini, 12.6f * 7.2f * 0.05f); }, 20))
+        << "its breath";
     EXPECT_EQ(shown(defences.Griffin_), 0);
     EXPECT_GE(defences.Drake_.front()->position().y, 3);
 }
