@@ -15,6 +15,8 @@ constexpr float auto_start_delay = 4;
 constexpr int auto_start_defeats = 5;
 
 constexpr int rounds_between_backups = 7;
+constexpr int rounds_between_rankings = 5;
+constexpr int alliance_points_per_win = 5;
 
 /// After a give-up the ad is offered only while the wave gauge is below this.
 constexpr float ad_gauge_limit = 0.4f;
@@ -23,6 +25,7 @@ constexpr double ad_gold_shares[]{0.2, 0.25};
 
 constexpr double infinity_step = 1000;
 constexpr int gems_per_infinity_step = 20;
+constexpr int alliance_points_per_infinity_step = 15;
 constexpr double most_infinity_steps = 1e6;
 
 }  // namespace
@@ -85,7 +88,8 @@ void GameManger::reward_victory(bool boss) {
     glogin.report_round(round);
     if (!boss) ++round;
     if (round % rounds_between_backups == 0) glogin.FireBase_save(gold, gem, item_material);
-    // PENDING(alliance): Glogin::OnClickSave() when round % 5 == 0; Transaction_point(5) while in an alliance
+    if (round % rounds_between_rankings == 0) glogin.OnClickSave();
+    glogin.Transaction_point(alliance_points_per_win);
 }
 
 void GameManger::count_defeat() {
@@ -130,5 +134,7 @@ void GameManger::Infinity_scoreSave(double score) {
     infinity_value = score;
     item_material[material_coupon] += steps;
     gem += gems_per_infinity_step * steps;
-    // PENDING(alliance): Glogin::Transaction_point(15 * steps) while in an alliance, then Glogin::infinity_Rank
+    Glogin& glogin = scene().sole<Glogin>();
+    glogin.Transaction_point(alliance_points_per_infinity_step * steps);
+    glogin.infinity_Rank();
 }

@@ -36,7 +36,6 @@ void GameManger::on_first_frame() {
     scene().sole<Citizen_Manager>().restore();
     if (has_record_) scene().sole<Select_Dragon>().inits(Mock_num[ranch_dragon]);
     scene().sole<New_island>().view_island();
-    // PENDING(alliance): with has_record_, Glogin::confirm_Aliance()
     scene().sole<Glogin>().InitiatePlayGames();
     take_offence_result();
     SaveinfoSet();
@@ -51,7 +50,7 @@ void GameManger::SaveinfoSet() {
     apply_speed();
     ask_for_the_day();
     scene().sole<Glogin>().repeat_login();
-    // PENDING(alliance): Glogin::init_WeekScore()
+    scene().sole<Glogin>().init_WeekScore();
 }
 
 void GameManger::StartTuto() {

@@ -50,4 +50,5 @@ void GameManger::Text_click(int option) {
 
 void GameManger::Rank() {
     scene().sole<Panels>().open(*scene().sole<SmallWindows>().Ranking_leader);
+    scene().sole<Glogin>().OnClickOrderBy();
 }

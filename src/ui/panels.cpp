@@ -14,7 +14,7 @@ void Panels::open(Object& window) {
 
 void Panels::close() {
     hide_all();
-    screen->Drag_flag = true;
+    screen->Drag_flag = !screen->dragon_rotation;
     screen->SoundUi(Sound_clip::window_close);
 }
 

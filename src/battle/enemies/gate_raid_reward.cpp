@@ -1,6 +1,7 @@
 #include "battle/enemies/enemy_gate.h"
 #include "battle/enemies/raid_rewards.h"
 #include "core/game_manger.h"
+#include "online/account/glogin.h"
 #include "platform/widgets/text.h"
 
 namespace {
@@ -30,5 +31,5 @@ void Enemy_Gate::record_clear_time() {
     int& best = gameManger->Boss_Time[Raid - 1];
     if (best != 0 && Time_stamp >= best) return;
     best = Time_stamp;
-    // PENDING(alliance): scene().sole<Glogin>().Boss_Rank(Boss_rank_key(Raid), Time_stamp)
+    scene().sole<Glogin>().Boss_Rank(Boss_rank_key(Raid), Time_stamp);
 }

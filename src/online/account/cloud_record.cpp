@@ -45,12 +45,19 @@ DbPath owner_path(const std::string& key) {
     return record_path(key).child("SHororos");
 }
 
+DbPath marker_path(const std::string& key) {
+    return record_path(key).child("SAliance_me");
+}
+
 void upload(Services& services, const std::string& key, PlayerState record, Owner owner, Answer<> answer) {
     record.Hororos = services.device().owner_mark;
-    const auto write = [key, device = record.Hororos, json = write_record(record)](Transaction& nodes) {
+    const auto write = [key, device = record.Hororos, alliance = record.Aliance_me,
+                        json = write_record(record)](Transaction& nodes) {
         const std::string holder = nodes.get(owner_path(key)).as_text();
         if (!holder.empty() && holder != device) throw std::runtime_error("another device owns the account");
+        const std::string marker = nodes.get(marker_path(key)).as_text(alliance);
         nodes.set(record_path(key), DbValue::json(json));
+        if (marker != alliance) nodes.set(marker_path(key), marker);
         return true;
     };
     services.database().transact(write, std::move(owner), [answer = std::move(answer)](const Result<bool>& result) {

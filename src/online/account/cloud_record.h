@@ -22,8 +22,11 @@ std::string verified_key(Services& services, const std::string& stored_key);
 DbPath record_path(const std::string& key);
 /// The node that names the device which owns the account.
 DbPath owner_path(const std::string& key);
+/// The membership marker: the name of the player's alliance, or "".
+DbPath marker_path(const std::string& key);
 
-/// Writes the whole record as this device's. Faulted, with nothing written, while another device owns the account.
+/// Writes the whole record as this device's, but for a marker that is there already: other players write that too.
+/// Faulted, with nothing written, while another device owns the account.
 void upload(Services& services, const std::string& key, PlayerState record, Owner owner, Answer<> answer);
 
 /// Completes with nothing when no game was ever saved under the key. A record that cannot be read is a fault.

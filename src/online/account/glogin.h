@@ -7,9 +7,13 @@
 #include "online/account/account_widgets.h"
 #include "online/account/slot_client.h"
 #include "pvp/arena_lobby.h"
+#include "online/alliance/ranking.h"
 
+class Aliance;
 class Database;
 class GameManger;
+class Snapshot;
+struct AllianceOverview;
 struct DatabaseAccount;
 struct GamesAccount;
 
@@ -18,7 +22,7 @@ enum Awakening_result : int { awakening_refused, awakening_not_saved, awakening_
 
 /// The main scene's account: the sign-in and the player key, and the work in the database that needs them. Like
 /// `GameManger` it is large by design, so each topic's methods are defined in a file of that topic.
-class Glogin : public SlotClient, public AccountWidgets, public ArenaLobby {
+class Glogin : public SlotClient, public AccountWidgets, public ArenaLobby, public RankingWidgets {
 public:
     Sole<GameManger> GAMM;
 
@@ -116,6 +120,45 @@ public:
     /// refused while offline, when the cost cannot be paid, and while another roll is being saved.
     void Weap_confirm(int num);
 
+    // Membership and points (online/alliance/membership.cpp).
+
+    Sole<Aliance> aliance_script;
+
+    /// Runs the ban check, and from then on keeps the membership in step with the marker. The key's observer.
+    void confirm_Aliance();
+    /// Loads the alliance into `GameManger::my_aliance`. `then` is not called once the player is no longer in it.
+    void Setting_Aliance(Answer<AllianceOverview> then = {});
+    /// Makes the player a member of this alliance, or with "" of none, in this game only.
+    void set_membership(const std::string& name);
+    void remove_change_event() { Chnage_Skill.reset(); }
+    /// Founds an alliance. If that cannot be done, it says why in `text` and calls `failed`.
+    void Aliance_Create(const std::string& Name, Text& text, std::function<void()> failed);
+    void Transaction_point(int point);
+    void init_WeekScore();
+
+    // The alliance's chat (online/alliance/chat.cpp).
+
+    void SetChat();
+    /// Sends what is in the chat's input.
+    void chat_messages();
+    /// Posts a line that tells of something the player did.
+    void notice_chat(const std::string& text_conn);
+
+    // Rankings (online/alliance/ranking.cpp).
+
+    std::vector<My_Srank> My_Rank;  ///< The board on show, the best first.
+    int boss_n = 0;                 ///< An index of `ranked_bosses`.
+
+    void OnClickSave();
+    void infinity_Rank();
+    void Boss_Rank(const std::string& Boss, int time);
+
+    void OnClickOrderBy();
+    void Infinity_rank();
+    void Boss_nando(int boss);
+    void Boss_rankview(int nando) { Rank_oderby(boss_n, nando); }
+    void Rank_oderby(int boss, int nan);
+
 private:
     void on_first_frame() override;
     void on_late_frame() override;
@@ -145,11 +188,28 @@ private:
     void sort_into_bands();
     void show_arena_message(std::string_view text);
 
+    void Ban_check(const std::string& key);
+    void Aliance_Change(const Snapshot& marker);
+    void Skill_Change(const Snapshot& skills);
+    void open_lent_islands();
+    void event_chat();
+    void Chat_chang(const Snapshot& line);
+
+    void write_rank(const std::string& board, int value);
+    void hide_boards();
+    void show_boss_choice(bool shown);
+    void read_board(const std::string& board, Ranking_list list);
+    void list_board(Ranking_list list);
+
     std::vector<std::function<void(const std::string&)>> key_observers_;
     std::string announced_key_;
     std::string m_firebaseUer;  ///< The user id of the last database sign-in.
     RoutineHandle check_twice;
-    std::shared_ptr<void> Chnage_device;  ///< The listener on the owner's node.
+    std::shared_ptr<void> Chnage_device;   ///< The listener on the owner's node.
+    std::shared_ptr<void> Chnage_Aliance;  ///< The listeners on the marker, the skills and the chat.
+    std::shared_ptr<void> Chnage_Skill;
+    std::shared_ptr<void> Chnage_Chat;
+    std::shared_ptr<void> board_request_;  ///< Owns the read of a board, so that the next one drops its answer.
     bool taking_over_ = false;
     bool awakening_ = false;
 };

@@ -7,11 +7,14 @@
 
 // The plain records of an alliance, as the database and the save record hold them.
 
+/// `Al_User::Rank`. Marquises and Dukes are the managers.
+enum Alliance_rank : int { rank_applicant, rank_baron, rank_viscount, rank_count, rank_marquis, rank_duke };
+
 /// One member's row, or an application.
 struct Al_User {
     std::string user_name;
     std::string user_mail;  ///< The player key.
-    int Rank = 0;           ///< 0 an application; 1 Baron to 5 Duke.
+    int Rank = 0;           ///< An `Alliance_rank`.
     int Wave = 0;
     int Score = 0;
     int Week_Score = 0;
@@ -20,6 +23,11 @@ struct Al_User {
 };
 
 struct Al_Notice {
+    // In characters.
+    static constexpr int longest_title = 40;
+    static constexpr int longest_content = 140;
+    static constexpr int longest_intro = 40;
+
     std::string Title;
     std::string Content;
     std::string Name;  ///< Of whoever wrote it.
@@ -28,9 +36,20 @@ struct Al_Notice {
     bool operator==(const Al_Notice&) const = default;
 };
 
+struct Aliance_chat {
+    static constexpr int longest_message = 200;
+
+    std::string user_name;
+    std::string Message;
+
+    std::string line() const { return user_name + " : " + Message; }
+};
+
 /// An alliance. The defaults are those of one just founded; `My` and `notice` mean something in the local copy only.
 struct My_Aliance {
     static constexpr int no_reset_day = 7;
+    static constexpr int most_members = 20;
+    static constexpr int exp_per_level = 10000;
 
     int Members_num = 1;
     std::string Name;

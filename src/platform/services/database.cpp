@@ -36,6 +36,10 @@ void Transaction::remove(const DbPath& path) {
     store.remove(path);
 }
 
+void Transaction::push(const DbPath& path, const DbValue& value) {
+    store.push(path, value, now);
+}
+
 struct Database::Registration {
     std::shared_ptr<Watch> watch;
     Owner owner;
@@ -106,8 +110,8 @@ void Database::transact(const DbPath& path, std::function<std::optional<int>(int
 }
 
 void Database::transact(std::function<bool(Transaction&)> change, Owner owner, Answer<bool> answer) {
-    const auto run = [this, change = std::move(change)](bool& committed) {
-        Transaction transaction(*store);
+    const auto run = [this, change = std::move(change), now = clock.utc_now()](bool& committed) {
+        Transaction transaction(*store, now);
         return committed = change(transaction);
     };
     write<bool>(run, std::move(owner), std::move(answer));

@@ -18,15 +18,17 @@ struct DatabaseAddress;
 /// The reads and writes of one `Database::transact`. No other writer runs between them.
 class Transaction {
 public:
-    explicit Transaction(NodeStore& store) : store(store) {}
+    Transaction(NodeStore& store, std::chrono::sys_seconds now) : store(store), now(now) {}
 
     /// A damaged node reads as one of no type, so that a write can mend it.
     Snapshot get(const DbPath& path);
     void set(const DbPath& path, const DbValue& value);
     void remove(const DbPath& path);
+    void push(const DbPath& path, const DbValue& value);
 
 private:
     NodeStore& store;
+    std::chrono::sys_seconds now;
 };
 
 /// How an integer transaction ended.

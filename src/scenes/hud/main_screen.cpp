@@ -3,6 +3,7 @@
 #include "core/game_manger.h"
 #include "core/raids.h"
 #include "online/account/glogin.h"
+#include "online/alliance/aliance.h"
 #include "platform/text/numbers.h"
 #include "scenes/hud/hud.h"
 #include "ui/frame.h"
@@ -83,10 +84,7 @@ void add_menus(Scene& scene, GameManger& game) {
         scene, "ranking", icons::crown, scene.tr("랭킹", "Ranking"), [&game] { game.Rank(); }, HudPlace::side_menus);
     add_hud_menu(
         scene, "alliance", icons::alliance, scene.tr("연합", "Alliance"),
-        [] {
-            // PENDING(alliance): open the alliance window
-        },
-        HudPlace::side_menus);
+        [&scene] { scene.sole<Aliance>().visible_Aliance(); }, HudPlace::side_menus);
 }
 
 void add_starters(Widget& row, GameManger& game) {

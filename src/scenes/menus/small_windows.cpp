@@ -106,7 +106,4 @@ void build_small_windows(GameManger& game) {
     add_options(small, game);
     add_coupon_window(small, game);
     add_tax_window(game);
-    // PENDING(alliance): the ranking lists, in this window's body
-    small.Ranking_leader =
-        add_panel_window(scene, "ranking_board", {scene.tr("랭킹", "Ranking"), icons::crown}).object();
 }

@@ -2,6 +2,7 @@
 #include "core/raids.h"
 #include "platform/text/numbers.h"
 #include "scenes/hud/hud.h"
+#include "scenes/panels/difficulties.h"
 #include "scenes/panels/panels.h"
 #include "scenes/panels/portraits.h"
 #include "ui/panels.h"
@@ -9,17 +10,6 @@
 using namespace theme;
 
 namespace {
-
-struct Difficulty {
-    const char* korean;
-    const char* english;
-    Tone tone;
-};
-
-constexpr Difficulty difficulties[]{{"쉬움", "Easy", Tone::green},
-                                    {"보통", "Normal", Tone::blue},
-                                    {"어려움", "Difficult", Tone::purple},
-                                    {"매우 어려움", "Very difficult", Tone::red}};
 
 /// By `Boss_index`.
 constexpr Material_slot spoils[]{material_crab_shell, material_turtle_shell, material_lich_bone, material_shin_bone};

@@ -1,0 +1,101 @@
+#include "core/game_manger.h"
+#include "online/account/glogin.h"
+#include "online/alliance/aliance.h"
+#include "online/alliance/alliance_nodes.h"
+#include "online/alliance/stored_records.h"
+#include "platform/text/utf8.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/text_input.h"
+#include "ui/panels.h"
+
+namespace {
+
+// In characters.
+constexpr int longest_log = 10000;
+constexpr int longest_preview = 27;
+constexpr int cut_preview = 25;
+
+std::string preview_of(const std::string& line) {
+    return utf8::length(line) > longest_preview ? utf8::first(line, cut_preview) + "..." : line;
+}
+
+}  // namespace
+
+// The account sends and receives.
+
+void Glogin::SetChat() {
+    if (GAMM->Aliance_me.empty() || aliance_script->Chat_firest) return;
+    aliance_script->clear_chat();
+    aliance_script->show_chat_window->show();
+    event_chat();
+}
+
+void Glogin::event_chat() {
+    const DbPath chat = stored::alliances.child(GAMM->Aliance_me).child("Chat");
+    Chnage_Chat = database().on_child_added(chat, lifetime(), [this](const Result<Snapshot>& added) {
+        if (added.ok()) Chat_chang(added.value);
+    });
+}
+
+void Glogin::Chat_chang(const Snapshot& line) {
+    if (const auto chat = stored::chat_line(line)) aliance_script->Message_set(chat->line());
+}
+
+void Glogin::chat_messages() {
+    notice_chat(aliance_script->chat_message->text());
+}
+
+void Glogin::notice_chat(const std::string& text_conn) {
+    const std::string key = player_key();
+    if (text_conn.empty() || GAMM->Aliance_me.empty() || key.empty()) return;
+    const Aliance_chat line{GAMM->save_nick, text_conn};
+    const auto on_posted = [this](const Result<Verdict>& result) {
+        if (result.ok() && succeeded(result.value)) aliance_script->chat_message->set("");
+    };
+    AllianceNodes::transact(
+        database(), GAMM->Aliance_me, key, [line](AllianceNodes& alliance) { return alliance.post(line); }, lifetime(),
+        on_posted);
+}
+
+// The window shows.
+
+void Aliance::Chatt_() {
+    if (std::exchange(Chat_firest, true)) return;
+    const DbPath chat = stored::alliances.child(GAMM->Aliance_me).child("Chat");
+    glogin->database().get(chat, lifetime(), [this](const Result<Snapshot>& history) {
+        if (history.ok()) clear_chat();
+        for (const Snapshot& node : history.value.children())
+            if (const auto said = stored::chat_line(node)) Message_set(said->line());
+    });
+}
+
+void Aliance::Message_set(const std::string& line) {
+    const int added = utf8::length(line) + 1;
+    if (log_length_ + added > longest_log) clear_chat();
+    log_length_ += added;
+    Messages_ += line + '\n';
+    show_chat->set(Messages_);
+    show_chat_text->set(preview_of(line));
+    chat_scroll->scroll_to_end();
+}
+
+void Aliance::clear_chat() {
+    Messages_.clear();
+    log_length_ = 0;
+    show_chat->set("");
+}
+
+void Aliance::show_Messhage_window() {
+    if (GAMM->Aliance_me.empty()) return;
+    panels->open(*chat_window);
+    show_chat_in(*chat_window_body);
+}
+
+void Aliance::Chat_disable() {
+    panels->close();
+}
+
+void Aliance::show_chat_in(Object& holder) {
+    Chatting->set_parent(holder);
+    chat_scroll->scroll_to_end();
+}

@@ -1,0 +1,144 @@
+#include <spdlog/spdlog.h>
+
+#include "core/game_manger.h"
+#include "online/account/cloud_record.h"
+#include "online/account/glogin.h"
+#include "online/alliance/aliance.h"
+#include "online/alliance/alliance_nodes.h"
+#include "online/alliance/stored_records.h"
+#include "platform/scene/scene.h"
+#include "platform/widgets/text.h"
+
+namespace {
+
+/// A marker that outlived its row would pass for a membership, and bar the player from every other alliance.
+void drop_stale_marker(Database& database, const std::string& key) {
+    database.transact([key](Transaction& nodes) {
+        const std::string name = nodes.get(cloud::marker_path(key)).as_text();
+        if (!name.empty()) AllianceNodes(nodes, name, key).drop_stale_marker();
+        return true;
+    });
+}
+
+}  // namespace
+
+void Glogin::confirm_Aliance() {
+    Chnage_Aliance.reset();
+    Chnage_Skill.reset();
+    Chnage_Chat.reset();
+    const std::string key = player_key();
+    if (key.empty()) return;
+    Ban_check(key);
+    drop_stale_marker(database(), key);
+    Chnage_Aliance = database().on_value(cloud::marker_path(key), lifetime(), [this](const Result<Snapshot>& marker) {
+        if (!marker.ok()) return spdlog::debug("The membership cannot be read: {}", marker.error);
+        Aliance_Change(marker.value);
+    });
+}
+
+void Glogin::Ban_check(const std::string& key) {
+    database().get({"BlackList", key, "Char"}, lifetime(), [this](const Result<Snapshot>& ban) {
+        if (!ban.ok()) return spdlog::debug("The ban list cannot be read: {}", ban.error);
+        if (ban.value.as_int() == 0) return;
+        GAMM->gem = 0;
+        GAMM->Quit();
+    });
+}
+
+void Glogin::Aliance_Change(const Snapshot& marker) {
+    const std::string name = DbPath::is_name(marker.as_text()) ? marker.as_text() : "";
+    set_membership(name);
+    if (name.empty()) return aliance_script->show_chat_text->set(tr("가입된 곳이 없습니다.", "No sign - up."));
+
+    aliance_script->show_chat_text->set(name + tr("연합 가입승인", "Joint Alliance"));
+    const auto on_skills = [this](const Result<Snapshot>& skills) {
+        if (skills.ok()) Skill_Change(skills.value);
+    };
+    Chnage_Skill = database().on_value(stored::alliances.child(name).child("Skill"), lifetime(), on_skills);
+    Setting_Aliance();
+    SetChat();
+}
+
+void Glogin::set_membership(const std::string& name) {
+    remove_change_event();
+    Chnage_Chat.reset();
+    aliance_script->clear_chat();
+    aliance_script->Chat_firest = false;
+    if (name != GAMM->Aliance_me) aliance_script->clear_lists();
+    if (GAMM->my_aliance && (name.empty() || GAMM->my_aliance->Name != name)) GAMM->my_aliance.reset();
+    GAMM->Aliance_me = name;
+}
+
+void Glogin::Setting_Aliance(Answer<AllianceOverview> then) {
+    const std::string name = GAMM->Aliance_me;
+    if (name.empty()) return;
+    const auto digest = [key = player_key()](const Snapshot& alliance) { return stored::overview(alliance, key); };
+    const auto on_read = [this, name, then = std::move(then)](const Result<AllianceOverview>& read) {
+        if (name != GAMM->Aliance_me) return;
+        if (read.ok()) {
+            if (!read.value.record) return set_membership("");
+            GAMM->my_aliance = read.value.record;
+            open_lent_islands();
+        }
+        if (then) then(read);
+    };
+    database().get<AllianceOverview>(stored::alliances.child(name), digest, lifetime(), on_read);
+}
+
+void Glogin::Skill_Change(const Snapshot& skills) {
+    if (!GAMM->my_aliance) return;
+    GAMM->my_aliance->Skill = stored::skills(skills);
+    open_lent_islands();
+    aliance_script->skill_context_up();
+}
+
+void Glogin::open_lent_islands() {
+    // PENDING(expansion): New_island::set_isalnd(island) for each island below alliance_skill(alliance_islands)
+}
+
+void Glogin::Aliance_Create(const std::string& Name, Text& text, std::function<void()> failed) {
+    const std::string key = player_key();
+    const My_Aliance record{
+        .Name = Name,
+        .My = {GAMM->save_nick, key, rank_duke, GAMM->round},
+        .notice = {tr("공지사항", "Notice"), tr("연합의 소개글을 입력해주세요.", "Enter association introduction."),
+                   GAMM->save_nick, tr("소개글", "Introduction")}};
+    const auto on_founded = [this, record, &text, failed = std::move(failed)](const Result<Verdict>& result) {
+        if (!result.ok() || !succeeded(result.value)) {
+            text.set(result.ok() ? refusal_text(result.value, scene().korean) : "만들기 실패");
+            return failed();
+        }
+        GAMM->my_aliance = record;
+        GAMM->Aliance_me = record.Name;
+        aliance_script->Complete_Aliance();
+    };
+    AllianceNodes::transact(
+        database(), Name, key, [record](AllianceNodes& alliance) { return alliance.found(record); }, lifetime(),
+        on_founded);
+}
+
+void Glogin::Transaction_point(int point) {
+    const std::string name = GAMM->Aliance_me, key = player_key();
+    if (name.empty() || key.empty()) return;
+    const auto on_counted = [this, name](const Result<std::optional<AllianceTally>>& counted) {
+        if (!counted.value || !GAMM->my_aliance || name != GAMM->Aliance_me) return;
+        const AllianceTally& tally = *counted.value;
+        My_Aliance& copy = *GAMM->my_aliance;
+        copy.exp = tally.exp;
+        copy.Rating_Score = tally.Rating_Score;
+        copy.Level = tally.Level;
+        copy.Point_num = tally.Point_num;
+        copy.My.Score = tally.Score;
+        copy.My.Week_Score = tally.Week_Score;
+    };
+    AllianceNodes::transact(
+        database(), name, key, [point](AllianceNodes& alliance) { return alliance.award(point); }, lifetime(),
+        on_counted);
+}
+
+void Glogin::init_WeekScore() {
+    if (GAMM->Aliance_me.empty()) return;
+    const int today = day_of_week(GAMM->Current_Tiem);
+    AllianceNodes::transact(database(), GAMM->Aliance_me, player_key(),
+                            [today](AllianceNodes& alliance) { return alliance.turn_the_week(today); });
+}

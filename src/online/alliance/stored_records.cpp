@@ -1,0 +1,113 @@
+#include "online/alliance/stored_records.h"
+
+#include "online/alliance/alliance_skills.h"
+#include "online/alliance/record_fields.h"
+#include "platform/text/utf8.h"
+
+namespace stored {
+namespace {
+
+constexpr int longest_nickname = 24;
+
+bool is_control(char32_t character) {
+    return character < 0x20 || (character >= 0x7f && character < 0xa0);
+}
+
+Al_Notice notice(const Snapshot& node) {
+    return {plain(node.child("Title").as_text(), Al_Notice::longest_title),
+            plain(node.child("Content").as_text(), Al_Notice::longest_content), nickname(node.child("Name")),
+            plain(node.child("Intro").as_text(), Al_Notice::longest_intro)};
+}
+
+std::optional<My_Aliance> record(const Snapshot& node) {
+    My_Aliance alliance;
+    if (!node.child("Name").is_text() || !json_fields::read(node.tree(), alliance)) return std::nullopt;
+    alliance.Name = node.key();
+    alliance.My = {};
+    alliance.notice = notice(node.child("Notice"));
+    alliance.Skill = skills(node.child("Skill"));
+    return alliance;
+}
+
+DbValue by_fields(const auto& record) {
+    return DbValue::json(json_fields::write(record).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+}  // namespace
+
+std::string plain(std::string_view text, int longest) {
+    std::string line;
+    for (int count = 0; count < longest && !text.empty(); ++count) {
+        const char32_t character = utf8::take_first(text);
+        line += is_control(character) ? " " : utf8::encode(character);
+    }
+    return line;
+}
+
+std::string nickname(const Snapshot& node) {
+    return plain(node.as_text(), longest_nickname);
+}
+
+Al_User user(const Snapshot& row) {
+    if (!row.has_children()) return {};
+    return {.user_name = nickname(row.child("user_name")),
+            .user_mail = row.key(),
+            .Rank = std::clamp<int>(row.child("Rank").as_int(), rank_applicant, rank_duke),
+            .Wave = row.child("Wave").as_int(),
+            .Score = row.child("Score").as_int(),
+            .Week_Score = row.child("Week_Score").as_int()};
+}
+
+std::vector<Al_User> users(const Snapshot& rows) {
+    std::vector<Al_User> found;
+    for (const Snapshot& row : rows.children())
+        if (row.has_children()) found.push_back(user(row));
+    return found;
+}
+
+std::optional<Aliance_chat> chat_line(const Snapshot& node) {
+    const std::string message = plain(node.child("Message").as_text(), Aliance_chat::longest_message);
+    if (message.empty()) return std::nullopt;
+    return Aliance_chat{nickname(node.child("user_name")), message};
+}
+
+decltype(My_Aliance::Skill) skills(const Snapshot& node) {
+    decltype(My_Aliance::Skill) levels{};
+    for (int slot = 0; slot < alliance_skill_count; ++slot)
+        levels[slot] = std::clamp(node.child(std::to_string(slot)).as_int(), 0, alliance_skills::cap(slot));
+    return levels;
+}
+
+AllianceOverview overview(const Snapshot& alliance, const std::string& key) {
+    AllianceOverview view{record(alliance), users(alliance.child("Members")), users(alliance.child("not_Member"))};
+    if (view.record) view.record->My = user(alliance.child("Members").child(key));
+    std::ranges::stable_sort(view.members, std::greater(), &Al_User::Rank);
+    std::ranges::stable_sort(view.applicants, std::greater(), &Al_User::Wave);
+    return view;
+}
+
+std::vector<My_Aliance> directory(const Snapshot& all) {
+    std::vector<My_Aliance> found;
+    for (const Snapshot& node : all.children())
+        if (auto alliance = record(node)) found.push_back(std::move(*alliance));
+    std::ranges::stable_sort(found, std::greater(), &My_Aliance::Rating_Score);
+    return found;
+}
+
+DbValue value_of(const Al_User& user) {
+    return by_fields(user);
+}
+
+DbValue value_of(const Al_Notice& notice) {
+    return by_fields(notice);
+}
+
+DbValue value_of(const My_Aliance& alliance) {
+    return by_fields(alliance);
+}
+
+DbValue value_of(const Aliance_chat& line) {
+    return DbValue::record({{"user_name", line.user_name}, {"Message", line.Message}});
+}
+
+}  // namespace stored

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "online/alliance/records.h"
+#include "platform/services/database/path.h"
+#include "platform/services/database/snapshot.h"
+
+/// An alliance as one of its members sees it.
+struct AllianceOverview {
+    std::optional<My_Aliance> record;  ///< With its notice, and the reader's own row if there is one.
+    std::vector<Al_User> members;      ///< The highest rank first.
+    std::vector<Al_User> applicants;   ///< The highest wave first.
+};
+
+/// The alliance records in the database. Other players wrote them, so the readers name a record by its node's key,
+/// pass over what is no record, and make every text one plain line of a bounded length.
+namespace stored {
+
+inline const DbPath alliances{"Aliance"};
+
+/// A text with blanks for its control characters, cut to `longest` characters.
+std::string plain(std::string_view text, int longest);
+std::string nickname(const Snapshot& node);
+
+/// An unset row, with no key, for a node that holds none.
+Al_User user(const Snapshot& row);
+std::vector<Al_User> users(const Snapshot& rows);
+std::optional<Aliance_chat> chat_line(const Snapshot& node);
+decltype(My_Aliance::Skill) skills(const Snapshot& node);
+AllianceOverview overview(const Snapshot& alliance, const std::string& key);
+/// Every alliance with its notice, the highest score first.
+std::vector<My_Aliance> directory(const Snapshot& all);
+
+DbValue value_of(const Al_User& user);
+DbValue value_of(const Al_Notice& notice);
+DbValue value_of(const My_Aliance& alliance);
+DbValue value_of(const Aliance_chat& line);
+
+}  // namespace stored
