@@ -1,6 +1,7 @@
 #include "scenes/main_scene.h"
 
 #include "scenes/account/account.h"
+#include "scenes/alliance/alliance.h"
 #include "scenes/allies/allies.h"
 #include "scenes/bosses/bosses.h"
 #include "scenes/defences/defences.h"
@@ -28,6 +29,8 @@ void build_main_scene(Scene& scene) {
     build_expansion(scene);
     build_account(scene);
     build_menus(scene);
+    build_alliance(scene);
+    build_ranking(scene);
     build_panels(scene);
     build_arena(scene);
     build_dragons(scene);

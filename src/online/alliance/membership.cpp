@@ -1,6 +1,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/game_manger.h"
+#include "kingdom/expansion/new_island.h"
 #include "online/account/cloud_record.h"
 #include "online/account/glogin.h"
 #include "online/alliance/aliance.h"
@@ -93,7 +94,8 @@ void Glogin::Skill_Change(const Snapshot& skills) {
 }
 
 void Glogin::open_lent_islands() {
-    // PENDING(expansion): New_island::set_isalnd(island) for each island below alliance_skill(alliance_islands)
+    for (int island = 0; island < GAMM->alliance_skill(alliance_islands); ++island)
+        scene().sole<New_island>().set_isalnd(island);
 }
 
 void Glogin::Aliance_Create(const std::string& Name, Text& text, std::function<void()> failed) {

@@ -17,7 +17,7 @@ Widget& lay_out_alliance_row(Image& row, Aliance_info& info) {
     add_portrait(row, "banner", icons::alliance, sized(side, side));
     Widget& words = add_column(row, "words", {});
     words.flow.gap = 2;
-    info.Name = add_label(words, "name", "", styles::heading.sized(40).aligned(Anchor::left).one_line());
+    info.Name = add_label(words, "name", "", styles::heading.sized(38).aligned(Anchor::left), {});
     info.Level = add_label(row, "level", "", styles::body.sized(30), wide(100));
     info.Number = add_price(row, "members", icons::citizen, "", styles::body.sized(32), wide(150));
     info.Score = add_price(row, "score", icons::star, "", styles::body.sized(32).aligned(Anchor::left), wide(190));

@@ -12,7 +12,7 @@ Search_info& add_search_row(Widget& list) {
     Image& row = add_list_row(list, "alliance", 136);
     auto& info = row.object().add<Search_info>();
     Widget& words = lay_out_alliance_row(row, info);
-    info.intro_text = add_label(words, "intro", "", styles::small.aligned(Anchor::left).one_line());
+    info.intro_text = add_label(words, "intro", "", styles::small.aligned(Anchor::left).one_line(), tall(46));
     info.Submit = add_button(
         add_group(row, "place", wide(250)), "apply", row.tr("가입 신청", "Apply"), Tone::green,
         [&info] { info.submit_aliance(); }, tall(96));

@@ -28,7 +28,8 @@ void add_skill(Widget& column, Aliance& aliance, int slot, Tone tone) {
     card.flow = {Flow::row, 14};
     add_portrait(card, "portrait", skill_icons[slot], sized(124, 124), tone);
     aliance.skill_Context[slot] = add_label(card, "effect", "", styles::body.sized(30).aligned(Anchor::left), {});
-    aliance.skill_count[slot] = add_badge(card, "level", "", Tone::gold, sized(112, 56));
+    aliance.skill_count[slot] = add_badge(card, "level", "", tone, sized(124, 60));
+    aliance.skill_count[slot]->style.size = 34;
 }
 
 }  // namespace
