@@ -6,8 +6,8 @@
 #include "online/account/account_records.h"
 #include "online/account/account_widgets.h"
 #include "online/account/slot_client.h"
-#include "pvp/arena_lobby.h"
 #include "online/alliance/ranking.h"
+#include "pvp/arena_lobby.h"
 
 class Aliance;
 class Database;
