@@ -174,7 +174,9 @@ TEST(ArenaSkills, EachTroopBurstsByTheAwakeningOfItsOwnWeapon) {
         unit.unit.Damage_Range = unit.ori_SP = 0;
         ASSERT_TRUE(game.wait_for([&] { return unit.Weapon_Awake->child(0).shown(); }, 11 / 1.2f)) << kind;
         EXPECT_EQ(game.wounds(), wounds) << kind;
-        if (throws) EXPECT_EQ(std::ranges::count_if(game.units(1), &Player_script::fly), 6);
+        if (throws) {
+            EXPECT_EQ(std::ranges::count_if(game.units(1), &Player_script::fly), 6);
+        }
         unit.hide();
     }
 }
