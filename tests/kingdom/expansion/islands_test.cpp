@@ -19,13 +19,13 @@ TEST(Islands, AnIslandTakesAllOfItsPriceOrNothingAndIsKept) {
     islands.open_window();
     islands.island_creates(island_stone);
     islands.noAliance_island();
-    EXPECT_EQ(game.caption("island_purchase/message"), "Lack of material.");
+    EXPECT_EQ(game.caption("island_purchase/frame/body/message"), "Lack of material.");
     EXPECT_EQ(game.state().item_material[material_shin_bone], 10);
 
     game.state().gem = 700;
     islands.noAliance_island();
     islands.noAliance_island();
-    EXPECT_EQ(game.caption("island_purchase/message"), "You have already purchased.");
+    EXPECT_EQ(game.caption("island_purchase/frame/body/message"), "You have already purchased.");
     EXPECT_EQ(game.state().gem, 350);
     EXPECT_EQ(game.state().item_material[material_shin_bone] + game.state().item_material[material_head_bone], 0);
 
