@@ -98,7 +98,7 @@ std::string Player::record() const {
 }
 
 void Player::step(int count) {
-    while (count-- > 0) game_->step();
+    for (; count > 0; --count, ++steps_) game_->step();
 }
 
 void Player::wait(float duration) {

@@ -57,6 +57,8 @@ public:
     bool wait_for(const std::function<bool()>& condition, float limit = 600);
     void until(std::string_view target, float limit = 600);
     void skip_hours(float hours);
+    /// The time that the game has run under this player, at 60 steps a second, across relaunches.
+    double seconds_played() const { return double(steps_) / SceneTime::steps_per_second; }
     /// Quits as a player would, and launches again on the same data.
     void relaunch();
     /// Launches again without the save that quitting makes, as after a power cut.
@@ -97,5 +99,6 @@ private:
     bool owns_folder_;
     std::chrono::sys_seconds launch_time_;
     Random whim_;
+    std::uint64_t steps_ = 0;
     std::unique_ptr<Game> game_;
 };

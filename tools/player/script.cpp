@@ -6,6 +6,8 @@
 #include <istream>
 #include <ostream>
 
+#include "player/autoplay.h"
+
 namespace {
 
 /// The rest of a command's line, taken a word at a time. A caption in quotes is one word, and keeps its quotes.
@@ -79,6 +81,11 @@ Commands commands_of(Player& player, std::ostream& output, const Photographer& p
         {"skip", [&](Words& words) { player.skip_hours(words.number()); }},
         {"relaunch", [&](Words&) { player.relaunch(); }},
         {"monkey", [&](Words& words) { player.monkey(int(words.number())); }},
+        {"autoplay",
+         [&](Words& words) {
+             const PlayRecord record = Autoplay(player, output).play_until(int(words.number()));
+             expect(!record.stalled, "a round did not end");
+         }},
         {"absent", [&](Words& words) { expect(!player.sees(words.word()), "it is shown"); }},
         {"expect",
          [&](Words& words) { expect(player.record().find(words.all()) != std::string::npos, player.record()); }},

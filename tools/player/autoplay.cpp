@@ -1,0 +1,225 @@
+#include "player/autoplay.h"
+
+#include <fmt/format.h>
+
+#include <ostream>
+
+#include "core/game_manger.h"
+#include "core/raids.h"
+#include "menus/subject.h"
+#include "player/player.h"
+
+namespace {
+
+/// The upgrade window's tabs, by `Upgrade_tab`.
+constexpr const char* upgrade_tabs[]{"tabs/towers", "tabs/squads", "tabs/heroes", "tabs/weapons"};
+constexpr const char* difficulty_names[]{"easy", "normal", "hard", "very hard"};
+constexpr const char* boss_names[]{"crab", "turtles", "lich", "bone dragon"};
+
+/// Purchases in one visit to the upgrade window, so that a fortune is not spent a level at a time for ever.
+constexpr int most_purchases = 300;
+/// A round that lasts longer than this, in game seconds, is stuck.
+constexpr float longest_round = 1200;
+
+bool fights(const Subject& subject) {
+    const PlayerState& state = subject.state;
+    switch (subject.tab) {
+        case tab_towers: return subject.is_castle() || state.has_tower(kind_of_tower(subject.index));
+        case tab_squads: return state.unit_population_up[subject.index] > 0;
+        case tab_heroes:
+        case tab_weapons: return subject.index < minimi_kind_count && state.unit_population_up[subject.index] > 0;
+        default: return false;
+    }
+}
+
+bool placed_squad(const PlayerState& state, int minimi_kind) {
+    return std::ranges::find(state.farminfo, minimi_kind) != state.farminfo.end() ||
+           state.bonus_farminfo == minimi_kind;
+}
+
+std::string clock_time(double seconds) {
+    const auto whole = std::int64_t(seconds);
+    return fmt::format("{}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+}  // namespace
+
+GameManger& Autoplay::game() const {
+    return player_.state();
+}
+
+void Autoplay::tap_if_shown(const char* target) {
+    if (player_.can_tap(target)) player_.tap(target);
+}
+
+void Autoplay::close(const char* target) {
+    player_.dismiss();
+    tap_if_shown(target);
+}
+
+void Autoplay::open(const char* target) {
+    player_.dismiss();  // A new day's attendance panel may have come up meanwhile.
+    player_.tap(target);
+}
+
+PlayRecord Autoplay::play_until(int round, double most_seconds) {
+    const double start = player_.seconds_played();
+    while (game().round < round && player_.seconds_played() - start < most_seconds) {
+        player_.dismiss();
+        leave_the_tutorial();
+        buy_grades();
+        fill_slots();
+        buy_levels();
+
+        const int raid = raid_to_try();
+        const double round_start = player_.seconds_played();
+        bool won = false;
+        if (!fight(raid, won)) {
+            record_.stalled = true;
+            log_ << fmt::format("round {} did not end within {} s\n", game().round, longest_round);
+            break;
+        }
+        ++record_.rounds;
+        if (won) {
+            losing_run_ = 0;
+            record_.raids_won += raid != normal_wave;
+        } else {
+            ++record_.lost;
+            record_.longest_losing_run = std::max(record_.longest_losing_run, ++losing_run_);
+        }
+        write_line(raid, won, player_.seconds_played() - round_start);
+    }
+    record_.seconds = player_.seconds_played() - start;
+    log_ << fmt::format("played {} rounds in {}: lost {} ({:.0f} %), at most {} in a row, {} raids won\n",
+                        record_.rounds, clock_time(record_.seconds), record_.lost,
+                        record_.rounds ? 100.0 * record_.lost / record_.rounds : 0.0, record_.longest_losing_run,
+                        record_.raids_won);
+    return record_;
+}
+
+void Autoplay::leave_the_tutorial() {
+    if (game().in_tutorial()) tap_if_shown("skip");
+    player_.dismiss();
+}
+
+void Autoplay::buy_grades() {
+    open("menus/upgrade");
+    // Hiring a squad comes first, then the cheapest grade of what fights.
+    for (const int tab : {tab_squads, tab_heroes, tab_towers, tab_weapons}) {
+        if (game().Listpage != tab) player_.tap(upgrade_tabs[tab]);
+        for (bool bought = true; bought;) {
+            bought = false;
+            std::optional<Subject> cheapest;
+            for (const Subject& subject : Subject::offered(game(), tab)) {
+                const bool hiring = tab == tab_squads && subject.grade() == 0;
+                if (subject.at_top_grade() || subject.lock() || !(hiring || fights(subject))) continue;
+                if (!cheapest || subject.grade_price() < cheapest->grade_price()) cheapest.emplace(subject);
+            }
+            if (!cheapest || cheapest->grade_price() > game().gem) break;
+
+            const int gems = game().gem;
+            player_.tap(fmt::format("grade_{}", cheapest->index));
+            player_.dismiss();
+            bought = game().gem < gems;
+        }
+    }
+    close("upgrades/frame/close");
+}
+
+void Autoplay::buy_levels() {
+    open("menus/upgrade");
+    for (int purchase = 0; purchase < most_purchases; ++purchase) {
+        std::optional<Subject> cheapest;
+        for (const int tab : {tab_towers, tab_squads, tab_heroes})
+            for (const Subject& subject : Subject::offered(game(), tab))
+                if (fights(subject) && (!cheapest || subject.level_price() < cheapest->level_price()))
+                    cheapest.emplace(subject);
+        if (!cheapest || double(cheapest->level_price()) > game().gold) break;
+
+        if (cheapest->tab != game().Listpage) player_.tap(upgrade_tabs[cheapest->tab]);
+        const double gold = game().gold;
+        player_.tap(fmt::format("level_{}", cheapest->index));
+        if (game().gold >= gold) break;
+    }
+    close("upgrades/frame/close");
+}
+
+void Autoplay::fill_slots() {
+    open("menus/placement");
+    const auto strongest_unplaced = [this](int tab, auto placed) {
+        std::optional<Subject> best;
+        for (const Subject& subject : Subject::offered(game(), tab)) {
+            if (subject.is_castle() || placed(subject.index) || subject.grade() == 0) continue;
+            if (tab == tab_squads && subject.index == minimi_archer) continue;
+            if (!best || subject.damage() > best->damage()) best.emplace(subject);
+        }
+        return best;
+    };
+    const auto place = [this](int index, std::string slot) {
+        try {
+            player_.drag(fmt::format("card_{}", index), slot);
+        } catch (const PlayerError&) {
+            // A slot that is still locked, or a card that this list does not show.
+        }
+        player_.dismiss();
+    };
+
+    if (game().Placepage != 0) player_.tap("place_list/frame/body/tabs/towers");
+    for (int slot = 0; slot < tower_slot_count; ++slot) {
+        if (game().towerinfo[slot] != empty_slot || !player_.sees(fmt::format("tower_slot_{}", slot))) continue;
+        const auto tower =
+            strongest_unplaced(tab_towers, [this](int index) { return game().has_tower(kind_of_tower(index)); });
+        if (tower) place(tower->index, fmt::format("tower_slot_{}", slot));
+    }
+
+    if (game().Placepage != 1) player_.tap("place_list/frame/body/tabs/squads");
+    for (int slot = 0; slot < unit_slot_count; ++slot) {
+        if (game().troop_on(slot) != empty_slot || !player_.sees(fmt::format("unit_slot_{}", slot))) continue;
+        const auto squad = strongest_unplaced(tab_squads, [this](int kind) { return placed_squad(game(), kind); });
+        if (squad) place(squad->index, fmt::format("unit_slot_{}", slot));
+    }
+    close("place_list/frame/close");
+}
+
+int Autoplay::raid_to_try() {
+    static_assert(std::tuple_size_v<decltype(tried_on_day_)> == boss_count);
+    for (int boss = 0; boss < boss_count; ++boss) {
+        const int raid = raid_code(boss, 1);
+        if (!raids::is_open(game(), raid) || tried_on_day_[boss] == game().DayCheck) continue;
+        tried_on_day_[boss] = game().DayCheck;
+        return raid;
+    }
+    return normal_wave;
+}
+
+bool Autoplay::fight(int raid, bool& won) {
+    const int round = game().round;
+    if (raid == normal_wave) {
+        open("start");
+    } else {
+        open("open_raids");
+        player_.tap(fmt::format("raid_{}", raid));
+    }
+    player_.dismiss();
+    if (!game().round_running()) {
+        // Refused: a raid that is not open after all, or a window in the way. The next round is a normal wave.
+        won = false;
+        return raid != normal_wave;
+    }
+    if (!game().auto_skill) tap_if_shown("auto_skill");
+    if (!player_.wait_for([this] { return !game().round_running(); }, longest_round)) return false;
+    player_.wait(2);
+    player_.dismiss();
+    won = raid == normal_wave ? game().round > round : raids::beaten_today(game(), boss_of_raid(raid));
+    return true;
+}
+
+void Autoplay::write_line(int raid, bool won, double round_seconds) const {
+    const std::string battle = raid == normal_wave
+                                   ? fmt::format("wave {}", game().round - (won ? 1 : 0))
+                                   : fmt::format("raid {} ({}, {})", raid, boss_names[boss_of_raid(raid)],
+                                                 difficulty_names[difficulty_of_raid(raid) - 1]);
+    log_ << fmt::format("{:<24} {:<4} {:>5.0f} s  gold {:>14.0f}  gems {:>6}  played {}\n", battle,
+                        won ? "won" : "lost", round_seconds, game().gold, game().gem,
+                        clock_time(player_.seconds_played()));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <iosfwd>
+
+class Player;
+class GameManger;
+
+/// What a stretch of autoplay came to.
+struct PlayRecord {
+    int rounds = 0;  ///< Waves and raids fought.
+    int lost = 0;
+    int longest_losing_run = 0;
+    int raids_won = 0;
+    double seconds = 0;  ///< Game time at speed 1, menus included.
+    bool stalled = false;
+};
+
+/// Plays as a sensible player who pays for nothing would, through the same pointer events as a person. Between rounds
+/// it spends gems on hiring squads and on grades, and gold on the cheapest level of what fights; it fills every empty
+/// slot, and takes on each boss's first difficulty once a day after it opens. In battle the heroes cast by themselves.
+/// It never opens the store, watches no advertisement and stays at speed 1. It writes a line a round.
+class Autoplay {
+public:
+    Autoplay(Player& player, std::ostream& log) : player_(player), log_(log) {}
+
+    /// Plays until the wave counter reaches `round`, or the game time runs out.
+    PlayRecord play_until(int round, double most_seconds = 24 * 3600);
+
+private:
+    GameManger& game() const;
+    void tap_if_shown(const char* target);
+    /// Taps a button of the main screen, once the notices are out of the way.
+    void open(const char* target);
+    void close(const char* window_close_button);
+    void leave_the_tutorial();
+    void buy_grades();
+    void buy_levels();
+    void fill_slots();
+    /// A raid's first difficulty that is open and not yet won today, or 0.
+    int raid_to_try();
+    /// Fights one round; false if it did not end in time.
+    bool fight(int raid, bool& won);
+    void write_line(int raid, bool won, double round_seconds) const;
+
+    Player& player_;
+    std::ostream& log_;
+    PlayRecord record_;
+    int losing_run_ = 0;
+    /// The `DayCheck` on which each boss was last taken on, win or lose.
+    std::array<int, 4> tried_on_day_{};
+};
