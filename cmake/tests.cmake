@@ -55,6 +55,7 @@ foreach(trial play:0:1500 play:1:1500 play:2:1500 play:3:1500 repeat:2:500 read:
 endforeach()
 
 add_test(NAME layers COMMAND ${CMAKE_SOURCE_DIR}/tests/check_layers WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+add_test(NAME unlinked_device COMMAND ${CMAKE_SOURCE_DIR}/tests/check_unlinked_device ${CMAKE_BINARY_DIR})
 
 add_test(NAME real_window
     COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/click_window ${CMAKE_BINARY_DIR})

@@ -7,6 +7,8 @@
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -57,6 +59,8 @@ Font::Font() {
     for (const std::string& file : font_files())
         if (!FT_New_Face(library_, file.c_str(), 0, &face_)) return;
     FT_Done_FreeType(library_);
+    if (const char* chosen = std::getenv("HEARTHWALL_FONT"))
+        throw std::runtime_error(fmt::format("the font {} is missing or is no font", chosen));
     throw std::runtime_error(
         "the font NanumSquareRoundB.ttf is missing: install fonts-nanum, or set HEARTHWALL_FONT to the file");
 }
