@@ -5,6 +5,9 @@
 #include "core/game_manger.h"
 #include "kingdom/expansion/island_guards.h"
 #include "kingdom/expansion/new_island.h"
+#include "online/account/cloud_record.h"
+#include "online/account/online_game.h"
+#include "online/alliance/stored_records.h"
 #include "platform/widgets/text.h"
 #include "support/battlefield.h"
 
@@ -46,6 +49,29 @@ TEST(Islands, TheAlliancesIslandIsNotForSale) {
     }
     EXPECT_EQ(state.Island_, (std::array{0, 1, 0}));
     EXPECT_EQ(state.gem, 350);
+}
+
+TEST(Islands, TheAlliancesSkillLendsItsIslandsAndTheyAreNotKept) {
+    PlayedGame game(R"("Sround": 60)", anns());
+    Database& database = game.services().database();
+    ASSERT_TRUE(game.wait_for([&] { return !game.sole<Glogin>().player_key().empty(); }, 3));
+    My_Aliance wardens{.Name = "Wardens"};
+    wardens.Skill[alliance_islands] = 2;
+    database.set(stored::alliances.child("Wardens"), stored::value_of(wardens));
+    database.set(cloud::marker_path(game.sole<Glogin>().player_key()), "Wardens");
+    game.wait(1);
+    const auto shown = [&] {
+        std::array<bool, island_count> islands{};
+        for (int island = 0; island < island_count; ++island)
+            islands[island] = game.sole<New_island>().Island[island]->shown();
+        return islands;
+    };
+    EXPECT_EQ(shown(), (std::array{true, true, false}));
+
+    database.set(stored::alliances.child("Wardens").child("Skill").child(std::to_string(alliance_islands)), 3);
+    game.wait(1);
+    EXPECT_EQ(shown(), (std::array{true, true, true}));
+    EXPECT_EQ(game.state().Island_, (std::array{0, 0, 0}));
 }
 
 TEST(Islands, GuardsAndLinksStopAtTheirCaps) {

@@ -22,8 +22,12 @@ struct Client : Launched {
         return ask([&](Owner asker, auto answer) { database.set(path, DbValue::json(json), asker, answer); }).ok();
     }
 
+    /// Listeners are heard on the thread that steps the game, as they change the scene.
     Answer<Snapshot> into(Texts& heard) {
-        return [&heard](const Result<Snapshot>& event) { heard.push_back(event.ok() ? event.value.json() : "fault"); };
+        return [&heard, stepper = std::this_thread::get_id()](const Result<Snapshot>& event) {
+            if (std::this_thread::get_id() != stepper) return heard.push_back("off the stepping thread");
+            heard.push_back(event.ok() ? event.value.json() : "fault");
+        };
     }
 
     /// Lets the news of other games' writes arrive, which takes a server real time.
