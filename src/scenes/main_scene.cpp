@@ -32,6 +32,7 @@ void build_main_scene(Scene& scene) {
     build_alliance(scene);
     build_ranking(scene);
     build_panels(scene);
-    build_arena(scene);
     build_dragons(scene);
+    // After the dragons, which a match sends off the field.
+    build_arena(scene);
 }
