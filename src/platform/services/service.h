@@ -50,8 +50,11 @@ protected:
                 *result = {.outcome = Outcome::faulted, .error = failure.what()};
             }
         };
-        enqueue(std::move(owner), fate.delay_steps, attempt, [result, answer = std::move(answer)] {
+        enqueue(std::move(owner), fate.delay_steps, attempt, [this, result, answer = std::move(answer)]() mutable {
             if (answer) answer(*result);
+            // A big value was made on the service's thread, in memory that only that thread can free without waiting:
+            // it may be busy tidying its heap after the node that the value was boiled down from.
+            enqueue({}, 0, [spent = std::move(result)] {}, {});
         });
     }
 
