@@ -89,7 +89,11 @@ ModelBuilder catapult_tower(int grade) {
                  beam({0.42f, 0.35f, 0.72f}, {0.42f, 1.1f, 0.36f}, 0.12f, wood) +
                  box({0.23f, 0.16f, 0.23f}, metal, 0.03f).at(0.42f, 1.32f, 0.35f) +
                  cylinder(8, 0.24f, 0.1f, metal).rolled(-90).at(0.52f, 0.5f, 0.15f);
-    if (grade >= 2) side += spike({0.42f, 0.32f, 0.72f}, {0.42f, 0.42f, 1.1f}, 0.12f, metal);
+    if (grade >= 2)
+        side += spike({0.42f, 0.32f, 0.72f}, {0.42f, 0.42f, 1.1f}, 0.12f, metal) +
+                box({0.24f, 0.08f, 0.24f}, metal, 0.02f).at(0.42f, 0.8f, 0.3f) +
+                box({0.24f, 0.08f, 0.24f}, metal, 0.02f).at(0.42f, 0.32f, -0.62f);
+    if (grade == 3) side += beam({0.42f, 0.34f, -0.7f}, {0.42f, 1.2f, 0.3f}, 0.1f, wood);
     ModelBuilder catapult(turntable(grade) + side.mirrored() +
                           beam({-0.42f, 1.2f, 0.35f}, {0.42f, 1.2f, 0.35f}, 0.14f, wood) +
                           cylinder(6, 0.14f, 0.34f, leather).rolled(90).at(0.17f, 1.2f, 0.35f) +
@@ -98,8 +102,11 @@ ModelBuilder catapult_tower(int grade) {
 
     const Shape bowl = lathe(8, {{0.14f, -0.1f}, {0.3f, 0.1f}, {0.24f, 0.1f}, {0.12f, 0}}, metal)
                            .scaled(0.45f + 0.55f * float(grade), 1, 1);
-    catapult.part("arm", "root", axle,
-                  beam(axle + Vec3{0, -0.06f, 0.2f}, cup - axis_y * 0.08f, 0.15f, wood_light) + bowl.at(cup));
+    Shape arm = beam(axle + Vec3{0, -0.06f, 0.2f}, cup - axis_y * 0.08f, 0.15f, wood_light) + bowl.at(cup);
+    if (grade >= 2)  // a counterweight behind the axle, banded in the grade's metal
+        arm += box({0.4f, 0.3f, 0.3f}, grade == 3 ? iron_dark : stone_dark, 0.05f).at(axle + Vec3{0, -0.02f, 0.3f}) +
+               box({0.44f, 0.07f, 0.34f}, metal, 0.02f).at(axle + Vec3{0, 0.06f, 0.3f});
+    catapult.part("arm", "root", axle, arm);
     return catapult.clip({.name = "Idle", .length = 3, .tracks = {swing("arm", {1, 0, 0})}})
         .clip({.name = "Attack",
                .length = 1.3f,

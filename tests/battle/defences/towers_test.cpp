@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include "battle/allies/ally_slime.h"
+#include "battle/defences/balista.h"
+#include "battle/defences/catapult.h"
 #include "battle/defences/electric.h"
 #include "battle/defences/heal_beam.h"
 #include "battle/defences/laser.h"
@@ -7,6 +10,7 @@
 #include "battle/defences/set_upgread.h"
 #include "battle/defences/test_wall.h"
 #include "battle/defences/tower_skil.h"
+#include "battle/defences/wall_archer.h"
 #include "battle/enemies/enemy_gate.h"
 #include "firing_range.h"
 
@@ -221,6 +225,51 @@ TEST_F(Towers, TheHealTowerTendsGolemsFirstAndAwakenedAlsoThoseNearIt) {
         EXPECT_EQ(extra.target, &golem);
         hide_all(std::array{&near, &hero, &golem});
     }
+}
+
+TEST_F(Towers, TheHealBeamLetsGoOfAPetThatItCannotTend) {
+    place(tower_heal);
+    auto& pet = game.sole<Enemy_Gate>().My_pet[0]->child(0).need<AllySlime>();
+    pet.initUnit(100, 11, {}, game.scene().add("puddle", {8, 1.18f, 12}));
+    const auto& beam = *defences.tower_on(0)->object().get_below<LowPolyHear>();
+    game.wait(0.5f);
+    ASSERT_EQ(beam.target, &pet) << "nobody else is there";
+    const CharAlly& wounded = patient(12, 8, 0.5f);
+    EXPECT_TRUE(game.wait_for([&] { return beam.target == &wounded; }, 3.5f));
+}
+
+TEST_F(Towers, AShotPutAwayInFlightTakesItsShadowAlong) {
+    state.towerinfo = {tower_balista, tower_catapult, empty_slot, empty_slot};
+    defences.ready();
+    dummy(12, 16);
+    std::array<std::vector<const Object*>, 3> shadows;  // of the arrows, the bolts and the stones
+    for (const Wall_archer* archer : defences.MiniarcherS)
+        for (const Wall_arrow* arrow : archer->shooter) shadows[0].push_back(arrow->arc.Shadow);
+    for (const Balista_bolt* bolt : defences.tower_on(0)->object().need<Balista>().shooter)
+        shadows[1].push_back(bolt->arc.Shadow);
+    for (const Wall_rock* stone : defences.tower_on(1)->object().need<Wall_Veh>().shooter)
+        shadows[2].push_back(stone->arc.Shadow);
+    const auto flying = [](const auto& list) { return std::ranges::any_of(list, &Object::shown); };
+
+    game.sole<Archer_time>().round_start(true);
+    ASSERT_TRUE(game.wait_for([&] { return std::ranges::all_of(shadows, flying); }, 12));
+    state.towerinfo[1] = empty_slot;
+    defences.ready();  // it recalls the arrows and bolts, and takes the catapult down
+    for (const auto& list : shadows) EXPECT_FALSE(flying(list));
+}
+
+TEST_F(Towers, AWarMachineWhoseClipFiresAfterTheSetUpThrowsAtNobody) {
+    place(tower_balista, 1);
+    auto& ballista = defences.tower_on(0)->object().need<Balista>();
+    ballista.Fire();
+    EXPECT_EQ(shown(ballista.shooter), 0);
+    EXPECT_EQ(shown(ballista.down_arrows), 1) << "an awakened ballista sends its arrow all the same";
+
+    place(tower_catapult, 0, 3);
+    auto& catapult = defences.tower_on(0)->object().need<Wall_Veh>();
+    catapult.Fire();
+    game.wait(1);
+    EXPECT_EQ(catapult.shooter.front()->shown(), false);
 }
 
 TEST_F(Towers, NothingHurtsOrHealsWhileTheGameIsPaused) {
