@@ -2,6 +2,7 @@
 
 #include "core/json_fields.h"
 #include "online/alliance/record_fields.h"
+#include "platform/text/json_text.h"
 
 namespace {
 
@@ -154,6 +155,8 @@ std::optional<PlayerState> read_state(const Json& json) {
 }
 
 Json parse(std::string_view text) {
+    constexpr int deepest_record = 8;  // the alliance's arrays inside the record are the deepest
+    if (nests_deeper_than(text, deepest_record)) return Json::value_t::discarded;
     return Json::parse(text, nullptr, false);
 }
 

@@ -49,6 +49,13 @@ TEST(SaveRecord, RefusesWhatIsNoRecord) {
         EXPECT_FALSE(read_record(text)) << text;
 }
 
+TEST(SaveRecord, RefusesTextThatNestsTooDeepWithoutRunningOutOfStack) {
+    const std::string deep = R"({"Sround": 5, "SFood": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    EXPECT_FALSE(read_record(deep));
+    // Brackets inside a name are only text.
+    EXPECT_TRUE(read_record(R"({"Sround": 5, "SSave_nick": "[[[[[[[[[[[[[[[[[[[[\"[[[[[[[[[["})"));
+}
+
 TEST(SaveRecord, MakesEveryIndexAndFactorSafe) {
     const auto state = read_record(R"({"Sround": 1e30, "Sgold": -5, "Sgem": 99999999999,
         "Stower_util_up": [9, 9, 0], "Sweapon_up": [0, 7], "STower_plus": [0], "Sminimi_plus": [0], "Sitemsinfo": [0],

@@ -77,8 +77,9 @@ void TestWall::on_frame() {
 }
 
 void TestWall::refill() {
-    const int by_level = base_health + health_per_level * gameManger->tower_damage_up[castle_index];
-    Health = origin = float(by_level) * gameManger->wall_health_factor();
+    // In floats: a level bought in bulk can pass what an int of 10 x level holds.
+    const float by_level = base_health + health_per_level * float(gameManger->tower_damage_up[castle_index]);
+    Health = origin = by_level * gameManger->wall_health_factor();
 }
 
 void TestWall::mend(float share) {

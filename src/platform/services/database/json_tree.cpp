@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/services/database/path.h"
+#include "platform/text/json_text.h"
 
 namespace json_tree {
 namespace {
@@ -37,6 +38,7 @@ const Json& missing() {
 }
 
 Json parse(std::string_view text) {
+    if (nests_deeper_than(text, DbPath::deepest + 1)) return Json::value_t::discarded;
     Json value = Json::parse(text, nullptr, false);
     if (!is_storable(value, 0)) return Json::value_t::discarded;
     tidy(value);
