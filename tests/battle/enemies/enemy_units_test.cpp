@@ -7,6 +7,7 @@
 #include "battle/enemies/siege_engines.h"
 #include "battle/enemies/slime.h"
 #include "platform/physics/collider.h"
+#include "platform/visuals/health_bar.h"
 #include "platform/widgets/floating_text.h"
 #include "support/battlefield.h"
 
@@ -82,7 +83,7 @@ TEST_F(EnemyUnits, EachKindReachesTheWallAndHurtsIt) {
     }
 }
 
-TEST_F(EnemyUnits, EachClassRollsItsOwnLossAndBooksNoMoreThanItHad) {
+TEST_F(EnemyUnits, EachClassRollsItsOwnLossShowsItAndBooksNoMoreThanItHad) {
     struct Case {
         Spawn_scale scale;
         int kind;
@@ -97,6 +98,9 @@ TEST_F(EnemyUnits, EachClassRollsItsOwnLossAndBooksNoMoreThanItHad) {
             enemy.Damage_unit(10, Damage_source::dragon);
             ASSERT_GE(before - enemy.unit.HP, c.least - 1e-3f);
             ASSERT_LE(before - enemy.unit.HP, c.most + 1e-3f);
+            if (enemy.active()) {
+                ASSERT_TRUE(enemy.trans_canvas->bar->active()) << "its health shows once it is hurt";
+            }
         }
         const double paid = game.state().gold;
         enemy.Damage_unit(10, Damage_source::dragon);
