@@ -67,6 +67,14 @@ TEST(Citizens, EveryRouteKeepsToOpenGroundAndEndsOnTheSquare) {
     EXPECT_TRUE(on_the_way.empty());
 }
 
+TEST(Citizens, EachDrawsItsOwnRoutes) {
+    TownGame game(full_town);
+    std::set<int> routes;
+    for (int index = 0; index < 100; ++index) routes.insert(citizen(game, index).Random_around);
+    // Figures made in the same instant must not walk in step: a hundred draws from 37 routes give some thirty.
+    EXPECT_GT(routes.size(), 15u);
+}
+
 TEST(Citizens, RoutesIntoWildAreasGiveWayToTheirStandIns) {
     TownGame game(R"("SMountien": [1, 1, 0, 0, 0], "SSea": [1, 0, 0, 0])");
     for (const auto& [drawn, walked] :
@@ -110,13 +118,17 @@ TEST(Town, HalfAnHourOfAFullTownPaysAndLeavesNobodyStuck) {
     TownGame game(full_town);
     game.state().gold = 0;
     Citizen_Manager& ledger = game.ledger();
-    const Traider& trader = ledger.Trader[0]->need<Traider>();
     const auto villagers = game.scene().find("villagers")->child(0).children();
-    int trips = 0, pieces_forged = 0;
-    bool away = false, hammering = false, cow_in_village = false;
+    std::array<int, 2> trips{};
+    std::array<bool, 2> away{};
+    int pieces_forged = 0;
+    bool hammering = false, cow_in_village = false;
     std::set<int> village_routes;
     const auto watch = [&] {
-        trips += std::exchange(away, trader.Play) && !away;
+        for (int trader = 0; trader < 2; ++trader) {
+            const bool travelling = ledger.Trader[trader]->need<Traider>().Play;
+            trips[trader] += std::exchange(away[trader], travelling) && !travelling;
+        }
         pieces_forged +=
             std::exchange(hammering, ledger.Smith[0]->need<Smith>().Step == Smith::hammering) && !hammering;
         cow_in_village |= ledger.Cow[0]->position().y > village.centre.y - 0.2f;
@@ -130,9 +142,12 @@ TEST(Town, HalfAnHourOfAFullTownPaysAndLeavesNobodyStuck) {
     game.run_until(watch, 400);
 
     for (int index = 0; index < 100; ++index) EXPECT_GT(citizen(game, index).routes_walked(), walked[index]) << index;
-    EXPECT_GT(trips, 10);
-    // Two caravans bring 1,000 each a trip, the first at least as often as the second; the rest is the market's.
-    EXPECT_GT(game.state().gold, trips * 2000.0 + 3000);
+    // The second caravan loads only while the first is away, so it never travels more often.
+    EXPECT_GT(trips[0], 10);
+    EXPECT_GT(trips[1], 0);
+    EXPECT_LE(trips[1], trips[0]);
+    // A caravan brings 1,000 a trip at round 10 with the cows; the rest is the market's.
+    EXPECT_GT(game.state().gold - 1000.0 * (trips[0] + trips[1]), 3000);
     EXPECT_GT(pieces_forged, 80);
     EXPECT_TRUE(cow_in_village);
     EXPECT_EQ(village_routes.size(), 9u);
