@@ -5,7 +5,7 @@
 #include "kingdom/expansion/ship_weapons.h"
 #include "kingdom/expansion/vessels.h"
 #include "kingdom/population/citizen_manager.h"
-#include "support/played_game.h"
+#include "support/battlefield.h"
 
 namespace {
 
@@ -48,6 +48,35 @@ TEST(KiteRaid, ComesOnlyLateInTheGameAndNeverWithItsLastVessel) {
     EXPECT_NEAR(game.raider().position().y, layout::sea_y, 0.001f);
     EXPECT_EQ(game.raider(2).HP, 7920);
     EXPECT_FALSE(game.raider(3).shown());
+}
+
+/// Wins waves until the first raider sails, at most `most`; the number won.
+int waves_before_a_raid(Battlefield& game, int most) {
+    const Object& first = *game.sole<Kite_system>().Enemy_ship1[0];
+    int waves = 0;
+    for (; waves < most && !first.shown(); ++waves) {
+        game.start_round();
+        game.send_whole_wave();
+        const bool won = game.wait_for(
+            [&] {
+                game.kill_all();
+                return !game.state().round_running();
+            },
+            30);
+        if (!won) ADD_FAILURE() << "wave " << waves << " did not end";
+    }
+    return waves;
+}
+
+TEST(KiteRaid, SetsOutAfterSomeWonWavesOnceTheHarbourIsBuilt) {
+    constexpr int most = 40;  // a raid follows about one won wave in five
+    Battlefield harbour(R"("SSea": [1, 1, 1, 1], "Sround": 131)");
+    const int waves = waves_before_a_raid(harbour, most);
+    EXPECT_LT(waves, most);
+    EXPECT_EQ(harbour.state().round, 131 + waves);
+
+    Battlefield no_harbour(R"("SSea": [1, 1, 1, 0], "Sround": 131)");
+    EXPECT_EQ(waves_before_a_raid(no_harbour, most), most);
 }
 
 TEST(KiteRaid, WarshipsMeetAndSinkTheRaiders) {
