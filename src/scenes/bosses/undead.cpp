@@ -59,11 +59,22 @@ void add_host(BossBuilder& builder, Summoner& master, Vec3 roost) {
     master.Rich_Skel_warrior = add_minions(master, warrior_count, {&models::bone_knight, Attack::blow, 1.8f}, 1.5f);
 }
 
+/// The move buttons leave with the mark on the ground, so that none is left over once the attack has come: nothing else
+/// takes them away unless the player taps one.
+class TakesTheButtons : public Component {
+public:
+    Required<Shell_crab> boss;
+
+private:
+    void on_disable() override { boss->Button_false(); }
+};
+
 Rich_wave& add_relay(BossBuilder& builder, Summoner& master, const char* name, Lane lane, int index,
                      const char* caption) {
     auto& relay = builder.add_warning<Rich_wave>(name, lane, caption);
     relay.Rich = master;
     relay.Rich_wa = index;
+    relay.object().add<TakesTheButtons>().boss = master;
     return relay;
 }
 

@@ -38,6 +38,11 @@ void train_army(RaidField& game, int level, int castle_level) {
     game.state().tower_damage_up[castle_index] = castle_level;
 }
 
+/// Whether the boss shows the move buttons in its last phase.
+bool warns_of_waves(int index, int difficulty) {
+    return index == boss_lich || index == boss_bone_dragon || (index == boss_crab && difficulty >= 3);
+}
+
 bool fight_it_out(RaidField& game) {
     return game.run_until([&] { return !game.state().round_running(); }, 900);
 }
@@ -51,14 +56,23 @@ TEST_P(EveryRaid, IsLostByTheWeakGivenUpCleanlyAndThenWonAndPaidOnce) {
     const auto purse = game.state().item_material;
 
     start_from_panel(game, raid);
+    if (index == boss_crab) {
+        game.send_whole_wave();
+        ASSERT_TRUE(game.run_until([&] { return game.kill_all(), boss.shown(); }, 60));
+    }
+    ASSERT_TRUE(boss.shown());
     ASSERT_TRUE(fight_it_out(game));
     expect_clean_end(game);
 
-    game.meet(index, difficulty_of_raid(raid));
+    const int difficulty = difficulty_of_raid(raid);
+    game.meet(index, difficulty);
     const double health = boss.Boss_HP;
     const float damage = boss.Damage;
     game.provoke(boss);
     game.run(33);
+    if (warns_of_waves(index, difficulty)) {
+        EXPECT_TRUE(game.run_until([&] { return std::ranges::any_of(boss.Button_move, &Object::shown); }, 60));
+    }
     game.tap("give_up");
     game.tap("yes");
     boss.Fase2[0]->Damage_unit(1e30f, Damage_source::cannon);  // a shot that was still in the air
@@ -121,6 +135,7 @@ int hurt_by_warned_attack(int index, Object* Shell_crab::*warning, const char* b
     game.wait(0.6f);
     if (button) game.tap(button);
     game.wait(7);
+    EXPECT_TRUE(std::ranges::none_of(boss.Button_move, &Object::shown)) << "the attack has come and gone";
     return int(std::ranges::count_if(game.army(), [](const CharAlly* ally) { return ally->unit.HP < ally->ori_HP; }));
 }
 
