@@ -49,7 +49,8 @@ Verdict AllianceNodes::accept(const Al_User& newcomer) {
     if (!nodes.get(application_path(applicant)).exists()) return Verdict::gone;
     if (std::ssize(members()) >= My_Aliance::most_members) return Verdict::full;
     if (!nodes.get(marker).as_text().empty()) return Verdict::belongs_elsewhere;
-    nodes.set(row_path(applicant), stored::value_of(newcomer));
+    // An application is another player's writing: a newcomer starts as a Baron with no points, whatever it says.
+    nodes.set(row_path(applicant), stored::value_of(Al_User{newcomer.user_name, applicant, rank_baron, newcomer.Wave}));
     nodes.remove(application_path(applicant));
     nodes.set(marker, name);
     count_members();

@@ -48,16 +48,21 @@ void Glogin::Ban_check(const std::string& key) {
 
 void Glogin::Aliance_Change(const Snapshot& marker) {
     const std::string name = DbPath::is_name(marker.as_text()) ? marker.as_text() : "";
+    const bool is_news = name != GAMM->Aliance_me;
     set_membership(name);
-    if (name.empty()) return aliance_script->show_chat_text->set(tr("가입된 곳이 없습니다.", "No sign - up."));
-
-    aliance_script->show_chat_text->set(name + tr("연합 가입승인", "Joint Alliance"));
-    const auto on_skills = [this](const Result<Snapshot>& skills) {
-        if (skills.ok()) Skill_Change(skills.value);
-    };
-    Chnage_Skill = database().on_value(stored::alliances.child(name).child("Skill"), lifetime(), on_skills);
-    Setting_Aliance();
-    SetChat();
+    if (name.empty()) {
+        aliance_script->show_chat_text->set(tr("가입된 곳이 없습니다.", "No sign - up."));
+    } else {
+        aliance_script->show_chat_text->set(name + tr("연합 가입승인", "Joint Alliance"));
+        const auto on_skills = [this](const Result<Snapshot>& skills) {
+            if (skills.ok()) Skill_Change(skills.value);
+        };
+        Chnage_Skill = database().on_value(stored::alliances.child(name).child("Skill"), lifetime(), on_skills);
+        Setting_Aliance();
+        SetChat();
+    }
+    // An accept or an expulsion from another game turns an open window to the view of the new membership.
+    if (is_news && aliance_script->shown()) aliance_script->visible_Aliance();
 }
 
 void Glogin::set_membership(const std::string& name) {
