@@ -87,8 +87,65 @@ void read_5000_saves(benchmark::State& state, BackEnd back_end) {
     if (slowest > longest_step) state.SkipWithError("a step took over 50 ms");
 }
 
+/// The wave board with 10,000 players on it, from the tap that opens it until its rows are laid out. A step counts with
+/// the layout of what it shows, which the widgets make when they are looked at. The drawing is measured beside it,
+/// against that of the window before the board opened, since with no graphics card it is the renderer's own speed.
+void open_a_ranking_of_10000(benchmark::State& state, BackEnd back_end) {
+    constexpr int players = 10000;
+    const TemporaryFolder folder;
+    const std::string location = new_database(back_end, folder.path());
+    PlayedGame game(R"("SSave_nick": "Ann")", {.adjust_settings = [&](Settings& settings) {
+                        settings.account = "ann@example.com";
+                        settings.database = location;
+                    }});
+    game.services().database().transact([](Transaction& nodes) {
+        for (int i = 0; i < players; ++i)
+            nodes.set({"WaveRank", fmt::format("p{:05}@example", i)},
+                      DbValue::record({{"id", fmt::format("Player {}", i)}, {"wave", (i * 7919) % 5000}}));
+        return true;
+    });
+    game.step();
+    game.services().wait_for_answers(false);
+    game.tap("ranking");
+    Screenshots screen;
+    const auto draw = [&] {
+        const auto start = steady_clock::now();
+        screen.take(game.scene());
+        return Seconds(steady_clock::now() - start);
+    };
+    draw();
+    const Seconds empty_draw = draw();
+
+    Seconds slowest{}, slowest_draw{};
+    for (auto _ : state) {
+        game.tap("boards/wave");
+        bool listed = false;
+        for (int steps = 0; !listed || steps < 2; ++steps) {
+            const auto start = steady_clock::now();
+            game.step();
+            listed = game.sees("board/rows/place");
+            slowest = std::max<Seconds>(slowest, steady_clock::now() - start);
+            slowest_draw = std::max(slowest_draw, draw());
+            std::this_thread::sleep_until(start + step_length);
+            if (steps > 600) return state.SkipWithError("the board never showed");
+        }
+    }
+    state.counters["slowest_step_ms"] = slowest.count() * 1000;
+    state.counters["slowest_draw_ms"] = slowest_draw.count() * 1000;
+    state.counters["draw_before_ms"] = empty_draw.count() * 1000;
+    if (slowest > longest_step) state.SkipWithError("a step took over 50 ms");
+}
+
 BENCHMARK(launch_to_first_playable_frame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_5000_saves, sqlite, BackEnd::sqlite)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_a_ranking_of_10000, sqlite, BackEnd::sqlite)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_a_ranking_of_10000, postgresql, BackEnd::postgresql)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
