@@ -1,5 +1,6 @@
 #include "ui/frame.h"
 
+#include "kingdom/population/citizen_manager.h"
 #include "platform/sound/audio_source.h"
 #include "platform/visuals/camera.h"
 #include "support/battlefield.h"
@@ -27,15 +28,18 @@ TEST(Frame, DragsMoveTheCameraWithinLimitsAndOnlyFromTheWorld) {
     EXPECT_EQ(camera_of(game), layout::front_camera.position);
 }
 
-TEST(Frame, BothViewsShowTheFieldFromTheWallToTheGate) {
-    PlayedGame game;
-    for (const int view : {side_view, front_view}) {
-        game.sole<frame>().change_view(view);
-        for (const Vec3& point :
-             {layout::on_field(4, 1), layout::on_field(20, 1), layout::on_field(4, 27), layout::on_field(17, 25)}) {
-            const Vec2 share = *game.sole<Camera>().viewpoint().to_screen(point);
-            EXPECT_TRUE(share.x > 0.02f && share.x < 0.98f && share.y > 0.1f && share.y < 0.9f)
-                << "view " << view << " at " << point.x << ", " << point.z;
+TEST(Frame, BothViewsShowTheFieldFromTheWallToTheGateOnEveryShapeOfScreen) {
+    for (const Vec2& screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1080}}) {
+        PlayedGame game("", {.size = screen});
+        for (const int view : {side_view, front_view}) {
+            game.sole<frame>().change_view(view);
+            for (const Vec3& point :
+                 {layout::on_field(4, 1), layout::on_field(20, 1), layout::on_field(4, 27), layout::on_field(17, 25)}) {
+                const Vec2 share = *game.sole<Camera>().viewpoint().to_screen(point);
+                EXPECT_TRUE(share.x > 0.02f && share.x < 0.98f && share.y > 0.1f && share.y < 0.9f)
+                    << screen.x << "x" << screen.y << ", view " << view << " at " << point.x << ", " << point.z << ": "
+                    << share.x << ", " << share.y;
+            }
         }
     }
 }
@@ -110,6 +114,21 @@ TEST(Frame, TheSavedSwitchesMuteTheirChannelsAndRoundsChangeTheTune) {
     EXPECT_EQ(sources[music_channel]->clip, &sounds::clip(Sound_clip::battle_music));
     game.gate().RoundDefeat();
     EXPECT_EQ(sources[music_channel]->clip, &sounds::clip(Sound_clip::calm_music));
+}
+
+TEST(Frame, TheKingdomGoesOnLivingDuringARound) {
+    Battlefield game;
+    const Object& town = *game.sole<Citizen_Manager>().CityZens;
+    const auto places = [&town] {
+        std::vector<Vec3> places;
+        for (int child = 0; child < town.child_count(); ++child) places.push_back(town.child(child).position());
+        return places;
+    };
+    game.start_round();
+    const std::vector<Vec3> before = places();
+    game.wait(3);
+    EXPECT_TRUE(town.active());
+    EXPECT_NE(places(), before) << "nobody walked while the wave came";
 }
 
 }  // namespace

@@ -14,9 +14,14 @@ Camera* Camera::current(const Scene& scene) {
 
 Viewpoint Camera::viewpoint() const {
     const Vec2 screen = scene().input.screen;
-    const float aspect = screen.x / screen.y,
-                spare_width = std::clamp(aspect, narrow_screen, wide_screen) - narrow_screen;
-    return {position(), object().rotation(), field_of_view, aspect, lean * spare_width / aspect};
+    const float aspect = screen.x / screen.y;
+    if (aspect >= wide_screen) {
+        return {position(), object().rotation(), field_of_view, aspect, lean * (wide_screen - narrow_screen) / aspect};
+    }
+    // Down to 4:3 a narrower screen sees what a 16:9 one sees from side to side, and more above and below.
+    const float widening = wide_screen / std::max(aspect, narrow_screen);
+    const float kept_field = degrees(2 * std::atan(std::tan(radians(field_of_view) / 2) * widening));
+    return {position(), object().rotation(), kept_field, aspect, lean * (wide_screen - narrow_screen) / wide_screen};
 }
 
 Ray Camera::screen_ray(Vec2 pixel) const {

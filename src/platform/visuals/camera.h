@@ -17,7 +17,8 @@ public:
     /// None for a point behind the camera.
     std::optional<Vec2> world_to_screen(Vec3 point) const;
 
-    float field_of_view;  ///< degrees from top to bottom
-    /// At 1, the width that a 16:9 screen has over a 4:3 one is all added on the right; at 0, evenly on both sides.
+    float
+        field_of_view;  ///< degrees from top to bottom on a 16:9 screen, which a narrower one widens to keep its sides
+    /// At 1, the width that a 16:9 screen has over a 4:3 one lies all on the right; at 0, evenly on both sides.
     float lean = 0;
 };
