@@ -1,5 +1,6 @@
 #include "platform/services/database.h"
 
+#include <atomic>
 #include <thread>
 
 #include "platform/services/clock.h"
@@ -223,6 +224,25 @@ TEST(Database, ScriptsFailCancelAndDelayRequests) {
     EXPECT_TRUE(heard.empty());
     ann.run(1);
     EXPECT_EQ(heard, Texts{"1"}) << "the answer whose owner is gone is dropped";
+}
+
+TEST(Database, ABoiledDownValueIsFreedOffTheSteppingThread) {
+    // The stepping thread would otherwise wait on the service's heap while it tidies up after a big node.
+    struct Tracker {
+        std::atomic<std::thread::id>* freed_on;
+        ~Tracker() { *freed_on = std::this_thread::get_id(); }
+    };
+    std::atomic<std::thread::id> freed_on;
+    bool answered = false;
+    Client ann("online.db");
+    ann.database.get<std::shared_ptr<Tracker>>(
+        {"n"}, [&freed_on](const Snapshot&) { return std::make_shared<Tracker>(&freed_on); }, ann.owner,
+        [&answered](const auto& read) { answered = read.ok() && read.value; });
+    ann.run(2);
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(ann.database.finish(std::chrono::seconds(5)));
+    EXPECT_NE(freed_on.load(), std::thread::id{});
+    EXPECT_NE(freed_on.load(), std::this_thread::get_id());
 }
 
 }  // namespace
