@@ -240,6 +240,11 @@ TEST_P(ThreePlayers, HostileNamesAndLinesAreRefusedOrShownPlainly) {
     EXPECT_EQ(name.text(), std::string(20, 'w')) << "the field takes no more than a name may hold";
     const std::string quoted = R"(It's "ours")";
     name.set(quoted);
+    ann.services().database().script({.outcome = Outcome::faulted, .after = 1, .times = 1});
+    ann.tap("create");
+    settle({&ann});
+    EXPECT_EQ(ann.state().gem, 1000) << "a founding that fails gives the price back";
+    ann.tap("create");
     ann.tap("create");
     settle({&ann});
     EXPECT_EQ(ann.caption("banner/name"), quoted);
