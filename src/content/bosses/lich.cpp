@@ -166,7 +166,7 @@ const Model lich{"bosses/lich", build_lich};
 const Model lich_ward{
     "bosses/lich_ward", [] {
         const Shape shard = gem(0.05f, 0.26f, palette::dark_light).glowing();
-        ModelBuilder ward(dome(1, palette::dark_light, 12).scaled(1, 2, 1).mottled(0.25f).translucent(0.15f).glowing());
+        ModelBuilder ward(dome(1, palette::dark_light, 12).scaled(1, 2, 1).mottled(0.25f).translucent(0.3f).glowing());
         ward.part("shards", "root", {}, shard.ring(8, 1.02f).at(0, 0.2f, 0));
         return ward.clip({.name = "Turn", .length = 9, .tracks = {spin("shards", axis_y, -1)}})
             .finish({.foot_shade = 0});
