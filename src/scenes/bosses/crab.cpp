@@ -20,12 +20,13 @@ namespace {
 constexpr Lane low_half{7.25f, 9.5f}, high_half{16.5f, 9};
 constexpr int bats_per_laser = 3;
 
-/// The look of a wave: it swells beside the crab, rushes at the wall and breaks there.
+/// The look of a wave: it swells beside the crab, rushes at the wall and breaks there, fast enough to be seen to throw
+/// the soldiers that it hits at once.
 class Surge : public Component {
     void on_enable() override { start(rush()); }
 
     Routine rush() {
-        constexpr float duration = 1.1f, far_z = 21, near_z = 1.5f;
+        constexpr float duration = 0.6f, far_z = 21, near_z = 1.5f;
         for (float share = 0; share < 1; share += frame_time() / duration) {
             object().set_position(layout::on_field(position().x, blend(far_z, near_z, share)));
             object().set_local_scale({1, 0.05f + smooth(8 * share) * smooth(6 * (1 - share)), 1});
