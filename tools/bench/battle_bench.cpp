@@ -1,0 +1,151 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <numeric>
+
+#include <unistd.h>
+
+#include "bench/allocations.h"
+#include "core/game_manger.h"
+#include "platform/render/render_target.h"
+#include "platform/render/renderer.h"
+#include "platform/window/surface.h"
+#include "support/battlefield.h"
+
+namespace {
+
+/// Wave 1475 against four awakened towers, three squads with their heroes, the dragon, the islands' guards and a
+/// kingdom with everything bought: the heaviest battle that the game can hold.
+constexpr const char* heaviest_army = R"("Sround": 1475, "Stower_damage_up": [900, 900, 900, 900, 900, 900, 900],
+    "Stower_util_up": [5, 3, 3, 3, 3, 3, 3], "Stowerinfo": [1, 2, 3, 5], "STower_wakeup": [6, 6, 6, 6, 0, 6],
+    "Sunit_population_up": [3, 3, 3, 3, 3, 3], "Sunit_damage_up": [900, 900, 900, 900, 900, 900],
+    "Shero_damage_up": [900, 900, 900, 900, 900, 900], "Shero_util_up": [3, 3, 3, 3, 3, 3],
+    "Sfarminfo": [0, 2], "SBonus_farminfo": 4, "SNewiteminfo": [0, 0, 0, 3], "Sselect_item": [3, -1],
+    "SMock_num": [3, 3, 4, 4], "Stown_int": [100, 3, 5, 2, 2, 5], "SShip": [4, 3, 2, 1],
+    "SMountien": [1, 1, 1, 1, 1], "SSea": [1, 1, 1, 1], "Sisland_": [1, 1, 1],
+    "Sisland_tower": [2, 2, 2, 4], "Sisland_tower_up": [50, 50, 50, 50])";
+
+constexpr double least_speed = 25;
+constexpr double longest_step_p99 = 0.002;  // seconds
+constexpr int most_battle_calls = 250;
+constexpr int timed_steps = 600;
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The resident memory of this process, in megabytes.
+double resident_megabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+double peak_megabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+/// Steps the whole wave on the march, timing each step, and draws it once to count the calls.
+void heaviest_battle_step(benchmark::State& state) {
+    Battlefield game(heaviest_army);
+    game.start_round();
+    game.send_whole_wave();
+    game.wait(2);  // the fighting has begun, and every pool has been drawn on
+
+    std::vector<double> steps;
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        steps.clear();
+        const std::uint64_t before = allocations_so_far();
+        for (int step = 0; step < timed_steps; ++step) {
+            const auto start = std::chrono::steady_clock::now();
+            game.step();
+            steps.push_back(seconds_since(start));
+        }
+        allocations = allocations_so_far() - before;
+        state.SetIterationTime(std::accumulate(steps.begin(), steps.end(), 0.0));
+    }
+    const int enemies = int(game.enemies().size());
+
+    const Surface surface(Surface::Kind::offscreen, {16, 16});
+    const RenderTarget target({1280, 720}, 1);
+    Renderer renderer(RenderQuality::for_this_driver());
+    renderer.draw(game.scene(), target.framebuffer(), target.size());
+
+    std::ranges::sort(steps);
+    const double mean = std::accumulate(steps.begin(), steps.end(), 0.0) / double(steps.size());
+    const double p99 = steps[steps.size() * 99 / 100];
+    state.counters["times_real_time"] = 1 / (mean * SceneTime::steps_per_second);
+    state.counters["p99_ms"] = p99 * 1000;
+    state.counters["allocations_per_step"] = double(allocations) / timed_steps;
+    state.counters["enemies"] = enemies;
+    state.counters["calls"] = renderer.cost().calls;
+    // Marked in the label rather than skipped, so that the figures are shown either way.
+    std::string misses;
+    if (1 / (mean * SceneTime::steps_per_second) < least_speed) misses += " slower than 25 times real time;";
+    if (p99 > longest_step_p99) misses += " the 99th percentile step is over 2 ms;";
+    if (allocations > 0) misses += " a steady step allocates;";
+    if (renderer.cost().calls > most_battle_calls) misses += " over 250 draw calls;";
+    state.SetLabel(misses.empty() ? "meets its marks" : "MISSES:" + misses);
+}
+
+/// Wave 50 as drawn on the screen, at 1280x720 with the camera's own view.
+void draw_wave_50(benchmark::State& state) {
+    Battlefield game(R"("Sround": 50, "Stower_damage_up": [60, 60, 60, 60, 60], "Stowerinfo": [0, 1, 2, 3],
+        "Sunit_population_up": [2, 2, 0, 1, 0, 0], "Sfarminfo": [0, 1], "Stown_int": [30])");
+    game.start_round();
+    game.wait(12);
+
+    const Surface surface(Surface::Kind::offscreen, {16, 16});
+    const RenderTarget target({1280, 720}, RenderQuality::for_this_driver().samples);
+    Renderer renderer(RenderQuality::for_this_driver());
+    const auto frame = [&] {
+        game.step();
+        renderer.draw(game.scene(), target.framebuffer(), target.size());
+        glFinish();
+    };
+    for (int warming = 0; warming < 10; ++warming) frame();
+    for (auto _ : state) frame();
+    state.counters["calls"] = renderer.cost().calls;
+    state.counters["triangles"] = renderer.cost().triangles;
+}
+
+/// 200 short rounds with a frame drawn every few steps: the memory after the tenth and after the last.
+void memory_over_200_rounds(benchmark::State& state) {
+    Battlefield game(R"("Sround": 300, "Stowerinfo": [0, 1, 2, 3], "Sunit_population_up": [3, 3, 3, 1, 0, 0],
+        "Sfarminfo": [0, 1], "SMountien": [1, 1, 1, 1, 1], "SSea": [1, 1, 1, 1], "Stown_int": [100])");
+    const Surface surface(Surface::Kind::offscreen, {16, 16});
+    const RenderTarget target({1280, 720}, 1);
+    Renderer renderer(RenderQuality::for_this_driver());
+
+    double after_ten = 0, after_all = 0;
+    for (auto _ : state) {
+        for (int round = 1; round <= 200; ++round) {
+            game.start_round();
+            for (int step = 0; step < 240; ++step) {
+                game.step();
+                if (step % 20 == 0) renderer.draw(game.scene(), target.framebuffer(), target.size());
+            }
+            game.gate().giveup_yes(true);
+            game.wait(2);
+            if (round == 10) after_ten = resident_megabytes();
+        }
+        after_all = resident_megabytes();
+    }
+    state.counters["after_10_rounds_mb"] = after_ten;
+    state.counters["after_200_rounds_mb"] = after_all;
+    state.counters["peak_mb"] = peak_megabytes();
+    state.SetLabel(peak_megabytes() > 400 ? "MISSES: over 400 MB at its peak" : "meets its mark");
+}
+
+BENCHMARK(heaviest_battle_step)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(draw_wave_50)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(memory_over_200_rounds)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
