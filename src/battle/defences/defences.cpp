@@ -45,6 +45,7 @@ void Defences::dress() {
     keep->model = &models::castle(grade);
     show_first(Canon, cannons_by_grade[grade]);
     place_towers();
+    dress_combination();
     dress_archers();
 }
 
@@ -84,15 +85,18 @@ void Defences::ready() {
     skills->Round_start(gameManger->towerinfo, electric_figure(*gameManger));
 }
 
-void Defences::ready_combination() {
+void Defences::dress_combination() {
     const auto grade_of = [&](int kind) {
         return gameManger->has_tower(kind) ? gameManger->tower_util_up[index_of_tower(kind)] : 0;
     };
-    for (int grade = 1; grade <= Rules::top_grade; ++grade) {
+    for (int grade = 1; grade <= Rules::top_grade; ++grade)
         show_first(Plus_Tusuc[grade - 1], grade == grade_of(tower_catapult) ? grade_of(tower_stone) - 1 : 0);
-        for (setUpgread* catapult : Plus_Tusuc[grade - 1])
+}
+
+void Defences::ready_combination() {
+    for (const auto& catapults : Plus_Tusuc)
+        for (setUpgread* catapult : catapults)
             if (catapult->shown()) catapult->SetUp(gameManger->tower_damage(tower_catapult));
-    }
 }
 
 void Defences::ready_archers() {

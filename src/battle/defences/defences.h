@@ -45,6 +45,7 @@ private:
 
     void place_towers();
     void dress_archers();
+    void dress_combination();
     void ready_combination();
     void ready_archers();
 

@@ -105,6 +105,33 @@ TEST_F(Towers, TheSkillAndAHigherGradeEachMultiplyTheBlows) {
     }
 }
 
+TEST_F(Towers, AGrandWarMachineShootsOftenerOrThrowsMore) {
+    std::vector<Dummy*> crowd;
+    for (const float x : {6.f, 7.f, 8.f, 9.f, 10.f})
+        for (const float z : {10.f, 11.5f, 13.f}) crowd.push_back(&dummy(x, z));
+    const auto blows_in_a_while = [&](int kind, int grade) {
+        place(kind, 0, grade);
+        for (Dummy* enemy : crowd) enemy->blows.clear();
+        game.wait(12);
+        std::size_t blows = 0;
+        for (const Dummy* enemy : crowd) blows += enemy->hits();
+        return blows;
+    };
+    const std::size_t plain = blows_in_a_while(tower_balista, 1);
+    EXPECT_GT(plain, 0u);
+    EXPECT_GT(blows_in_a_while(tower_balista, 3), plain * 3 / 2) << "its clip runs faster";
+
+    const auto lesser_stone_landed = [&] {
+        constexpr float on_a_walker = 30 * 0.55f;  // of the figure at level 1
+        return std::ranges::any_of(crowd,
+                                   [](Dummy* enemy) { return enemy->took(Damage_source::catapult, on_a_walker); });
+    };
+    for (const int grade : {1, 3}) {
+        EXPECT_GT(blows_in_a_while(tower_catapult, grade), 0u);
+        EXPECT_EQ(lesser_stone_landed(), grade > 1) << "a catapult of grade " << grade;
+    }
+}
+
 TEST_F(Towers, ASkillHasTwoChargesAndLastRoundsTimerDoesNotCutItShort) {
     auto& skills = game.sole<Tower_skil>();
     state.Tower_skill_Active[tower_fire] = 1;

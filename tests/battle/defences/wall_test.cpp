@@ -125,13 +125,15 @@ TEST_F(Wall, TheCastleIsDressedFromTheSaveAtLaunch) {
     EXPECT_EQ(shown(castle.tower_prep[tower_stone]), 1);
     EXPECT_EQ(shown(castle.tower_prep_bonus), 2);
 
-    castle.ready();
     EXPECT_EQ(shown(castle.Plus_Tusuc[0]), 1) << "a stone tower of grade 2 supplies one light catapult";
 
     game.state().towerinfo[1] = empty_slot;
     castle.dress();
     EXPECT_EQ(shown(castle.tower_prep[tower_fire]), 0);
     EXPECT_FALSE(castle.tower_prep_bonus[tower_fire]->shown());
+    game.state().towerinfo[0] = empty_slot;
+    castle.dress();
+    EXPECT_EQ(shown(castle.Plus_Tusuc[0]), 0) << "and takes it away with itself";
 }
 
 TEST_F(Wall, ArchersStartedTwiceShootNoFasterAndAllStop) {
