@@ -121,7 +121,7 @@ Line to_the_forge(float side) {
 
 /// From the green up the trail to the lake's edge, and back to a garden bed.
 Line from_the_lake(const Line& ending) {
-    return Line{village.at(1, -2), village.at(7.6f, -1), mountain_trail[8], lake.at(-5, 1.4f, 0.3f)} + ending;
+    return Line{village.at(1, -2), mountain_trail[7], mountain_trail[8], lake.at(-5, 1.4f, 0.3f)} + ending;
 }
 
 Line to_the_top_bed(float x) {
@@ -173,7 +173,7 @@ const CitizenWaypoints& citizen_waypoints() {
 
 const HouseWaypoints& house_waypoints() {
     static const HouseWaypoints waypoints{
-        .food_add1 = {village.at(-1, -2), village.at(0, -5.6f), mountain_trail[4], mountain_trail[3], ranch.at(-3, 4)},
+        .food_add1 = {village.at(-1, -2), mountain_trail[5], mountain_trail[4], mountain_trail[3], ranch.at(-3, 4)},
         .food_add2 = {village.at(-1, -2), village.at(-3, -1.4f), village.at(-5, -1.2f), village.at(-5.4f, -2),
                       village.at(-5.6f, -3)},
         .Water_1 = from_the_lake({village.at(5.2f, -3.6f)}),

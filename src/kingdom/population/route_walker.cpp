@@ -56,6 +56,9 @@ void RouteWalker::act(const RouteStep& step) {
     if (step.hides) items[*step.hides]->hide();
     if (step.shows || step.hides) motion_.reset();
     deliver(step.delivery);
+    // A walker counts as arrived a little short of its target, so a climb would leave it above or below the level
+    // that it walks on next. It ends the climb at the height of the waypoint that it climbed to.
+    if (fly && step.climbing == false) object().set_position(with_y(position(), sel_target_pos.y));
     fly = step.climbing.value_or(fly);
     aim(step);
 }

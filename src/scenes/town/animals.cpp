@@ -38,7 +38,7 @@ Object& add_cow(Object& town, int index) {
     const Vec3 gap = cow_pasture.at(0.6f, 3), foot = mountain_trail[4], top = mountain_trail[5];
     cow.food_3 = {gap, foot, top + Vec3{-0.9f, 0, 0.3f * index}};
     cow.food_4 = {gap, foot, top + Vec3{0.9f, 0, 0.3f * index}};
-    cow.water_3 = {gap, foot, top, village.at(7.6f, -1), mountain_trail[8], lake.at(-5.2f, index * 0.8f, 0.3f)};
+    cow.water_3 = {gap, foot, top, mountain_trail[7], mountain_trail[8], lake.at(-5.2f, index * 0.8f, 0.3f)};
     return cow.object();
 }
 

@@ -123,6 +123,8 @@ TEST(Town, HalfAnHourOfAFullTownPaysAndLeavesNobodyStuck) {
     std::array<bool, 2> away{};
     int pieces_forged = 0;
     bool hammering = false, cow_in_village = false;
+    constexpr int level_chore = 1;  // It never leaves the village.
+    float worst_footing = 0;
     std::set<int> village_routes;
     const auto watch = [&] {
         for (int trader = 0; trader < 2; ++trader) {
@@ -132,7 +134,13 @@ TEST(Town, HalfAnHourOfAFullTownPaysAndLeavesNobodyStuck) {
         pieces_forged +=
             std::exchange(hammering, ledger.Smith[0]->need<Smith>().Step == Smith::hammering) && !hammering;
         cow_in_village |= ledger.Cow[0]->position().y > village.centre.y - 0.2f;
-        for (const Object* villager : villagers) village_routes.insert(villager->need<House_Citizen>().Random_around);
+        for (const Object* villager : villagers) {
+            const int route = villager->need<House_Citizen>().Random_around;
+            village_routes.insert(route);
+            const Vec3 place = villager->position();
+            if (route == level_chore)
+                worst_footing = std::max(worst_footing, std::abs(place.y - land::height_at(kit::on_map(place))));
+        }
         return false;
     };
 
@@ -151,6 +159,8 @@ TEST(Town, HalfAnHourOfAFullTownPaysAndLeavesNobodyStuck) {
     EXPECT_GT(pieces_forged, 80);
     EXPECT_TRUE(cow_in_village);
     EXPECT_EQ(village_routes.size(), 9u);
+    // Whatever they climbed before, villagers walk their errand about the village on its ground.
+    EXPECT_LT(worst_footing, 0.01f);
     for (const Object* pig : ledger.Pig) EXPECT_EQ(kit::distance_to(pig_pen, kit::on_map(pig->position())), 0);
 }
 
