@@ -139,6 +139,28 @@ Window& add_window(Widget& parent, std::string name, WindowOptions options) {
     return window;
 }
 
+namespace {
+
+/// Whether a rectangle of the canvas lies partly under an open modal window, as last laid out.
+bool under_a_window(Scene& scene, const Rect& area) {
+    for (Widget* layer : {&windows(scene), &popups(scene)}) {
+        for (const Widget* child : layer->shown_children()) {
+            const auto* window = child->object().get<Window>();
+            if (!window || !window->takes_touches) continue;
+            if (!window->frame().rect().overlap(area).empty()) return true;
+            for (const Widget* part : window->frame().shown_children())
+                if (!part->rect().overlap(area).empty()) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void give_way_to_windows(Widget& widget) {
+    widget.drawn_while = [&widget] { return !under_a_window(widget.scene(), widget.rect()); };
+}
+
 Dialog& add_dialog(Scene& scene, std::string name, std::string title, std::string_view message) {
     auto& dialog = popups(scene).add<Dialog>(std::move(name));
     dialog.hide();

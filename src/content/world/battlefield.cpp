@@ -166,11 +166,11 @@ Shape stockade() {
 
 Shape lost_shield() {
     return (lathe(7,
-                  {{0.3f, 0, palette::iron},
-                   {0.26f, 0.05f, palette::foe_dark},
-                   {0.08f, 0.08f, palette::iron},
+                  {{0.3f, 0, palette::bone_dark},
+                   {0.27f, 0.05f, palette::foe_red},
+                   {0.09f, 0.08f, palette::steel},
                    {0, 0.13f}},
-                  palette::iron))
+                  palette::steel))
         .pitched(14)
         .at(0, 0.04f, 0);
 }

@@ -64,6 +64,7 @@ Brush Widget::adjusted(const Brush& brush) const {
 }
 
 void Widget::draw_tree(const Brush& brush) {
+    if (drawn_while && !drawn_while()) return;
     const Brush own = adjusted(brush);
     if (own.reaches(rect_)) draw(own);
     draw_children(clips_children() ? own.within(rect_) : own);

@@ -60,22 +60,24 @@ private:
     void top_left(MainScreenParts& parts) {
         Widget& column = corner("top_left", Anchor::top_left, 640);
         parts.purses = &add_row(column, "purses", tall(72));
-        place(HudPlace::castle_health, add_row(column, "castle_health", sized(600, 88, Anchor::left)), Anchor::left);
+        give_way_to_windows(place(HudPlace::castle_health,
+                                  add_row(column, "castle_health", sized(600, 88, Anchor::left)), Anchor::left));
         place(HudPlace::chat, add_column(column, "chat", sized(600, fit, Anchor::left)), Anchor::top_left);
     }
 
     void top_centre(MainScreenParts& parts) {
         Widget& column = corner("top_centre", Anchor::top, 560);
         parts.title = &add_row(column, "title", tall(84));
+        give_way_to_windows(*parts.title);
         place(HudPlace::wave_gauge, add_column(column, "wave_gauge"));
         place(HudPlace::boss_bar, add_column(column, "boss_bar"));
     }
 
     void top_right() {
         Widget& column = corner("top_right", Anchor::top_right, 620);
-        place(HudPlace::tools, add_row(column, "tools", tall(112)), Anchor::right);
-        place(HudPlace::side_menus, add_row(column, "side_menus", tall(112)), Anchor::right,
-              [&game = game, idle = between_rounds] { return idle() && !game.in_tutorial(); });
+        give_way_to_windows(place(HudPlace::tools, add_row(column, "tools", tall(112)), Anchor::right));
+        give_way_to_windows(place(HudPlace::side_menus, add_row(column, "side_menus", tall(112)), Anchor::right,
+                                  [&game = game, idle = between_rounds] { return idle() && !game.in_tutorial(); }));
         place(HudPlace::round_actions, add_row(column, "round_actions"), Anchor::right, in_battle);
         place(HudPlace::stamps, add_grid(column, "stamps", 6, sized(588, fit, Anchor::right)), Anchor::top_right,
               between_rounds);

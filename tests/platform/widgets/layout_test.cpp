@@ -81,3 +81,22 @@ TEST_F(Layouts, ADialogGrowsWithItsMessage) {
     EXPECT_EQ(notice.message->block().size, notice.message->style.size);
     EXPECT_LE(notice.message->rect().end().y, notice.buttons->rect().corner.y);
 }
+
+TEST_F(Layouts, TheHudGivesWayOnlyToAModalWindowThatLiesOverIt) {
+    Widget& tools = add_row(hud, "tools", box(1400, 20, 500, 112));
+    give_way_to_windows(tools);
+    Window& big = add_window(windows(scene), "big", {.title = "Big", .spot = sized(1860, 960)});
+    Window& small = add_window(windows(scene), "small", {.title = "Small", .spot = sized(1100, 400)});
+    Window& loose = add_window(windows(scene), "loose", {.title = "Loose", .spot = sized(1860, 960), .modal = false});
+    const auto drawn = [&] {
+        hud.canvas().lay_out();
+        return tools.drawn_while();
+    };
+    EXPECT_TRUE(drawn());
+    for (Window* window : {&big, &small, &loose}) {
+        window->show();
+        EXPECT_EQ(drawn(), window != &big) << window->object().name();
+        window->hide();
+    }
+    EXPECT_TRUE(drawn());
+}
