@@ -55,7 +55,7 @@ struct Element {
 };
 
 const Element elements[]{
-    {tower_stone, Battle_tag::stone, &models::thrown_stone, nullptr, &effects::dust_trail, &effects::rubble},
+    {tower_stone, Battle_tag::stone, &models::thrown_stone, &effects::sparkle, &effects::dust_trail, &effects::rubble},
     {tower_fire, Battle_tag::Fire, nullptr, &effects::fire_orb, &effects::fire, &effects::fire_burst},
     {tower_ice, Battle_tag::ice, &models::ice_dart, &effects::ice_orb, &effects::ice, &effects::ice_burst},
     {tower_poison, Battle_tag::Poison, nullptr, &effects::poison_orb, &effects::poison, &effects::poison_burst},
