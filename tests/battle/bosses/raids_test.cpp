@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "battle/bosses/drake_breath.h"
+#include "battle/bosses/lava_attack.h"
 #include "battle/enemies/grandel_island.h"
 #include "platform/animation/animator.h"
 #include "raid_field.h"
@@ -96,6 +98,19 @@ TEST_P(EveryRaid, IsLostByTheWeakGivenUpCleanlyAndThenWonAndPaidOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, EveryRaid, testing::Range(1, last_raid_code + 1));
+
+TEST(BoneDragon, TakesItsBreathAndItsBlizzardAwayWhenTheRaidIsLost) {
+    RaidField game;
+    BoneDragon& dragon = game.dragon();
+    game.meet(boss_bone_dragon, 1);
+    dragon.FlyBreath_start();
+    dragon.wave_Blizzard(1);
+    game.gate().giveup_yes(true);
+    game.run(1);
+    EXPECT_FALSE(dragon.FlyBreath->shown() || dragon.Blizzards[0]->shown());
+    game.meet(boss_bone_dragon, 1);
+    EXPECT_FALSE(dragon.FlyBreath->active() || dragon.Breath->active());
+}
 
 /// Leaves the boss only the attack that it has just warned of.
 void call_off_other_attacks(RaidField& game, Shell_crab& boss) {
