@@ -36,8 +36,9 @@ Object& add_cow(Object& town, int index) {
     std::swap(cow.Fodds[1], cow.Fodds.back());
     cow.rest = {cow_pasture.at(-2 + index * 0.6f, -2 + index * 0.9f), cow_pasture.at(2 - index * 0.7f, -2.2f + index)};
     const Vec3 gap = cow_pasture.at(0.6f, 3), foot = mountain_trail[4], top = mountain_trail[5];
-    cow.food_3 = {gap, foot, top + Vec3{-0.9f, 0, 0.3f * index}};
-    cow.food_4 = {gap, foot, top + Vec3{0.9f, 0, 0.3f * index}};
+    // Side by side at the top of the climb: one further on would leave the climb above the village's ground.
+    cow.food_3 = {gap, foot, top + Vec3{-0.9f + 0.3f * index, 0, 0}};
+    cow.food_4 = {gap, foot, top + Vec3{0.9f - 0.3f * index, 0, 0}};
     cow.water_3 = {gap, foot, top, mountain_trail[7], mountain_trail[8], lake.at(-5.2f, index * 0.8f, 0.3f)};
     return cow.object();
 }
