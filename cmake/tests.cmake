@@ -54,6 +54,10 @@ foreach(trial play:0:1500 play:1:1500 play:2:1500 play:3:1500 repeat:2:500 read:
     set_tests_properties(endurance.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
+# A short run of the fuzzers of the record reader and the database's value reader, which need clang's libFuzzer.
+add_test(NAME endurance.fuzz COMMAND ${CMAKE_SOURCE_DIR}/tools/fuzz/run --runs 5000)
+set_tests_properties(endurance.fuzz PROPERTIES TIMEOUT 900 ENVIRONMENT BUILD=${CMAKE_BINARY_DIR}/fuzz)
+
 add_test(NAME layers COMMAND ${CMAKE_SOURCE_DIR}/tests/check_layers WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 add_test(NAME unlinked_device COMMAND ${CMAKE_SOURCE_DIR}/tests/check_unlinked_device ${CMAKE_BINARY_DIR})
 

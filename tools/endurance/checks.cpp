@@ -11,8 +11,10 @@
 #include "core/scene_names.h"
 #include "endurance/trials.h"
 #include "offence/offence_manager.h"
+#include "online/account/start_up/loading_scene_manager.h"
 #include "platform/services/files.h"
 #include "platform/services/save_store.h"
+#include "platform/widgets/text.h"
 #include "player/monkey.h"
 #include "player/player.h"
 #include "ui/frame.h"
@@ -43,6 +45,12 @@ bool is_home(const Player& player) {
     const GameManger* game = main_state(player);
     return game && !game->round_running() && !game->BGMcontrol->staged() && player.scene().time.scale > 0 &&
            player.can_tap("start");
+}
+
+/// The loading screen found no internet, and waits for the player to start the game again.
+bool launched_offline(const Player& player) {
+    const auto* loading = player.scene().find_sole<LoadingSceneManager>();
+    return loading && !loading->Network_check && !loading->Net_Version->text().empty();
 }
 
 /// Notices a battle that goes on for ever, or in which nobody is hurt any more.
@@ -133,6 +141,9 @@ void check_way_home(Player& player, Monkey& monkey, bool may_give_up) {
     for (int tries = 0; !is_home(player); check_purses(player)) {
         demand(tries < most_tries_outside_battle, "no way leads back to the start button");
         if (player.scene().quit_requested()) {
+            player.relaunch();
+        } else if (launched_offline(player)) {
+            ++tries;
             player.relaunch();
         } else if (monkey.tap_one(way_out) || head_for_start(player, may_give_up)) {
             ++tries;

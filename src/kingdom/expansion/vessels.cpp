@@ -29,14 +29,15 @@ Vec3 Waters::any_point(Random& random, float y) const {
     return {random.range(corners[0].x, corners[1].x), y, random.range(corners[0].z, corners[1].z)};
 }
 
-void Vessel::set_health(int health) {
-    HP = float(health);
+void Vessel::set_health(float health) {
+    HP = health;
     Origin_Health = 1 / HP;
     HP_bar->fill = 1;
 }
 
-int Vessel::fleet_health() const {
-    return 2 * gamm->tower_damage_up[castle_index] + 18;
+// Reckoned in floats, since a castle's level and the round may come close to the largest int.
+float Vessel::fleet_health() const {
+    return 2 * float(gamm->tower_damage_up[castle_index]) + 18;
 }
 
 void Vessel::Damage(float damage) {
@@ -45,7 +46,7 @@ void Vessel::Damage(float damage) {
     if (HP <= 0) sink();
 }
 
-void FightingVessel::put_to_sea(int health, Vec3 destination) {
+void FightingVessel::put_to_sea(float health, Vec3 destination) {
     for (ShipWeapon* weapon : weapons) weapon->shooter->stow();
     particleSystems->hide();
     particleSystems->set_parent(object());
@@ -104,7 +105,7 @@ void Ally_ship::sink() {
 Enemy_ship::Enemy_ship() : FightingVessel(mask_of(Battle_layer::ally_ship)) {}
 
 void Enemy_ship::on_enable() {
-    put_to_sea((gamm->round * 30 + 30) * what_ship, with_y(random().pick(arrive), position().y));
+    put_to_sea((float(gamm->round) * 30 + 30) * float(what_ship), with_y(random().pick(arrive), position().y));
     Time_t = 0;
 }
 

@@ -32,9 +32,9 @@ public:
     void Damage(float damage);
 
 protected:
-    void set_health(int health);
+    void set_health(float health);
     /// That of each of the player's ships: a fifth of the castle's.
-    int fleet_health() const;
+    float fleet_health() const;
     float draw_fleet_speed() const { return random().range(0.75f, 1.25f); }
 
     Sole<GameManger> gamm;
@@ -55,7 +55,7 @@ protected:
     explicit FightingVessel(LayerMask foes) : foes_(foes) {}
 
     /// Takes back the wreck's effect and any shot that was left in the air.
-    void put_to_sea(int health, Vec3 destination);
+    void put_to_sea(float health, Vec3 destination);
     /// Keeps its target, or takes a new one; false when no foe is in sight.
     bool find_target();
     /// Each sails for one frame, and is false once the vessel is near enough to lie still.

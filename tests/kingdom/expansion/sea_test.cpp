@@ -112,6 +112,14 @@ TEST(KiteRaid, ARaiderSinksABoatForGoodAndAWarshipForHalfAMinute) {
     EXPECT_FALSE(boat.shown());
 }
 
+TEST(KiteRaid, ShipsOfTheLargestCastleAndRoundPutToSeaWithTheirWholeHealth) {
+    Coast game(R"("Sround": 2000000000, "Stower_damage_up": [2000000000], "SShip": [1, 1, 0, 0])");
+    game.sole<Kite_system>().Kite_attack(game.state().round);
+    EXPECT_FLOAT_EQ(game.raider().HP, 6e10f);
+    EXPECT_FLOAT_EQ(game.ledger().ship1[0]->need<fish_ship>().HP, 4e9f);
+    EXPECT_FLOAT_EQ(game.ledger().ship2[0]->need<Ally_ship>().HP, 4e9f);
+}
+
 TEST(KiteRaid, ARaiderThatSankWithAShotInTheAirFiresAgainNextTime) {
     Coast game(R"("Sround": 131, "SShip": [0, 1, 0, 0])");
     Enemy_ship& raider = game.raider();
