@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/animation/path_tween.h"
+
 #include "platform/scene/probe.h"
 
 namespace {
@@ -64,6 +66,31 @@ TEST_F(Animation, OnlyALaterClipCutsAnAttackShort) {
 TEST_F(Animation, AnUnboundEventFailsAtLoad) {
     scene.add_hidden("careless").add<Animator>(fighter);
     EXPECT_THROW(scene.wire(), WiringError);
+}
+
+TEST(PathTween, PassesThroughItsPointsAndArrivesOnceUnlessItIsHidden) {
+    const std::vector<Vec3> points{{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 2, 4}};
+    for (int point = 0; point < 4; ++point)
+        EXPECT_NEAR(distance(point_on_path(points, float(point) / 3), points[point]), 0, 1e-5f) << point;
+    EXPECT_EQ(point_on_path(points, -1), points.front());
+    EXPECT_EQ(point_on_path(points, 2), points.back());
+
+    Scene scene;
+    Object& bird = scene.add("bird");
+    auto& tween = bird.add<PathTween>();
+    scene.wire();
+    int arrivals = 0;
+    for (const bool hidden_on_the_way : {false, true}) {
+        bird.show();
+        tween.follow(points, 1, [&] { ++arrivals; });
+        run(scene, 30);
+        EXPECT_GT(bird.position().x, 3) << "half way it has turned the first corner";
+        if (hidden_on_the_way) bird.hide();
+        run(scene, 40);
+        EXPECT_EQ(arrivals, 1);
+        EXPECT_FALSE(tween.moving());
+    }
+    EXPECT_NE(bird.position(), points.back()) << "a hidden bird did not go on";
 }
 
 }  // namespace
