@@ -10,6 +10,7 @@
 #include "platform/render/studio.h"
 #include "platform/visuals/model_view.h"
 #include "platform/window/surface.h"
+#include "player/recording.h"
 
 namespace {
 
@@ -133,7 +134,8 @@ private:
 void write_gallery(const std::filesystem::path& folder, std::string_view prefix) {
     const auto models = by_folder<Model>(prefix);
     const auto effects = by_folder<Effect>(prefix);
-    if (models.empty() && effects.empty())
+    const bool sounds = std::string_view("sounds").starts_with(prefix);
+    if (models.empty() && effects.empty() && !sounds)
         throw std::runtime_error(fmt::format("no model or effect is named {}...", prefix));
     std::filesystem::create_directories(folder);
     TileMaker tiles;
@@ -152,5 +154,14 @@ void write_gallery(const std::filesystem::path& folder, std::string_view prefix)
         ContactSheet strips(folder / (name + "-effects"), frames_in_strip, 5);
         for (const Effect* effect : members) tiles.add_effect(strips, *effect);
         strips.finish();
+    }
+    if (!sounds) return;
+    std::filesystem::create_directories(folder / "sounds");
+    for (const Sound* sound : Sound::all()) {
+        std::string name = sound->name();
+        std::ranges::replace(name, '/', '-');
+        const std::filesystem::path file = folder / "sounds" / (name + ".wav");
+        save_wav(sound->samples(), file);
+        fmt::print("{}\n", file.string());
     }
 }

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <istream>
 #include <ostream>
 
 #include "player/autoplay.h"
+#include "player/recording.h"
 
 namespace {
 
@@ -77,6 +79,14 @@ Commands commands_of(Player& player, std::ostream& output, const Photographer& p
          [&](Words& words) {
              expect(bool(photograph), "nothing can draw here");
              photograph(player.scene(), words.all());
+         }},
+        {"record",
+         [&](Words& words) {
+             const std::string file = words.word();
+             const Recording recording = record_sound(player, words.number());
+             save_wav(recording.samples, file);
+             output << fmt::format("peak {:.2f} dBFS; one-shots heard: {}\n", 20 * std::log10(recording.peak()),
+                                   fmt::join(recording.one_shots, " "));
          }},
         {"skip", [&](Words& words) { player.skip_hours(words.number()); }},
         {"relaunch", [&](Words&) { player.relaunch(); }},
