@@ -47,12 +47,12 @@ std::vector<User_pvp> two_neighbours(const std::vector<User_pvp>& band, Random& 
     return {band[first], band[(first + 1) % band.size()]};
 }
 
-std::string wave_text(const User_pvp& army) {
-    return fmt::format("WAVE\n{}", army.Sround);
+std::string wave_text(const Scene& scene, const User_pvp& army) {
+    return fmt::format("{}\n{}", scene.tr("웨이브", "WAVE"), army.Sround);
 }
 
-std::string power_text(const User_pvp& army, Band band) {
-    return fmt::format("Power\n{}", powers_of(army.up_to_date())[band]);
+std::string power_text(const Scene& scene, const User_pvp& army, Band band) {
+    return fmt::format("{}\n{}", scene.tr("전투력", "Power"), powers_of(army.up_to_date())[band]);
 }
 
 }  // namespace
@@ -70,9 +70,9 @@ void Glogin::Userss_info() {
     My_heros = MY_hero();
     My_minis = MyMini_cal();
     My_heros_minis = saturated(double(My_heros) + My_minis);
-    My_juntu[0]->set(fmt::format("Minimis\n{}", My_minis));
-    My_juntu[1]->set(fmt::format("Heros\n{}", My_heros));
-    My_juntu[2]->set(fmt::format("Minimis&Heros\n{}", My_heros_minis));
+    My_juntu[0]->set(fmt::format("{}\n{}", scene().tr("미니미", "Minimis"), My_minis));
+    My_juntu[1]->set(fmt::format("{}\n{}", scene().tr("영웅", "Heros"), My_heros));
+    My_juntu[2]->set(fmt::format("{}\n{}", scene().tr("미니미&영웅", "Minimis&Heros"), My_heros_minis));
     scene().sole<Panels>().open(*pvpinfo_);
     pvp_infos ? Message_window->hide() : ask_for_opponents();
 }
@@ -109,8 +109,8 @@ void Glogin::settiong_pvp() {
             const User_pvp& army = bands[band].two_sided[pick];
             const PVPinfo& row = *PVPinfos_[band * picks_of_a_band + pick];
             row.Nickname->set(army.SSave_nick);
-            row.Wave->set(wave_text(army));
-            row.Score->set(power_text(army, band));
+            row.Wave->set(wave_text(scene(), army));
+            row.Score->set(power_text(scene(), army, band));
         }
     }
     show_arena_view(false);
@@ -138,8 +138,8 @@ User_pvp Glogin::GAMM_setting() const {
 
 void Glogin::show_arena_view(bool three_sided) {
     three_sided_view = three_sided;
-    _text_context[0]->set(three_sided ? "Heros" : "Minimi");
-    _text_context[1]->set(three_sided ? "Minimi" : "Heros");
+    _text_context[0]->set(three_sided ? scene().tr("영웅", "Heros") : scene().tr("미니미", "Minimi"));
+    _text_context[1]->set(three_sided ? scene().tr("미니미", "Minimi") : scene().tr("영웅", "Heros"));
     for (PVPinfo* row : PVPinfos_) row->set_shown(info_set && !three_sided);
     for (PVPinfo* row : Pvp_pvp_info) row->set_shown(info_set && three_sided);
 }
@@ -150,10 +150,10 @@ void Glogin::pv_pvsetting() {
     for (const Band band : all_bands) {
         const auto& picks = bands[band].three_sided = two_neighbours(bands[band].all, random());
         const PVPinfo& row = *Pvp_pvp_info[band];
-        row.Nickname->set(picks[0].SSave_nick + "\n" + wave_text(picks[0]));
-        row.Wave->set(power_text(picks[0], band));
-        row.Score->set(picks[1].SSave_nick + "\n" + wave_text(picks[1]));
-        row.btn->set(power_text(picks[1], band));
+        row.Nickname->set(picks[0].SSave_nick + "\n" + wave_text(scene(), picks[0]));
+        row.Wave->set(power_text(scene(), picks[0], band));
+        row.Score->set(picks[1].SSave_nick + "\n" + wave_text(scene(), picks[1]));
+        row.btn->set(power_text(scene(), picks[1], band));
     }
 }
 

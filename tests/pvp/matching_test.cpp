@@ -1,4 +1,5 @@
 #include <climits>
+#include <sstream>
 
 #include "arena_game.h"
 #include "core/save_record.h"
@@ -137,3 +138,16 @@ TEST(ArenaPanel, StartsNothingWithoutOpponentsOrPlaysOrDuringARound) {
 }
 
 }  // namespace
+
+TEST(ArenaPanel, SpeaksThePlayersLanguage) {
+    PlayedGame game(R"("Sround": 100)", {.language = "ko"});
+    game.tap("menus/arena");
+    game.wait(0.5f);
+    std::istringstream lines(game.describe_screen());
+    std::string panel;
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("canvas/windows/")) panel += line + '\n';
+    EXPECT_NE(panel.find("미니미&영웅"), std::string::npos) << panel;
+    for (const char* english : {"Minimi", "Heros", "Power", "WAVE"})
+        EXPECT_EQ(panel.find(english), std::string::npos) << english;
+}

@@ -86,7 +86,8 @@ Text& add_band(Widget& columns, Glogin& glogin, int band) {
     group.padding = 14;
     group.flow = {.kind = Flow::column, .gap = 10, .pack = Anchor::top};
     Widget& heading = add_row(group, "heading", tall(56));
-    Text& label = add_label(heading, "label", "Minimis&Heros", styles::outlined.one_line().aligned(Anchor::left), {});
+    Text& label = add_label(heading, "label", heading.tr("미니미&영웅", "Minimis&Heros"),
+                            styles::outlined.one_line().aligned(Anchor::left), {});
     add_plays_left(heading, glogin, band);
     for (const int pick : {0, 1})
         glogin.PVPinfos_[duel_of(band, pick)] = &add_duel_row(group, glogin, duel_of(band, pick));
