@@ -17,6 +17,8 @@
 #include "platform/widgets/text.h"
 #include "player/monkey.h"
 #include "player/player.h"
+#include "pvp/player_script.h"
+#include "pvp/player_vs.h"
 #include "ui/frame.h"
 
 namespace {
@@ -59,7 +61,8 @@ public:
     /// False if no battle is being fought just now.
     bool watch(const Player& player) {
         const GameManger* game = main_state(player);
-        const bool fighting = game ? game->round_running() : player.scene().name() == scene_names::offence;
+        const bool fighting =
+            game ? game->round_running() || in_match(player) : player.scene().name() == scene_names::offence;
         if (!fighting || player.scene().time.scale == 0) return false;
 
         const double now = player.scene().time.game;
@@ -74,14 +77,21 @@ public:
     }
 
 private:
-    static std::pair<double, float> harm_done(const Player& player) {
+    static bool in_match(const Player& player) { return player.sole<Player_vs>().running(); }
+
+    /// The damage dealt to enemies, the castle's health and the health left in the arena.
+    static std::tuple<double, float, double> harm_done(const Player& player) {
         const auto& damage = player.sole<Enemy_Gate>().TDamage_rank;
-        return {std::accumulate(damage.begin(), damage.end(), 0.0), player.sole<TestWall>().Health};
+        double standing = 0;
+        for (const Player_vs::Army& army : player.sole<Player_vs>().armies)
+            for (const auto* units : {&army.Heros, &army.Minimi})
+                for (const Player_script* unit : *units) standing += unit->shown() ? unit->unit.HP : 0;
+        return {std::accumulate(damage.begin(), damage.end(), 0.0), player.sole<TestWall>().Health, standing};
     }
 
     std::optional<double> began_;
     double last_blow_ = 0;
-    std::pair<double, float> harm_;
+    std::tuple<double, float, double> harm_;
 };
 
 /// Takes one step towards the start button by a control of the main screen, if one is in reach.

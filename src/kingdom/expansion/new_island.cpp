@@ -12,6 +12,7 @@ namespace {
 
 constexpr int link_step = 5;
 constexpr int complete_link = 99;
+constexpr int full_link = 100;
 constexpr float guard_factor = 5;
 
 constexpr const char* completion = "completion";
@@ -161,7 +162,7 @@ void New_island::set_ele_up() {
     int& link = GAMM->Island_tower_up[up_Index];
     if (link >= complete_link) return up_window_text->set(completion);
     if (!pay(*GAMM, guard_offers[up_Index].link_price())) return up_window_text->set(shortage.in(scene()));
-    link += link_step;
+    link = std::min(link + link_step, full_link);  // a record may hold a link that is no step of five
     write_counts();
     open_upgrade_window(up_Index);
 }

@@ -91,6 +91,15 @@ TEST(Islands, GuardsAndLinksStopAtTheirCaps) {
     EXPECT_TRUE(islands.Cannon[3]->active());
 }
 
+TEST(Islands, ALinkThatIsNoStepOfFiveStopsAtItsCapAllTheSame) {
+    PlayedGame game(
+        R"("Sround": 60, "Sgem": 1000, "Sitem_Material": [0, 0, 0, 0, 99], "Sisland_tower_up": [0, 0, 0, 97])");
+    auto& islands = game.sole<New_island>();
+    islands.open_upgrade_window(guard_bunker);
+    islands.set_ele_up();
+    EXPECT_EQ(game.state().Island_tower_up[guard_bunker], 100);
+}
+
 TEST(IslandGuards, EachKindDealsItsDamageInARoundAndLeavesWithIt) {
     Battlefield game(all_guards);
     game.state().tower_damage_up.fill(10);
