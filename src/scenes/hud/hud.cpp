@@ -38,7 +38,8 @@ public:
         bottom(parts);
         parts.kingdom = &add_group(root, "kingdom");
         show_while(*parts.kingdom, [&screen = screen] { return screen.in_kingdom(); });
-        place(HudPlace::stop_buttons, add_row(*parts.kingdom, "stop_buttons", at(Anchor::bottom, {}, {fit, 120})));
+        give_way_to_windows(
+            place(HudPlace::stop_buttons, add_row(*parts.kingdom, "stop_buttons", at(Anchor::bottom, {}, {fit, 120}))));
         return parts;
     }
 
@@ -91,7 +92,8 @@ private:
         const auto area = [this](std::string name, Anchor anchor, Vec2 size) -> Widget& {
             return add_group(root, std::move(name), at(anchor, {0, bottom_bar + edge}, size));
         };
-        place(HudPlace::menus, bar("menus", Anchor::bottom_left, 0, {1340, bottom_bar}), Anchor::left, between_rounds);
+        give_way_to_windows(place(HudPlace::menus, bar("menus", Anchor::bottom_left, 0, {1340, bottom_bar}),
+                                  Anchor::left, between_rounds));
         place(HudPlace::tower_skills, bar("tower_skills", Anchor::bottom_left, 0, {600, 132}), Anchor::left, fighting);
         place(HudPlace::raid_moves, bar("raid_moves", Anchor::bottom, 0, {480, 112}), Anchor::centre, fighting);
         place(HudPlace::hero_skills, bar("hero_skills", Anchor::bottom_right, bottom_bar + 16, {520, bottom_bar}),
@@ -101,6 +103,7 @@ private:
         parts.starters = &bar("starters", Anchor::bottom_right, 0, {500, bottom_bar});
         parts.starters->flow.pack = Anchor::right;
         show_while(*parts.starters, in_battle);
+        give_way_to_windows(*parts.starters);
     }
 
     GameManger& game;
