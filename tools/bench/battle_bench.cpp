@@ -16,10 +16,11 @@
 
 namespace {
 
-/// Wave 1475 against four awakened towers, three squads with their heroes, the dragon, the islands' guards and a
-/// kingdom with everything bought: the heaviest battle that the game can hold.
+/// Wave 1475 against four awakened towers, three squads (the third, from the cup, comes without a hero), the dragon,
+/// the islands' guards and a kingdom with everything bought: the heaviest battle that the game can hold. Every tower
+/// and the wall are awakened to the top.
 constexpr const char* heaviest_army = R"("Sround": 1475, "Stower_damage_up": [900, 900, 900, 900, 900, 900, 900],
-    "Stower_util_up": [5, 3, 3, 3, 3, 3, 3], "Stowerinfo": [1, 2, 3, 5], "STower_wakeup": [6, 6, 6, 6, 0, 6],
+    "Stower_util_up": [5, 3, 3, 3, 3, 3, 3], "Stowerinfo": [1, 2, 3, 5], "STower_wakeup": [6, 6, 6, 6, 6, 6, 6],
     "Sunit_population_up": [3, 3, 3, 3, 3, 3], "Sunit_damage_up": [900, 900, 900, 900, 900, 900],
     "Shero_damage_up": [900, 900, 900, 900, 900, 900], "Shero_util_up": [3, 3, 3, 3, 3, 3],
     "Sfarminfo": [0, 2], "SBonus_farminfo": 4, "SNewiteminfo": [0, 0, 0, 3], "Sselect_item": [3, -1],
@@ -51,14 +52,26 @@ double peak_megabytes() {
     return 0;
 }
 
-/// Steps the whole wave on the march, timing each step, and draws it once to count the calls.
-void heaviest_battle_step(benchmark::State& state) {
-    Battlefield game(heaviest_army);
+/// Sends the whole wave, and steps until the fighting has begun.
+void begin_the_fight(Battlefield& game) {
     game.start_round();
     game.send_whole_wave();
-    game.wait(2);  // the fighting has begun, and every pool has been drawn on
+    game.wait(2);
+}
+
+/// Steps the whole wave on the march, timing each step, and draws it once to count the calls. A first round, given up
+/// after as long as the timed stretch, draws every pool and list up to its high-water mark: the steps of the second
+/// round are the steady ones.
+void heaviest_battle_step(benchmark::State& state) {
+    Battlefield game(heaviest_army);
+    begin_the_fight(game);
+    game.wait(float(timed_steps) / SceneTime::steps_per_second);
+    game.gate().giveup_yes(true);
+    game.wait(2);
+    begin_the_fight(game);
 
     std::vector<double> steps;
+    steps.reserve(timed_steps);
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         steps.clear();

@@ -23,10 +23,11 @@ public:
     static float GetAngle(Vec3 vStart, Vec3 vEnd) { return yaw_towards(vStart, vEnd); }
 
     Unit unit;
-    Object* sel_target = nullptr;  ///< an enemy, or a healer's patient
-    Object* center = nullptr;      ///< the middle of the body, whose height enemy bolts aim at
-    int Agro = 1;                  ///< how many enemies one engagement may draw onto it
-    int enemys = 0;                ///< how many are drawn onto it now
+    Object* sel_target = nullptr;          ///< an enemy, or a healer's patient
+    Object* center = nullptr;              ///< the middle of the body, whose height enemy bolts aim at
+    int Agro = 1;                          ///< how many enemies one engagement may draw onto it
+    static constexpr int most_drawn = 15;  ///< the `Agro` of the strongest golem
+    int enemys = 0;                        ///< how many are drawn onto it now
     int camera_chaing = side_view;
     Object* particle_Death = nullptr;  ///< outside the unit, which it outlasts
 

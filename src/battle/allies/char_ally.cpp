@@ -19,6 +19,7 @@ namespace {
 constexpr float foot_speed = 3, rider_speed = 3.9f, golem_speed = 4.5f;
 constexpr float magic_range = 15, gun_range = 11, golem_range = 8, undead_range = 0.5f;
 constexpr int hero_agro = 4, golem_agro_per_strength = 5;
+static_assert(Rules::top_grade * golem_agro_per_strength <= AllyUnit::most_drawn);
 constexpr int last_carried_wakeup = 4, wakeup_beyond_that = 3;
 constexpr float heal_beam_share = 0.5f;
 

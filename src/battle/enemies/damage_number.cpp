@@ -26,7 +26,8 @@ bool DamageNumber::is_fresh_on(const Object& canvas) const {
 
 void DamageNumber::add(double amount) {
     amount_ += amount;
-    object().need<FloatingText>().set(fixed(std::trunc(amount_)));
+    write_fixed(written_, std::trunc(amount_));
+    object().need<FloatingText>().set(written_);
 }
 
 Routine DamageNumber::drift(float zoom) {
@@ -38,4 +39,5 @@ Routine DamageNumber::drift(float zoom) {
         co_await next_frame();
     }
     hide();
+    if (home_) object().set_parent(*home_);
 }

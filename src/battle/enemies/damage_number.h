@@ -14,9 +14,12 @@ public:
     double amount() const { return amount_; }
 
 private:
+    void on_wire() override { home_ = object().parent(); }
     Routine drift(float zoom);
 
     double amount_ = 0;
-    float age_ = 0;  ///< as a share of its life
+    std::string written_;  ///< kept, so that a hit writes its number without allocating
+    float age_ = 0;        ///< as a share of its life
     RoutineHandle drift_;
+    Object* home_ = nullptr;  ///< where it waits between hits, so that no canvas gathers spent numbers
 };

@@ -3,6 +3,10 @@
 #include "battle/enemies/damage_number.h"
 #include "battle/enemies/enemy_gate.h"
 
+void EnemyHP::on_wire() {
+    object().reserve_children(object().child_count() + numbers_at_once);
+}
+
 void EnemyHP::Damage(float damage, bool cri) {
     if (latest_ && latest_->is_fresh_on(object()) && (!cri || damage < latest_->amount())) return latest_->add(damage);
     unshown_ += damage;

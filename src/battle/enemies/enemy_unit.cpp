@@ -20,6 +20,7 @@ constexpr float poison_reach = 3;
 void EnemyUnit::on_wire() {
     animator = object().get<Animator>();
     body = object().get<ModelView>();
+    colleague.reserve(AllyUnit::most_drawn);
 }
 
 void EnemyUnit::revive(const Unit& stats, Vec3 goal, TestWall& wall, Enemy_Gate& gate) {
@@ -144,16 +145,20 @@ void EnemyUnit::spread_poison() {
 }
 
 int EnemyUnit::recruit(int num, AllyUnit& who, float radius) {
-    std::vector<EnemyUnit*> group;
+    colleague.clear();
     const auto neighbours = enemies_near(scene(), position(), radius, layerMask);
     for (EnemyUnit* neighbour : neighbours | std::views::reverse) {
         if (neighbour->is_siege() || in_play(neighbour->sel_target)) continue;
-        group.push_back(neighbour);
-        if (int(group.size()) == num) break;
+        colleague.push_back(neighbour);
+        if (int(colleague.size()) == num) break;
     }
-    colleague = group;
-    for (EnemyUnit* member : group) member->colleague_s(group, who);
-    return int(group.size());
+    for (EnemyUnit* member : colleague) {
+        if (member == this)
+            sel_target = &who;
+        else
+            member->colleague_s(colleague, who);
+    }
+    return int(colleague.size());
 }
 
 void EnemyUnit::colleague_s(std::span<EnemyUnit* const> Kcolleague, AllyUnit& target) {

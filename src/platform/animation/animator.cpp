@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 void Animator::set_model(const Model& model) {
     if (std::exchange(model_, &model) != &model) rewind();
 }
@@ -44,6 +46,15 @@ bool Animator::is_playing(std::string_view clip) const {
 void Animator::on(std::string event, std::function<void()> handler) {
     std::erase_if(bindings_, [&](const Binding& binding) { return binding.event == event; });
     bindings_.push_back({std::move(event), std::move(handler)});
+}
+
+/// Makes room for every parameter that the clips read, so that a unit's first moves in battle allocate nothing.
+void Animator::on_wire() {
+    std::vector<std::string_view> names;
+    for (const Clip& clip : model_->data().clips)
+        for (const std::string* name : {&clip.when, &clip.speed})
+            if (!name->empty() && std::ranges::find(names, *name) == names.end()) names.push_back(*name);
+    parameters_.reserve(names.size());
 }
 
 void Animator::check_wiring() const {

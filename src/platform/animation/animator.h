@@ -49,6 +49,7 @@ private:
         std::function<void()> handler;
     };
 
+    void on_wire() override;
     void check_wiring() const override;
     void on_disable() override { rewind(); }
 

@@ -36,6 +36,8 @@ public:
     std::span<Object* const> children() const { return children_; }
     Object& child(int index) const { return *children_[index]; }
     int child_count() const { return int(children_.size()); }
+    /// Makes room for children that will come and go, such as pooled objects that visit.
+    void reserve_children(int count) { children_.reserve(std::size_t(count)); }
     /// The first descendant of that name, depth first, hidden or not.
     Object* find(std::string_view name) const;
     bool is_within(const Object& ancestor) const;

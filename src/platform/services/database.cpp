@@ -50,7 +50,8 @@ Database::Database(const DatabaseAddress& address, const Clock& clock)
     : clock(clock),
       store(std::make_shared<NodeStore>(address.is_postgresql()
                                             ? connect_postgresql(address, [this] { return stopping(); })
-                                            : connect_sqlite(address.location))) {}
+                                            : connect_sqlite(address.location))),
+      check(std::make_unique<Check>()) {}
 
 Database::~Database() {
     stop();
@@ -148,14 +149,23 @@ void Database::on_step() {
     if (!registrations.empty()) check_listeners();
 }
 
-void Database::check_listeners() {
+/// What one check of the listeners works on. Only one check runs at a time: the service's thread fills in the events
+/// while the main thread leaves them alone.
+struct Database::Check {
     std::vector<std::shared_ptr<Watch>> watches;
-    for (const auto& entry : registrations) watches.push_back(entry.lock()->watch);
-    auto events = std::make_shared<std::vector<Watch::Events>>();
-    const auto tell = [this, events, listeners = registrations] {
+    std::vector<std::weak_ptr<Registration>> listeners;
+    std::vector<Watch::Events> events;
+};
+
+void Database::check_listeners() {
+    check->watches.clear();
+    for (const auto& entry : registrations) check->watches.push_back(entry.lock()->watch);
+    check->listeners = registrations;
+    const auto tell = [this] {
         checking = false;
+        const auto& listeners = check->listeners;
         for (size_t i = 0; i < listeners.size(); ++i) {
-            for (const auto& event : (*events)[i]) {
+            for (const auto& event : check->events[i]) {
                 // Looked up for each event: a listener may remove itself or another.
                 const auto registration = listeners[i].lock();
                 if (registration && !registration->owner.expired()) registration->listener(event);
@@ -164,5 +174,5 @@ void Database::check_listeners() {
     };
     checking = true;
     enqueue(
-        store, 0, [this, events, watches] { *events = check_all(*store, watches); }, tell);
+        store, 0, [this] { check->events = check_all(*store, check->watches); }, tell);
 }

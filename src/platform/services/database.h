@@ -93,6 +93,7 @@ public:
 
 private:
     struct Registration;
+    struct Check;
 
     Snapshot read(const DbPath& path);
     template <class Value>
@@ -104,6 +105,7 @@ private:
     const Clock& clock;
     std::shared_ptr<NodeStore> store;
     std::vector<std::weak_ptr<Registration>> registrations;
+    std::unique_ptr<Check> check;  ///< kept from one check to the next, so that checking allocates nothing
     int steps_to_check = 0;
     bool checking = false;
 };

@@ -3,10 +3,9 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
-#include <deque>
-#include <list>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/services/clock.h"
 
@@ -19,13 +18,14 @@ struct Service::Queue {
         std::function<void()> answer;
     };
 
-    std::list<Waiting> answers;
+    // Vectors rather than lists, so that a service that answers every few steps keeps reusing their room.
+    std::vector<Waiting> answers;
     long step = 0;
     long jobs_made = 0;
 
     std::mutex mutex;
     std::condition_variable changed;
-    std::deque<std::function<void()>> jobs;
+    std::vector<std::function<void()>> jobs;  ///< oldest first
     std::atomic<long> jobs_done = 0;
     std::atomic<bool> stopping = false;
     std::thread thread;
@@ -38,7 +38,7 @@ struct Service::Queue {
             changed.wait(lock, [this] { return stopping || !jobs.empty(); });
             if (stopping) return;
             auto job = std::move(jobs.front());
-            jobs.pop_front();
+            jobs.erase(jobs.begin());
             lock.unlock();
             job();
             job = nullptr;
@@ -92,13 +92,15 @@ void Service::deliver(bool wait) {
         queue->changed.wait(lock, [this] { return queue->idle(); });
     }
     const long done = queue->jobs_done;
-    for (auto next = queue->answers.begin(); next != queue->answers.end() && next->job <= done;) {
-        if (next->due_step > queue->step) {
+    // By index: an answer may ask for more, which adds to the queue.
+    auto& answers = queue->answers;
+    for (std::size_t next = 0; next < answers.size() && answers[next].job <= done;) {
+        if (answers[next].due_step > queue->step) {
             ++next;
             continue;
         }
-        const Queue::Waiting ready = std::move(*next);
-        next = queue->answers.erase(next);
+        const Queue::Waiting ready = std::move(answers[next]);
+        answers.erase(answers.begin() + std::ptrdiff_t(next));
         if (!ready.owner.expired()) ready.answer();
     }
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -12,69 +13,96 @@ constexpr int float_digits = 7;
 constexpr int double_digits = 15;
 constexpr int million = 1'000'000;
 
-/// A number as decimal digits, so that rounding sees 5.005 and not the binary value just below it.
-struct Decimal {
-    bool negative = false;
-    std::string digits;
-    int point = 0;  ///< how many of the digits stand before the point; may lie outside them
-
-    Decimal(double value, int significant) : negative(value < 0) {
-        const std::string scientific = fmt::format("{:.{}e}", std::abs(value), significant - 1);
+/// A number as decimal digits, so that rounding sees 5.005 and not the binary value just below it. It lives on the
+/// stack, since damage numbers are written many times a frame.
+class Decimal {
+public:
+    Decimal(double value, int significant) : negative_(value < 0) {
+        std::array<char, 32> buffer;
+        const auto written =
+            fmt::format_to_n(buffer.data(), buffer.size(), "{:.{}e}", std::abs(value), significant - 1).out;
+        const std::string_view scientific(buffer.data(), std::size_t(written - buffer.data()));
         const std::size_t exponent = scientific.find('e');
-        digits = scientific[0] + scientific.substr(2, exponent - 2);
-        point = std::stoi(scientific.substr(exponent + 1)) + 1;
+        append(scientific[0]);
+        for (std::size_t i = 2; i < exponent; ++i) append(scientific[i]);
+        std::string_view power = scientific.substr(exponent + 1);
+        if (power.starts_with('+')) power.remove_prefix(1);
+        std::from_chars(power.data(), power.data() + power.size(), point_);
+        ++point_;
     }
 
-    char digit(int index) const { return index >= 0 && index < int(digits.size()) ? digits[index] : '0'; }
-
     void round_to(int decimals) {
-        const int kept = point + decimals;
-        if (kept >= int(digits.size())) return;
+        const int kept = point_ + decimals;
+        if (kept >= count_) return;
         const bool upwards = digit(kept) >= '5';
-        digits.resize(std::max(kept, 0));
+        count_ = std::max(kept, 0);
         if (upwards) add_one_to_last_digit();
     }
 
-    void add_one_to_last_digit() {
-        for (auto place = digits.rbegin(); place != digits.rend(); ++place) {
-            if (*place != '9') return void(++*place);
-            *place = '0';
-        }
-        digits.insert(digits.begin(), '1');
-        ++point;
+    int decimals_needed() const {
+        int last = count_;
+        while (last > 0 && digits_[last - 1] == '0') --last;
+        return std::max(last - point_, 0);
     }
 
-    int decimals_needed() const { return std::max(int(digits.find_last_not_of('0') + 1) - point, 0); }
-
-    std::string written(int decimals, bool thousands) const {
-        const bool zero = digits.find_first_not_of('0') == std::string::npos;
-        std::string text = negative && !zero ? "-" : "";
-        if (point <= 0) text += '0';
-        for (int i = 0; i < point; ++i) {
-            if (thousands && i > 0 && (point - i) % 3 == 0) text += ',';
+    /// Writes it over `text`, whose storage is kept.
+    void write(std::string& text, int decimals, bool thousands) const {
+        const bool zero = std::all_of(digits_.begin(), digits_.begin() + count_, [](char d) { return d == '0'; });
+        text.clear();
+        if (negative_ && !zero) text += '-';
+        if (point_ <= 0) text += '0';
+        for (int i = 0; i < point_; ++i) {
+            if (thousands && i > 0 && (point_ - i) % 3 == 0) text += ',';
             text += digit(i);
         }
         if (decimals > 0) text += '.';
-        for (int i = 0; i < decimals; ++i) text += digit(point + i);
-        return text;
+        for (int i = 0; i < decimals; ++i) text += digit(point_ + i);
     }
+
+private:
+    char digit(int index) const { return index >= 0 && index < count_ ? digits_[index] : '0'; }
+    void append(char digit) { digits_[count_++] = digit; }
+
+    void add_one_to_last_digit() {
+        for (int place = count_ - 1; place >= 0; --place) {
+            if (digits_[place] != '9') return void(++digits_[place]);
+            digits_[place] = '0';
+        }
+        std::copy_backward(digits_.begin(), digits_.begin() + count_, digits_.begin() + count_ + 1);
+        digits_[0] = '1';
+        ++count_;
+        ++point_;
+    }
+
+    bool negative_;
+    std::array<char, double_digits + 1> digits_{};  // a carry may add a digit
+    int count_ = 0;
+    int point_ = 0;  ///< how many of the digits stand before the point; may lie outside them
 };
 
-std::string not_finite(double value) {
+const char* not_finite(double value) {
     return std::isnan(value) ? "NaN" : value < 0 ? "-Infinity" : "Infinity";
 }
 
-std::string with_decimals(double value, int decimals, bool thousands) {
-    if (!std::isfinite(value)) return not_finite(value);
+void write_with_decimals(std::string& text, double value, int decimals, bool thousands) {
+    if (!std::isfinite(value)) return void(text = not_finite(value));
     Decimal number(value, double_digits);
     number.round_to(decimals);
-    return number.written(decimals, thousands);
+    number.write(text, decimals, thousands);
+}
+
+std::string with_decimals(double value, int decimals, bool thousands) {
+    std::string text;
+    write_with_decimals(text, value, decimals, thousands);
+    return text;
 }
 
 std::string shortest(double value, int significant) {
     if (!std::isfinite(value)) return not_finite(value);
     const Decimal number(value, significant);
-    return number.written(number.decimals_needed(), false);
+    std::string text;
+    number.write(text, number.decimals_needed(), false);
+    return text;
 }
 
 }  // namespace
@@ -90,6 +118,10 @@ std::string grouped_or_blank(double value) {
 
 std::string fixed(double value, int decimals) {
     return with_decimals(value, decimals, false);
+}
+
+void write_fixed(std::string& text, double value, int decimals) {
+    write_with_decimals(text, value, decimals, false);
 }
 
 std::string general(float value) {

@@ -17,6 +17,9 @@ std::string grouped_or_blank(double value);
 /// "F0" and "F2": `fixed(5.005, 2)` is "5.01".
 std::string fixed(double value, int decimals = 0);
 
+/// As `fixed`, written over `text` so that its storage is reused: for a number that changes every frame.
+void write_fixed(std::string& text, double value, int decimals = 0);
+
 /// The shortest form within 7 significant digits: "159.9", never "159.89999".
 std::string general(float value);
 
