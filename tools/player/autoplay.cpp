@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "core/achievements.h"
 #include "core/game_manger.h"
 #include "core/raids.h"
 #include "menus/subject.h"
@@ -18,6 +19,8 @@ constexpr const char* boss_names[]{"crab", "turtles", "lich", "bone dragon"};
 
 /// Purchases in one visit to the upgrade window, so that a fortune is not spent a level at a time for ever.
 constexpr int most_purchases = 300;
+/// The castle's levels are weighed at this share of their price, for its wall is what loses a round.
+constexpr double castle_price_weight = 0.5;
 /// A round that lasts longer than this, in game seconds, is stuck.
 constexpr float longest_round = 1200;
 
@@ -67,6 +70,7 @@ PlayRecord Autoplay::play_until(int round, double most_seconds) {
     while (game().round < round && player_.seconds_played() - start < most_seconds) {
         player_.dismiss();
         leave_the_tutorial();
+        claim_rewards();
         buy_grades();
         fill_slots();
         buy_levels();
@@ -104,36 +108,49 @@ void Autoplay::leave_the_tutorial() {
 
 void Autoplay::buy_grades() {
     open("menus/upgrade");
-    // Hiring a squad comes first, then the cheapest grade of what fights.
-    for (const int tab : {tab_squads, tab_heroes, tab_towers, tab_weapons}) {
-        if (game().Listpage != tab) player_.tap(upgrade_tabs[tab]);
-        for (bool bought = true; bought;) {
-            bought = false;
-            std::optional<Subject> cheapest;
+    // The castle's grades come first, for each brings a second tower onto the wall; then hiring a squad; then the
+    // cheapest grade of what fights.
+    const auto rank = [](const Subject& subject) {
+        const int kind = subject.is_castle() ? 0 : subject.tab == tab_squads && subject.grade() == 0 ? 1 : 2;
+        return std::pair(kind, subject.grade_price());
+    };
+    for (int purchase = 0; purchase < most_purchases; ++purchase) {
+        std::optional<Subject> best;
+        for (const int tab : {tab_towers, tab_squads, tab_heroes, tab_weapons})
             for (const Subject& subject : Subject::offered(game(), tab)) {
                 const bool hiring = tab == tab_squads && subject.grade() == 0;
                 if (subject.at_top_grade() || subject.lock() || !(hiring || fights(subject))) continue;
-                if (!cheapest || subject.grade_price() < cheapest->grade_price()) cheapest.emplace(subject);
+                if (!best || rank(subject) < rank(*best)) best.emplace(subject);
             }
-            if (!cheapest || cheapest->grade_price() > game().gem) break;
+        if (!best || best->grade_price() > game().gem) break;
 
-            const int gems = game().gem;
-            player_.tap(fmt::format("grade_{}", cheapest->index));
-            player_.dismiss();
-            bought = game().gem < gems;
-        }
+        if (best->tab != game().Listpage) player_.tap(upgrade_tabs[best->tab]);
+        const int gems = game().gem;
+        player_.tap(fmt::format("grade_{}", best->index));
+        player_.dismiss();
+        if (game().gem >= gems) break;
     }
     close("upgrades/frame/close");
+}
+
+void Autoplay::claim_rewards() {
+    if (!has_achievement_to_claim(game())) return;
+    open("open_achievements");
+    for (int slot = 0; slot < upjoock_count; ++slot)
+        if (can_claim_achievement(game(), slot)) player_.tap(fmt::format("goal_{}/claim", slot));
+    close("achievements/frame/close");
 }
 
 void Autoplay::buy_levels() {
     open("menus/upgrade");
     for (int purchase = 0; purchase < most_purchases; ++purchase) {
         std::optional<Subject> cheapest;
+        const auto cost = [](const Subject& subject) {
+            return double(subject.level_price()) * (subject.is_castle() ? castle_price_weight : 1.0);
+        };
         for (const int tab : {tab_towers, tab_squads, tab_heroes})
             for (const Subject& subject : Subject::offered(game(), tab))
-                if (fights(subject) && (!cheapest || subject.level_price() < cheapest->level_price()))
-                    cheapest.emplace(subject);
+                if (fights(subject) && (!cheapest || cost(subject) < cost(*cheapest))) cheapest.emplace(subject);
         if (!cheapest || double(cheapest->level_price()) > game().gold) break;
 
         if (cheapest->tab != game().Listpage) player_.tap(upgrade_tabs[cheapest->tab]);

@@ -17,9 +17,10 @@ struct PlayRecord {
 };
 
 /// Plays as a sensible player who pays for nothing would, through the same pointer events as a person. Between rounds
-/// it spends gems on hiring squads and on grades, and gold on the cheapest level of what fights; it fills every empty
-/// slot, and takes on each boss's first difficulty once a day after it opens. In battle the heroes cast by themselves.
-/// It never opens the store, watches no advertisement and stays at speed 1. It writes a line a round.
+/// it claims its awards, spends gems on the castle's grades, on hiring squads and on other grades, and gold on the
+/// cheapest level of what fights; it fills every empty slot, and takes on each boss's first difficulty once a day after
+/// it opens. In battle the heroes cast by themselves. It never opens the store, watches no advertisement and stays at
+/// speed 1. It writes a line a round.
 class Autoplay {
 public:
     Autoplay(Player& player, std::ostream& log) : player_(player), log_(log) {}
@@ -34,6 +35,7 @@ private:
     void open(const char* target);
     void close(const char* window_close_button);
     void leave_the_tutorial();
+    void claim_rewards();
     void buy_grades();
     void buy_levels();
     void fill_slots();

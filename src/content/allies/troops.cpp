@@ -25,12 +25,12 @@ constexpr float weapon_oversize = 1.2f;
 constexpr float shield_oversize = 1.1f;
 
 constexpr std::array<Drill, 6> drills{{
-    {Stance::slash, "set_Attack", 1, sword, palette::sapphire, {0, 0.55f, 0}},
-    {Stance::slash, "set_Attack", 1.25f, axe, palette::ice, {0, 0.45f, 0.15f}},
-    {Stance::cast, "set_Magic", 1.6f, hammer, palette::fire, {0, 0.68f, 0}},
-    {Stance::bow, "set_Magic", 1.4f, bow, palette::emerald, {0, 0, 0.1f}},
-    {Stance::thrust, "set_Attack", 1.1f, spear, palette::friend_blue, {0, 1, 0}},
-    {Stance::gun, "Fire_gun", 1.4f, gun, palette::lightning, {0, 0.1f, 0.62f}},
+    {Stance::slash, "set_Attack", 0.45f, sword, palette::sapphire, {0, 0.55f, 0}},
+    {Stance::slash, "set_Attack", 0.56f, axe, palette::ice, {0, 0.45f, 0.15f}},
+    {Stance::cast, "set_Magic", 0.72f, hammer, palette::fire, {0, 0.68f, 0}},
+    {Stance::bow, "set_Magic", 0.63f, bow, palette::emerald, {0, 0, 0.1f}},
+    {Stance::thrust, "set_Attack", 0.5f, spear, palette::friend_blue, {0, 1, 0}},
+    {Stance::gun, "Fire_gun", 0.63f, gun, palette::lightning, {0, 0.1f, 0.62f}},
 }};
 
 const Drill& drill_of(Troop troop) {

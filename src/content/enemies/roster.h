@@ -61,15 +61,15 @@ struct Stats {
 };
 
 inline constexpr std::array<Stats, 9> small_stats{{
-    {50, 2, 0.9f, 1},             // slimes and ghosts
-    {140, 4, 1, 1},               // guard
-    {40, 2, 0.9f, 1},             // goblin
-    {60, 3, 1, 1},                // fighter
-    {50, 3, 1.4f, 1},             // spearman
-    {35, 2, 8, 1, Stats::bow},    // archer
-    {35, 4, 7, 1, Stats::magic},  // mage
-    {30, 2, 9, 1, Stats::bow},    // skeleton archer
-    {55, 3, 1, 1},                // skeleton warrior, and the crab's escort
+    {100, 2, 0.9f, 1},            // slimes and ghosts
+    {280, 4, 1, 1},               // guard
+    {80, 2, 0.9f, 1},             // goblin
+    {120, 3, 1, 1},               // fighter
+    {100, 3, 1.4f, 1},            // spearman
+    {70, 2, 8, 1, Stats::bow},    // archer
+    {70, 4, 7, 1, Stats::magic},  // mage
+    {60, 2, 9, 1, Stats::bow},    // skeleton archer
+    {110, 3, 1, 1},               // skeleton warrior, and the crab's escort
 }};
 
 inline constexpr std::array<Stats, 4> middle_stats{{
@@ -85,8 +85,8 @@ inline constexpr std::array<Stats, 3> large_stats{{{200, 6, 2, 3}, {900, 12, 2.2
 inline constexpr std::array<Stats, 6> siege_stats{
     {{110, 6, 13, 2}, {190, 8, 3, 2}, {100, 8, 10, 2}, {300, 0, 4.5f, 2}, {220, 10, 15, 2}, {350, 12, 3, 2}}};
 
-inline constexpr Stats carried_slime_stats{2000, 10, 0.9f, 1};
-inline constexpr Stats flung_slime_stats{50, 2, 0.9f, 1};
+inline constexpr Stats carried_slime_stats{4000, 10, 0.9f, 1};
+inline constexpr Stats flung_slime_stats{100, 2, 0.9f, 1};
 inline constexpr Stats flyer_stats{100, 10, 3.5f, 2};
 
 }  // namespace roster

@@ -48,7 +48,7 @@ Clip pounce(float period) {
     return {.name = "Attack", .length = period, .when = "Attack", .events = {{0.5f, "set_Attack"}}, .tracks = {lunge}};
 }
 
-ModelData slime_wearing(const Shape& gear, float hop_length = 0.62f, float period = 1.4f) {
+ModelData slime_wearing(const Shape& gear, float hop_length = 0.62f, float period = 2) {
     const Track bounce{"root",
                        {{.at = 0, .scale = {1.2f, 0.72f, 1.2f}},
                         {.at = 0.25f, .move = {0, 0.16f, 0}, .scale = {0.88f, 1.22f, 0.88f}},
@@ -112,7 +112,7 @@ ModelData ghost_wearing(const Shape& gear) {
                .when = "Run",
                .speed = "Run_speed",
                .tracks = waving + Tracks{bob("root", 0.2f), hold("root", {12, 0, 0}), swing("root", {0, 0, 8})}})
-        .clip(pounce(1.5f))
+        .clip(pounce(2.1f))
         .finish({.foot_shade = 0});
 }
 
@@ -135,14 +135,14 @@ const Model crystal_slime{"enemies/crystal_slime",
 
 const Model brute_slime{
     "enemies/brute_slime",
-    [] { return slime_wearing(horns(1.35f) + fangs() + back_spikes(palette::bone).scaled(0.85f), 0.85f, 1.7f); }};
+    [] { return slime_wearing(horns(1.35f) + fangs() + back_spikes(palette::bone).scaled(0.85f), 0.85f, 3); }};
 
 const Model king_slime{
     "enemies/king_slime", [] {
         const Shape moustache =
             tube(4, {{{0, 0.27f, 0.47f}, 0.035f}, {{0.16f, 0.23f, 0.47f}, 0.05f}, {{0.33f, 0.3f, 0.43f}, 0}},
                  palette::white);
-        return slime_wearing(crown() + royal_cape() + moustache.mirrored(), 1.1f, 2.2f);
+        return slime_wearing(crown() + royal_cape() + moustache.mirrored(), 1.1f, 3.6f);
     }};
 
 const Model ghost{"enemies/ghost", [] { return ghost_wearing({}); }};

@@ -32,8 +32,8 @@ Figure skeleton(Colour clothes) {
             .boots = palette::bone_dark};
 }
 
-constexpr float bow_period = 2.4f;
-constexpr float spell_period = 3;  // longer than a ball's flight to the wall
+constexpr float bow_period = 3.4f;
+constexpr float spell_period = 4.2f;  // longer than a ball's flight to the wall
 
 }  // namespace
 
@@ -47,7 +47,7 @@ const Model goblin{"enemies/goblin", [] {
                        body.hat = Hat::kerchief;
                        body.hat_colour = palette::foe_red;
                        body.right_hand = sword(1).scaled(0.8f);
-                       return fighter(body, {.period = 1.1f});
+                       return fighter(body, {.period = 1.55f});
                    }};
 
 const Model orc_fighter{"enemies/orc_fighter", [] {
@@ -55,7 +55,7 @@ const Model orc_fighter{"enemies/orc_fighter", [] {
                             body.hair = Hair::mohawk;
                             body.hair_colour = palette::foe_red;
                             body.right_hand = axe(1).scaled(1.15f);
-                            return fighter(body, {.period = 1.5f});
+                            return fighter(body, {.period = 2.1f});
                         }};
 
 const Model orc_spearman{"enemies/orc_spearman", [] {
@@ -63,7 +63,7 @@ const Model orc_spearman{"enemies/orc_spearman", [] {
                              body.hat = Hat::kettle_helmet;
                              body.hat_colour = palette::rust;
                              body.right_hand = spear(2, palette::foe_red);
-                             return fighter(body, {.stance = Stance::thrust, .period = 1.5f});
+                             return fighter(body, {.stance = Stance::thrust, .period = 2.1f});
                          }};
 
 const Model orc_guard{"enemies/orc_guard", [] {
@@ -73,7 +73,7 @@ const Model orc_guard{"enemies/orc_guard", [] {
                           body.armour = palette::iron_dark;
                           body.right_hand = club();
                           body.left_hand = shield(1, palette::foe_red).scaled(1.25f);
-                          return fighter(body, {.period = 1.7f});
+                          return fighter(body, {.period = 2.4f});
                       }};
 
 const Model orc_archer{"enemies/orc_archer", [] {
@@ -107,7 +107,7 @@ const Model skeleton_warrior{"enemies/skeleton_warrior", [] {
                                  body.hat = Hat::helmet;
                                  body.right_hand = sword(1);
                                  body.left_hand = shield(1, palette::foe_purple);
-                                 return fighter(body, {.period = 1.4f});
+                                 return fighter(body, {.period = 1.95f});
                              }};
 
 const Model sea_raider{
@@ -119,7 +119,7 @@ const Model sea_raider{
         body.hair = Hair::mohawk;
         body.hair_colour = palette::orange;
         body.right_hand = spear(1) + spike({0, 0.55f, 0}, {0.16f, 0.9f, 0}, 0.04f, palette::steel).mirrored();
-        return fighter(body, {.stance = Stance::thrust, .period = 1.4f});
+        return fighter(body, {.stance = Stance::thrust, .period = 1.95f});
     }};
 
 const Model orc_warlord{"enemies/orc_warlord", [] {
@@ -129,7 +129,7 @@ const Model orc_warlord{"enemies/orc_warlord", [] {
                             body.armour = palette::iron;
                             body.cape = palette::foe_red;
                             body.right_hand = axe(2, palette::ruby).scaled(1.2f);
-                            return fighter(body, {.period = 1.7f});
+                            return fighter(body, {.period = 3});
                         }};
 
 const Model ogre_shaman{"enemies/ogre_shaman", [] {
@@ -157,7 +157,7 @@ const Model bone_knight{"enemies/bone_knight", [] {
                             body.cape = palette::foe_purple;
                             body.right_hand = sword(2, palette::amethyst).scaled(1.25f);
                             body.left_hand = shield(2, palette::foe_purple);
-                            return fighter(body, {.period = 1.6f});
+                            return fighter(body, {.period = 3});
                         }};
 
 const Model orc_giant{
@@ -168,7 +168,7 @@ const Model orc_giant{
         body.apron = palette::foe_red;
         body.right_hand = club().scaled(1.35f);
         body.on_body = spike({0.24f, 0.5f, 0}, {0.42f, 0.68f, -0.03f}, 0.06f, palette::bone).mirrored();
-        return fighter(body, {.stance = Stance::smash, .period = 2.3f});
+        return fighter(body, {.stance = Stance::smash, .period = 3.8f});
     }};
 
 const Model horned_giant{
@@ -181,7 +181,7 @@ const Model horned_giant{
         body.on_head = tube(5, {{{0.16f, 0.16f, 0}, 0.09f}, {{0.38f, 0.26f, 0.02f}, 0.07f}, {{0.36f, 0.54f, 0.12f}, 0}},
                             palette::horn)
                            .mirrored();
-        return fighter(body, {.stance = Stance::smash, .period = 2.3f});
+        return fighter(body, {.stance = Stance::smash, .period = 3.8f});
     }};
 
 }  // namespace models

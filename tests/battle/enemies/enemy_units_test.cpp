@@ -6,6 +6,7 @@
 #include "battle/enemies/grandel_island.h"
 #include "battle/enemies/siege_engines.h"
 #include "battle/enemies/slime.h"
+#include "content/enemies/roster.h"
 #include "platform/physics/collider.h"
 #include "platform/visuals/health_bar.h"
 #include "platform/widgets/floating_text.h"
@@ -225,7 +226,9 @@ TEST_F(EnemyUnits, ACarrierReleasesItsSlimesFromAnUnchangedTemplate) {
         EXPECT_FALSE(carrier.object().parent()->shown());
         ASSERT_EQ(game.enemies().size(), 3u);
         EXPECT_EQ(game.gate().E_count, counted - 3 + 1);
-        for (const EnemyUnit* slime : game.enemies()) EXPECT_NEAR(slime->unit.HP, 2500, 100);
+        const float template_health = roster::carried_slime_stats.health;
+        for (const EnemyUnit* slime : game.enemies())
+            EXPECT_NEAR(slime->unit.HP, 1.25f * template_health, 0.05f * template_health);
     }
 }
 

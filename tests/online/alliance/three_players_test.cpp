@@ -192,10 +192,12 @@ TEST_P(ThreePlayers, PointsBuyASkillThatActsInBattleAndTheWeekTurns) {
     EXPECT_EQ(node(alliance_path(oaks).child("Point_num")).as_int(), 0);
     EXPECT_EQ(ann.caption("skill_3/level"), "1/10");
     EXPECT_EQ(bob.state().alliance_skill(alliance_wall_health), 1);
+    bob.state().round = 4;  // the same wave again, which Bob's bare wall can hold
     bob.tap("start");
     bob.step();
     EXPECT_FLOAT_EQ(bob.sole<TestWall>().origin, plain_wall * 1.05f);
     ASSERT_TRUE(bob.finish_round());
+    ASSERT_EQ(bob.state().round, 5) << "the easy wave is won again";
 
     // A target of 50 a week, reset on Saturdays, which today is.
     open_tab(ann, "settings");
