@@ -6,11 +6,9 @@
 #include "endurance/trials.h"
 
 int main(int argc, char** argv) {
-    const std::map<std::string, std::string (*)(const Trial&)> trials{{"play", play_at_random},
-                                                                      {"repeat", play_twice},
-                                                                      {"read", read_damaged_records},
-                                                                      {"launch", launch_damaged_records},
-                                                                      {"kill", kill_while_saving}};
+    const std::map<std::string, std::string (*)(const Trial&)> trials{
+        {"play", play_at_random},           {"repeat", play_twice},      {"read", read_damaged_records},
+        {"launch", launch_damaged_records}, {"kill", kill_while_saving}, {"buttons", walk_the_buttons}};
     std::string name;
     Trial trial;
     CLI::App arguments("Runs one of Hearthwall's endurance trials; see docs/endurance.md.");

@@ -31,3 +31,6 @@ std::string read_damaged_records(const Trial& trial);
 std::string launch_damaged_records(const Trial& trial);
 /// Kills a whole game `count` times while it saves.
 std::string kill_while_saving(const Trial& trial);
+/// Taps every button that up to `count` launches of a save reach, and lists those that change nothing. The seed's
+/// remainder by 4 chooses a new game or an early, middle or late save.
+std::string walk_the_buttons(const Trial& trial);
