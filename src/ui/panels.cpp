@@ -23,10 +23,6 @@ void Panels::hide_all() {
     for (Object* window : windows_) window->hide();
 }
 
-bool Panels::any_open() const {
-    return std::ranges::any_of(windows_, &Object::shown);
-}
-
 /// A window that hid itself has been closed as well.
 void Panels::on_frame() {
     if (opened_ && !opened_->shown()) close();

@@ -18,7 +18,6 @@ public:
     /// Closes them all with the closing sound, and frees the camera.
     void close();
     void hide_all();
-    bool any_open() const;
 
 private:
     void on_frame() override;

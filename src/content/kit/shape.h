@@ -86,7 +86,6 @@ public:
     void add_quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Colour colour);
 
     const std::vector<Corner>& corners() const { return corners_; }  ///< three to a triangle
-    int triangle_count() const { return int(corners_.size() / 3); }
     bool empty() const { return corners_.empty(); }
     Bounds bounds() const;
 

@@ -34,7 +34,6 @@ public:
     void reshape(SphereCollider sphere);
     void reshape(CapsuleCollider capsule);
     void reshape(BoxCollider box);
-    void set_touches(LayerMask touches) { touches_ = touches; }
     /// Call after placing a shown trigger somewhere new, so that it does not sweep the way there.
     void teleported() { last_centre_.reset(); }
 

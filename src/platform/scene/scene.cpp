@@ -47,11 +47,7 @@ void Scene::check_references(const Component& component) const {
 }
 
 void Scene::wire() {
-    while (!unwired_.empty() || !late_wiring_.empty()) {
-        for (Component* component : unwired_) resolve_references(*component);
-        while (!late_wiring_.empty())
-            for (const auto& wiring : std::exchange(late_wiring_, {})) wiring();
-
+    while (!unwired_.empty()) {
         const std::vector<Component*> batch = std::exchange(unwired_, {});
         for (Component* component : batch) resolve_references(*component);
         for (Component* component : batch) check_references(*component);

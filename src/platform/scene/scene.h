@@ -57,8 +57,6 @@ public:
     Object& add_hidden(std::string name, Vec3 position = {}) {
         return root_->add_hidden_child(std::move(name), position);
     }
-    /// Defers a piece of wiring until every builder has run, for a link to something that is built later.
-    void when_built(std::function<void()> wiring) { late_wiring_.push_back(std::move(wiring)); }
     /// Wires and checks the components added since the last time, then runs the hooks of the active ones. A load and
     /// a step do this by themselves.
     void wire();
@@ -140,7 +138,6 @@ private:
     mutable std::unordered_map<TypeKey, Roster> rosters_;
     std::unordered_map<TypeKey, SoleEntry> soles_;
     std::vector<Component*> unwired_;
-    std::vector<std::function<void()>> late_wiring_;
     std::vector<Component*> changed_components_;
     std::vector<Handle<Object>> doomed_;
     double physics_debt_ = 0;

@@ -65,16 +65,6 @@ Object& SkillLooks::meteor_blast(float size) const {
     return effect(effects::meteor_blast, size);
 }
 
-Mateo_shot& SkillLooks::lich_meteor() const {
-    constexpr float danger_across = 7;
-    auto& shot = meteor<Mateo_shot>(hero_meteor);
-    shot.Mateo_warring = &loose_.add_hidden_child("warning", layout::on_field(0, 0));
-    auto& mark = shot.Mateo_warring->add<GroundMark>(MarkShape::target, palette::red.with_alpha(0.75f), danger_across);
-    mark.pulse = 2;
-    mark.spin = 40;
-    return shot;
-}
-
 void SkillLooks::give_impact(FallingSword& sword, float size) const {
     sword.Particle = effect(effects::sword_flash, size).need<EffectView>();
     sword.Particle2 = effect(effects::sword_dust, size).need<EffectView>();

@@ -35,8 +35,6 @@ public:
     Shot& meteor(float size, Object* parent = nullptr) const {
         return with_blast(burning_rock(parent ? *parent : loose_, size).template add<Shot>(), size);
     }
-    /// One of the lich's, with its warning mark.
-    Mateo_shot& lich_meteor() const;
 
     template <class Sword>
     Sword& small_sword(Object& parent) const {

@@ -61,10 +61,6 @@ double Snapshot::as_double(double fallback) const {
     return tree().is_number() ? tree().get<double>() : fallback;
 }
 
-bool Snapshot::as_bool(bool fallback) const {
-    return tree().is_boolean() ? tree().get<bool>() : fallback;
-}
-
 bool Snapshot::is_text() const {
     return tree().is_string();
 }

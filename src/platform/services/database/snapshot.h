@@ -29,7 +29,6 @@ public:
     std::optional<int> integer() const;
     int as_int(int fallback = 0) const { return integer().value_or(fallback); }
     double as_double(double fallback = 0) const;
-    bool as_bool(bool fallback = false) const;
     bool is_text() const;
     std::string as_text(const std::string& fallback = "") const;
 
