@@ -1,6 +1,4 @@
-#include "content/expansion/areas.h"
-
-#include <algorithm>
+#include "scenes/expansion/area_builder.h"
 
 #include "battle/bosses/booms.h"
 #include "content/allies/summons.h"
@@ -8,143 +6,19 @@
 #include "content/effects/common.h"
 #include "content/expansion/wilderness.h"
 #include "content/town/folk.h"
-#include "content/world/land.h"
 #include "content/world/layout.h"
-#include "content/world/terrain.h"
 #include "kingdom/expansion/development.h"
 #include "kingdom/expansion/work_sites.h"
 #include "kingdom/expansion/workers.h"
 #include "kingdom/population/developed_part.h"
-#include "platform/animation/animator.h"
 #include "platform/scene/pool.h"
 #include "platform/scene/scene.h"
 #include "platform/visuals/effect_view.h"
 #include "platform/visuals/model_view.h"
 #include "scenes/expansion/expansion.h"
 #include "scenes/town/town.h"
-#include "ui/frame.h"
 
 namespace {
-
-/// A worker stands this far from what it fells.
-constexpr Vec3 arms_length{0.35f, 0, 0.65f};
-
-/// Makes one development area twice over: finished, and wild with the hidden pieces that its workers put up. Places
-/// are measured from the area's centre.
-class AreaBuilder {
-public:
-    AreaBuilder(MoutienDevel_Manage& projects, Development_project project)
-        : area(projects.object().add_child("area", layout::development_areas[project].centre)),
-          wild(area.add_child("wild")),
-          built(area.add_hidden_child("built")),
-          projects_(projects),
-          project_(project),
-          parts_(parts_of_area(project)) {
-        area.scene().sole<frame>().areas[project] = {&wild, &built};
-        for (const AreaPart& part : parts_) add_prop(built, part.model, part.place);
-    }
-
-    /// A worker that the purchase sets going.
-    template <class Worker>
-    Worker& hire(Vec3 place) {
-        auto& worker = add_worker<Worker>(area, place);
-        projects_.workers[project_].push_back(&worker.object());
-        return worker;
-    }
-
-    template <class Worker>
-    static Worker& add_worker(Object& parent, Vec3 place) {
-        Object& figure = add_hidden_figure(parent, "worker", models::site_worker, place);
-        auto& worker = figure.add<Worker>();
-        worker.anim = figure.get<Animator>();
-        worker.axe = &models::worker_axe;
-        worker.pic = &models::worker_pick;
-        worker.Hammer = &models::worker_hammer;
-        return worker;
-    }
-
-    /// The waypoint of a part. That of an upper part is there from the start.
-    Object& add_piece(Object& group, int index, bool upper = false) {
-        const AreaPart& part = parts_[index];
-        Object& waypoint = group.add_hidden_child("piece", part.stand);
-        waypoint.set_shown(upper);
-        Object& piece = add_hidden_prop(waypoint, part.model, part.place - part.stand);
-        piece.add_child("dust", axis_y * 0.6f).add<EffectView>(effects::building_dust);
-        clearings_.push_back(&piece.add<Clearing>());
-        return waypoint;
-    }
-
-    Object& add_pieces(int first, int count) {
-        Object& group = wild.add_child("pieces");
-        for (int index = first; index < first + count; ++index) add_piece(group, index);
-        return group;
-    }
-
-    static Object& add_obstacle(Object& group, const Model& model, Vec3 stand) {
-        Object& spot = group.add_child("obstacle", stand);
-        auto& obstacle = spot.add<Forest_tree>();
-        obstacle.is_rock = &model == &models::wild_rock;
-        obstacle.tree = add_figure(spot, model, arms_length).set_yaw(50);
-        obstacle.particle = add_burst(spot, obstacle.is_rock ? effects::rubble : effects::falling_leaves, arms_length);
-        if (obstacle.is_rock) return spot;
-        obstacle.anim = obstacle.tree->get<Animator>();
-        add_prop(spot, models::tree_stump, arms_length);
-        return spot;
-    }
-
-    /// Trees, with a rock for every third.
-    Object& add_obstacles(std::initializer_list<Vec2> stands) {
-        Object& group = wild.add_child("obstacles");
-        const std::array kinds{&models::wild_pine, &models::wild_oak, &models::wild_rock};
-        for (const Vec2& stand : stands) add_obstacle(group, *kinds[group.child_count() % 3], {stand.x, 0, stand.y});
-        return group;
-    }
-
-    /// Covers the plot with growth, each bit of which gives way to the nearest piece. Comes after the pieces.
-    void overgrow() {
-        constexpr float spacing = 1.9f;
-        const Vec2 half = layout::development_areas[project_].size / 2.f;
-        int seed = project_ * 100;
-        for (float x = 0.6f - half.x; x < half.x; x += spacing) {
-            for (float z = 0.6f - half.y; z < half.y; z += spacing, ++seed) {
-                const Vec3 place{x + 0.6f * kit::noise(seed, 1), 0, z + 0.6f * kit::noise(seed, 2)};
-                if (can_grow_at(area.to_world(place))) add_growth(place, seed);
-            }
-        }
-    }
-
-    Object &area, &wild, &built;
-
-private:
-    static bool can_grow_at(Vec3 point) {
-        const auto crosses = [point](const land::Road& road) {
-            return level_distance(kit::nearest_on(road.line, kit::on_map(point)), point) < road.width * 0.7f;
-        };
-        return land::height_at(kit::on_map(point)) > point.y - 0.15f && std::ranges::none_of(land::roads(), crosses);
-    }
-
-    void add_growth(Vec3 place, int seed) {
-        using namespace models;
-        static const std::array mountain{&wild_bush, &wild_brambles, &wild_rock, &wild_bush,
-                                         &wild_pine, &wild_oak,      &wild_pine};
-        static const std::array coast{&wild_bush, &wild_reeds, &wild_rock, &wild_brambles,
-                                      &wild_palm, &wild_rock,  &wild_palm};
-        // Trees keep to the north, where they hide no worker from the camera.
-        const int choices = place.z > 1.5f ? 7 : 4;
-        const int choice = int(std::abs(kit::noise(seed, 3)) * 100) % choices;
-        Object& growth = add_prop(wild, *(project_ < first_coast_project ? mountain : coast)[choice], place);
-        growth.set_yaw(180 * kit::noise(seed, 4)).set_local_scale(1 + 0.25f * kit::noise(seed, 5));
-        const auto distance_to = [&growth](Clearing* piece) {
-            return level_distance(piece->position(), growth.position());
-        };
-        std::ranges::min(clearings_, {}, distance_to)->growth.push_back(&growth);
-    }
-
-    MoutienDevel_Manage& projects_;
-    Development_project project_;
-    std::span<const AreaPart> parts_;
-    std::vector<Clearing*> clearings_;
-};
 
 void add_bystander(Object& parent, const Model& model, Vec3 place, float yaw, Colour dye = {}) {
     add_prop(parent, model, place).set_yaw(yaw).need<ModelView>().dye = dye;
