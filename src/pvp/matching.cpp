@@ -47,8 +47,9 @@ std::vector<User_pvp> two_neighbours(const std::vector<User_pvp>& band, Random& 
     return {band[first], band[(first + 1) % band.size()]};
 }
 
-std::string wave_text(const Scene& scene, const User_pvp& army) {
-    return fmt::format("{}\n{}", scene.tr("웨이브", "WAVE"), army.Sround);
+/// "WAVE" in both languages, as on the battle screen.
+std::string wave_text(const User_pvp& army) {
+    return fmt::format("WAVE\n{}", army.Sround);
 }
 
 std::string power_text(const Scene& scene, const User_pvp& army, Band band) {
@@ -109,7 +110,7 @@ void Glogin::settiong_pvp() {
             const User_pvp& army = bands[band].two_sided[pick];
             const PVPinfo& row = *PVPinfos_[band * picks_of_a_band + pick];
             row.Nickname->set(army.SSave_nick);
-            row.Wave->set(wave_text(scene(), army));
+            row.Wave->set(wave_text(army));
             row.Score->set(power_text(scene(), army, band));
         }
     }
@@ -150,9 +151,9 @@ void Glogin::pv_pvsetting() {
     for (const Band band : all_bands) {
         const auto& picks = bands[band].three_sided = two_neighbours(bands[band].all, random());
         const PVPinfo& row = *Pvp_pvp_info[band];
-        row.Nickname->set(picks[0].SSave_nick + "\n" + wave_text(scene(), picks[0]));
+        row.Nickname->set(picks[0].SSave_nick + "\n" + wave_text(picks[0]));
         row.Wave->set(power_text(scene(), picks[0], band));
-        row.Score->set(picks[1].SSave_nick + "\n" + wave_text(scene(), picks[1]));
+        row.Score->set(picks[1].SSave_nick + "\n" + wave_text(picks[1]));
         row.btn->set(power_text(scene(), picks[1], band));
     }
 }

@@ -27,7 +27,7 @@ void Enemy_Gate::reward_raid() {
 
 void Enemy_Gate::record_clear_time() {
     Time_stamp = int(scene().time.real - Boss_realtime);
-    Time_boss->set(fmt::format("Time : {}s", Time_stamp));
+    Time_boss->set(fmt::format(fmt::runtime(scene().tr("시간 : {}초", "Time : {}s")), Time_stamp));
     int& best = gameManger->Boss_Time[Raid - 1];
     if (best != 0 && Time_stamp >= best) return;
     best = Time_stamp;
