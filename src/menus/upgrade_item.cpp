@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "core/player_state.h"
+#include "platform/services/device.h"
 #include "platform/text/numbers.h"
 #include "ui/str_info.h"
 
@@ -58,7 +59,7 @@ UpgradeItem::UpgradeItem(const Subject& subject, int language, Occasion occasion
     : util(subject.stars()),
       obj(subject.picture()),
       head(StrInfo::getHInfo(subject.name_index(), language)),
-      gem(subject.lock() ? "Lock" : std::to_string(subject.grade_price())) {
+      gem(subject.lock() ? (language == Device::korean ? "잠김" : "Lock") : std::to_string(subject.grade_price())) {
     std::tie(gold_info, gem_Info) = descriptions(subject, language);
     if (subject.tab == tab_weapons) {
         herobefore = StrInfo::getWInfo(subject.grade());

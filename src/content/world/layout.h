@@ -211,7 +211,7 @@ inline const std::array<Stop, stop_count>& stops() {
         {"광산", "Mine", looking_at(mine.at(-1, 0, 1), -10, 12, 34), {}, {{{Panel::mine}}}},
         {"훈련장",
          "Training Ground",
-         looking_at(training_ground.at(0, -0.6f, 0.2f), 0, 11.5f, 36),
+         looking_at(training_ground.at(0, -0.6f, 0.2f), 0, 11.5f, 46),
          {},
          {{{Panel::training}}}},
         {"마을 광장", "Town Square", looking_at(square.at(0, 3, 1), -8, 21, 27), {}, {{{Panel::town}}}},
