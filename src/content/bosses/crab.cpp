@@ -227,9 +227,12 @@ const Model crab{"bosses/crab", [] { return build_crab(calm); }};
 const Model berserk_crab{"bosses/crab_berserk", [] { return build_crab(berserk); }};
 const Model waterspout{"bosses/waterspout", build_tornado};
 const Model tidal_wave{"bosses/tidal_wave", build_wave};
-const Model laser_pearl{
-    "bosses/laser_pearl", [] {
-        return (ball(0.42f, palette::ruby) + gem(0.22f, 0.6f, palette::white).pitched(90).at(0, 0, 0.35f)).glowing();
-    }};
+const Model laser_pearl{"bosses/laser_pearl", [] {
+                            // A glowing pearl in a bone setting, its lens facing the wall.
+                            const Shape setting = hoop(10, 0.44f, 0.07f, palette::bone) +
+                                                  hoop(10, 0.44f, 0.07f, palette::bone).pitched(90);
+                            return ball(0.42f, palette::ruby, 12).glowing() + setting +
+                                   gem(0.16f, 0.22f, palette::white, 8).pitched(90).at(0, 0, 0.4f).glowing();
+                        }};
 
 }  // namespace models
