@@ -56,11 +56,11 @@ void Offence_Manager::advance() {
 void Offence_Manager::show_order() {
     Attack_img[0]->set_shown(!advance_on);
     Attack_img[1]->set_shown(advance_on);
-    Attack_text->set(advance_on ? "DEFENCE" : "ATTACK");
+    Attack_text->set(advance_on ? scene().tr("방어", "DEFENCE") : scene().tr("공격", "ATTACK"));
 }
 
 void Offence_Manager::Victory() {
-    round_text->set(fmt::format("Mini island 1-{}", offence_round));
+    round_text->set(fmt::format("{} 1-{}", scene().tr("미니 섬", "Mini island"), offence_round));
     finish(*Victory_img, true);
 }
 

@@ -1,3 +1,7 @@
+#include <regex>
+#include <set>
+#include <sstream>
+
 #include "support/played_game.h"
 
 namespace {
@@ -55,6 +59,35 @@ TEST(Screens, EveryTextFitsInBothLanguagesOnEveryShape) {
             }
         }
     }
+}
+
+/// The words of the visible texts that are written in Latin letters, less the few that the game writes so in Korean.
+std::set<std::string> latin_words(const std::string& screen) {
+    static const std::regex word("[A-Za-z]{3,}");
+    static const std::set<std::string> kept{"WAVE", "MAX", "Player"};
+    std::set<std::string> words;
+    std::istringstream lines(screen);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t open = line.find('"'), close = line.rfind('"');
+        if (open == close) continue;
+        const std::string caption = line.substr(open + 1, close - open - 1);
+        if (caption.find('@') != std::string::npos) continue;  // an address
+        for (auto found = std::sregex_iterator(caption.begin(), caption.end(), word); found != std::sregex_iterator();
+             ++found)
+            if (!kept.contains(found->str())) words.insert(found->str());
+    }
+    return words;
+}
+
+TEST(Screens, KoreanLeavesNoEnglishBehind) {
+    PlayedGame game(late_game, {.language = "ko"});
+    for (const char* steps : tour) {
+        game.play(steps);
+        EXPECT_EQ(latin_words(game.describe_screen()), std::set<std::string>{}) << steps;
+    }
+    game.play("dismiss\ntap tools/kingdom\ntap menus/arena");
+    game.wait(0.5f);
+    EXPECT_EQ(latin_words(game.describe_screen()), std::set<std::string>{}) << "the arena";
 }
 
 }  // namespace
