@@ -85,7 +85,7 @@ TEST(Screens, KoreanLeavesNoEnglishBehind) {
         game.play(steps);
         EXPECT_EQ(latin_words(game.describe_screen()), std::set<std::string>{}) << steps;
     }
-    game.play("dismiss\ntap tools/kingdom\ntap menus/arena");
+    game.play("dismiss\ntap close\ntap tools/kingdom\ntap menus/arena");
     game.wait(0.5f);
     EXPECT_EQ(latin_words(game.describe_screen()), std::set<std::string>{}) << "the arena";
 }
