@@ -55,7 +55,6 @@ Shape timber_frame(Vec3 size, Colour plaster = palette::plaster, Colour timber =
 Shape door(float width = 0.7f, float height = 1.15f, Colour wood = palette::wood, Colour frame = palette::stone_light);
 Shape window(float width = 0.42f, float height = 0.5f, std::optional<Colour> shutters = {});
 Shape arrow_slit(float height = 0.5f);
-Shape portcullis(float width, float height);
 
 struct Cottage {
     Vec3 size{2.6f, 1.6f, 2.1f};  ///< of the walls

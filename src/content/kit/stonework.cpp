@@ -173,11 +173,4 @@ Shape arrow_slit(float height) {
            decal(arch_outline(height * 0.26f, height * 0.9f), palette::black).at(0, height * 0.13f, 0.065f);
 }
 
-Shape portcullis(float width, float height) {
-    const int bars = std::max(3, count_of(width, 0.28f)), rails = std::max(2, count_of(height, 0.45f));
-    const Shape bar = lathe(4, {{0, 0}, {0.045f, 0.15f}, {0.045f, height}}, palette::iron_dark);
-    const Shape rail = box({width, 0.06f, 0.09f}, palette::iron).at(0, height / 2, 0);
-    return bar.row(bars, {width / bars, 0, 0}) + rail.row(rails, {0, height / (rails + 0.3f), 0});
-}
-
 }  // namespace kit

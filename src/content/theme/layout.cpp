@@ -66,10 +66,6 @@ Widget& add_grid(Widget& parent, std::string name, int columns, Spot spot) {
     return add_flow(parent, std::move(name), {Flow::grid, 14, Anchor::centre, columns}, spot);
 }
 
-Widget& add_spacer(Widget& parent) {
-    return parent.add("spacer", parent.flow.kind == Flow::row ? tall(1) : wide(1));
-}
-
 Image& add_panel(Widget& parent, std::string name, const Skin& skin, Spot spot) {
     auto& panel = parent.add<Image>(std::move(name), spot);
     panel.skin = skin;

@@ -53,8 +53,6 @@ Widget& add_row(Widget& parent, std::string name, Spot spot = natural);
 Widget& add_column(Widget& parent, std::string name, Spot spot = natural);
 /// Cells of equal width, filled row by row.
 Widget& add_grid(Widget& parent, std::string name, int columns, Spot spot = natural);
-/// Takes up the spare room of a row or column, pushing its neighbours apart.
-Widget& add_spacer(Widget& parent);
 
 // Panels. Each is padded and stops touches.
 
