@@ -27,7 +27,7 @@ void build_world(Scene& scene) {
     world.add<Sky>(Atmosphere{.fog_start = 55, .fog_end = 430});
 
     Object& land = world.add_child("Land");
-    for (const Model& chunk : models::landscape()) land.add_child("chunk").add<ModelView>(chunk);
+    land.add<ModelView>(models::landscape);
     world.add_child("Sea", {0, layout::sea_y, 0}).add<Water>(sea_size, &land);
     world.add_child("Lake", layout::lake.centre).add<Water>(layout::lake.size, &land).shallows_width = 2.5f;
 

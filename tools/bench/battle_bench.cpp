@@ -32,6 +32,8 @@ constexpr double least_speed = 25;
 constexpr double longest_step_p99 = 0.002;  // seconds
 constexpr int most_battle_calls = 250;
 constexpr int timed_steps = 600;
+constexpr int settling_frames = 30;         // more than the renderer needs to take what stands still for scenery
+constexpr double longest_frame = 1.0 / 30;  // seconds
 
 double seconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -59,9 +61,10 @@ void begin_the_fight(Battlefield& game) {
     game.wait(2);
 }
 
-/// Steps the whole wave on the march, timing each step, and draws it once to count the calls. A first round, given up
+/// Steps the whole wave on the march, timing each step, and then draws it to count the calls. A first round, given up
 /// after as long as the timed stretch, draws every pool and list up to its high-water mark: the steps of the second
-/// round are the steady ones.
+/// round are the steady ones. The first frame also draws the still scenery's shadows, which the frames after it keep,
+/// so it is the dearest; `steady_calls` are those of a frame once the scenery has settled.
 void heaviest_battle_step(benchmark::State& state) {
     Battlefield game(heaviest_army);
     begin_the_fight(game);
@@ -90,6 +93,11 @@ void heaviest_battle_step(benchmark::State& state) {
     const RenderTarget target({1280, 720}, 1);
     Renderer renderer(RenderQuality::for_this_driver());
     renderer.draw(game.scene(), target.framebuffer(), target.size());
+    const int first_calls = renderer.cost().calls;
+    for (int frame = 0; frame < settling_frames; ++frame) {
+        game.step();
+        renderer.draw(game.scene(), target.framebuffer(), target.size());
+    }
 
     std::ranges::sort(steps);
     const double mean = std::accumulate(steps.begin(), steps.end(), 0.0) / double(steps.size());
@@ -98,17 +106,19 @@ void heaviest_battle_step(benchmark::State& state) {
     state.counters["p99_ms"] = p99 * 1000;
     state.counters["allocations_per_step"] = double(allocations) / timed_steps;
     state.counters["enemies"] = enemies;
-    state.counters["calls"] = renderer.cost().calls;
+    state.counters["calls"] = first_calls;
+    state.counters["steady_calls"] = renderer.cost().calls;
     // Marked in the label rather than skipped, so that the figures are shown either way.
     std::string misses;
     if (1 / (mean * SceneTime::steps_per_second) < least_speed) misses += " slower than 25 times real time;";
     if (p99 > longest_step_p99) misses += " the 99th percentile step is over 2 ms;";
     if (allocations > 0) misses += " a steady step allocates;";
-    if (renderer.cost().calls > most_battle_calls) misses += " over 250 draw calls;";
+    if (std::max(first_calls, renderer.cost().calls) > most_battle_calls) misses += " over 250 draw calls;";
     state.SetLabel(misses.empty() ? "meets its marks" : "MISSES:" + misses);
 }
 
-/// Wave 50 as drawn on the screen, at 1280x720 with the camera's own view.
+/// Wave 50 as drawn on the screen, at 1280x720 with the camera's own view. The argument is the number of samples: the
+/// window opens with the driver's, and gives up multisampling by itself while frames run late.
 void draw_wave_50(benchmark::State& state) {
     Battlefield game(R"("Sround": 50, "Stower_damage_up": [60, 60, 60, 60, 60], "Stowerinfo": [0, 1, 2, 3],
         "Sunit_population_up": [2, 2, 0, 1, 0, 0], "Sfarminfo": [0, 1], "Stown_int": [30])");
@@ -116,17 +126,23 @@ void draw_wave_50(benchmark::State& state) {
     game.wait(12);
 
     const Surface surface(Surface::Kind::offscreen, {16, 16});
-    const RenderTarget target({1280, 720}, RenderQuality::for_this_driver().samples);
-    Renderer renderer(RenderQuality::for_this_driver());
+    RenderQuality quality = RenderQuality::for_this_driver();
+    quality.samples = int(state.range(0));
+    const RenderTarget target({1280, 720}, quality.samples);
+    Renderer renderer(quality);
     const auto frame = [&] {
         game.step();
         renderer.draw(game.scene(), target.framebuffer(), target.size());
         glFinish();
     };
     for (int warming = 0; warming < 10; ++warming) frame();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) frame();
+    const double mean = seconds_since(start) / double(state.iterations());
+    state.counters["fps"] = 1 / mean;
     state.counters["calls"] = renderer.cost().calls;
     state.counters["triangles"] = renderer.cost().triangles;
+    state.SetLabel(mean > longest_frame ? "MISSES: under 30 frames a second" : "meets its mark");
 }
 
 /// 200 short rounds with a frame drawn every few steps: the memory after the tenth and after the last.
@@ -158,7 +174,12 @@ void memory_over_200_rounds(benchmark::State& state) {
 }
 
 BENCHMARK(heaviest_battle_step)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(draw_wave_50)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(draw_wave_50)
+    ->Arg(RenderQuality{}.samples)
+    ->Arg(1)
+    ->Iterations(60)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(memory_over_200_rounds)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

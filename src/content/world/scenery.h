@@ -1,28 +1,20 @@
 #pragma once
 
-#include <deque>
-#include <vector>
-
 #include "content/kit/shape.h"
 
-/// Still scenery, merged into square chunks of the map so that what is off screen can be skipped. The chunks of the
-/// outer ring reach to the horizon.
+/// Still scenery, merged into one shape that reaches to the horizon. It is drawn in one call for what is in sight: the
+/// renderer cuts a large model into patches of the map and leaves out those that the camera cannot see.
 class Scenery {
 public:
-    static constexpr int chunks_across = 9;
-    static constexpr int chunk_count = chunks_across * chunks_across;
-
-    /// Adds something small, whole, to the chunk that it stands in.
+    /// Adds something small, whole, where it stands.
     void put(const kit::Shape& shape, Vec3 place);
-    /// Deals the triangles of something wide out to the chunks that they lie in.
+    /// Adds something wide, a face in one colour each.
     void spread(const kit::Shape& shape);
 
-    const kit::Shape& chunk(int index) const { return chunks_[index]; }
+    const kit::Shape& whole() const { return whole_; }
 
 private:
-    kit::Shape& chunk_at(Vec3 place);
-
-    std::vector<kit::Shape> chunks_{chunk_count};
+    kit::Shape whole_;
 };
 
 // The layers of the world's scenery.
@@ -35,8 +27,8 @@ void add_castle_yard(Scenery& scenery);
 
 namespace models {
 
-/// The whole landscape, a model for each chunk.
-const std::deque<Model>& landscape();
+/// The whole landscape: ground, roads, wilds, horizon, battlefield and castle yard.
+extern const Model landscape;
 
 /// The enemy's gatehouse and palisade, about `layout::enemy_gatehouse`.
 extern const Model enemy_gatehouse;

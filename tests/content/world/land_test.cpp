@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "content/world/scenery.h"
 #include "content/world/terrain.h"
 #include "platform/visuals/viewpoint.h"
@@ -34,15 +36,22 @@ TEST(Land, ShipsHaveWaterAndCamerasHaveAir) {
 }
 
 TEST(Land, ABattleCameraSeesNoMoreThanItsBudgetOfScenery) {
+    // The renderer cuts the landscape into square patches of this side, and draws those that the camera sees.
+    constexpr float patch_side = 20;
+    const auto& vertices = models::landscape.data().vertices;
     for (const CameraPose& camera : {side_camera, front_camera}) {
         const Frustum view(Viewpoint{camera.position, euler(camera.angles), camera.field_of_view}.view_projection());
-        std::size_t triangles = 0;
-        for (const Model& chunk : models::landscape()) {
-            const auto& vertices = chunk.data().vertices;
-            const bool seen =
-                std::ranges::any_of(vertices, [&](const Vertex& vertex) { return view.touches({vertex.position}); });
-            if (seen) triangles += vertices.size() / 3;
+        std::map<std::pair<int, int>, std::pair<std::size_t, bool>> patches;  // triangles, and whether it is seen
+        for (std::size_t first = 0; first + 2 < vertices.size(); first += 3) {
+            const Vec3 cell = glm::floor(vertices[first].position / patch_side);
+            auto& [triangles, seen] = patches[{int(cell.x), int(cell.z)}];
+            ++triangles;
+            for (std::size_t corner = first; corner < first + 3; ++corner)
+                seen = seen || view.touches({vertices[corner].position});
         }
+        std::size_t triangles = 0;
+        for (const auto& [cell, patch] : patches)
+            if (patch.second) triangles += patch.first;
         EXPECT_GT(triangles, 10'000u);
         EXPECT_LT(triangles, 60'000u);
     }
