@@ -109,7 +109,7 @@ void Glogin::settiong_pvp() {
         for (std::size_t pick = 0; pick < picks_of_a_band; ++pick) {
             const User_pvp& army = bands[band].two_sided[pick];
             const PVPinfo& row = *PVPinfos_[band * picks_of_a_band + pick];
-            row.Nickname->set(army.SSave_nick);
+            row.Nickname->set(army.shown_nick(scene().korean));
             row.Wave->set(wave_text(army));
             row.Score->set(power_text(scene(), army, band));
         }
@@ -151,9 +151,9 @@ void Glogin::pv_pvsetting() {
     for (const Band band : all_bands) {
         const auto& picks = bands[band].three_sided = two_neighbours(bands[band].all, random());
         const PVPinfo& row = *Pvp_pvp_info[band];
-        row.Nickname->set(picks[0].SSave_nick + "\n" + wave_text(picks[0]));
+        row.Nickname->set(picks[0].shown_nick(scene().korean) + "\n" + wave_text(picks[0]));
         row.Wave->set(power_text(scene(), picks[0], band));
-        row.Score->set(picks[1].SSave_nick + "\n" + wave_text(picks[1]));
+        row.Score->set(picks[1].shown_nick(scene().korean) + "\n" + wave_text(picks[1]));
         row.btn->set(power_text(scene(), picks[1], band));
     }
 }

@@ -30,6 +30,9 @@ struct User_pvp {
 
     /// With the grades that it borrows as they now are.
     User_pvp up_to_date() const;
+
+    /// The nickname as a row shows it: the default one in the player's language.
+    std::string shown_nick(bool korean) const { return korean && SSave_nick == nameless ? "플레이어" : SSave_nick; }
 };
 
 /// The player's own army.

@@ -64,7 +64,7 @@ TEST(Screens, EveryTextFitsInBothLanguagesOnEveryShape) {
 /// The words of the visible texts that are written in Latin letters, less the few that the game writes so in Korean.
 std::set<std::string> latin_words(const std::string& screen) {
     static const std::regex word("[A-Za-z]{3,}");
-    static const std::set<std::string> kept{"WAVE", "MAX", "Player"};
+    static const std::set<std::string> kept{"WAVE", "MAX"};
     std::set<std::string> words;
     std::istringstream lines(screen);
     for (std::string line; std::getline(lines, line);) {

@@ -148,6 +148,6 @@ TEST(ArenaPanel, SpeaksThePlayersLanguage) {
     for (std::string line; std::getline(lines, line);)
         if (line.starts_with("canvas/windows/")) panel += line + '\n';
     EXPECT_NE(panel.find("미니미&영웅"), std::string::npos) << panel;
-    for (const char* english : {"Minimi", "Heros", "Power"})
+    for (const char* english : {"Minimi", "Heros", "Power", "Player"})
         EXPECT_EQ(panel.find(english), std::string::npos) << english;
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr Tone army_tones[army_count]{Tone::blue, Tone::red, Tone::green};
 
 std::string name_of(const Player_vs& match, int army) {
-    if (army > 0) return (army == 1 ? match.Pvp1 : match.Pvp2).SSave_nick;
+    if (army > 0) return (army == 1 ? match.Pvp1 : match.Pvp2).shown_nick(match.scene().korean);
     const std::string& nickname = match.scene().sole<GameManger>().save_nick;
     return nickname.empty() ? match.tr("나", "You") : nickname;
 }
