@@ -84,8 +84,27 @@ const char* not_finite(double value) {
     return std::isnan(value) ? "NaN" : value < 0 ? "-Infinity" : "Infinity";
 }
 
+/// Whole numbers below 10^15 have all their digits within a double's, so they are written by integer arithmetic: the
+/// same text as `Decimal` gives, for a fraction of the cost of a damage number in every hit.
+bool write_whole(std::string& text, double value, int decimals, bool thousands) {
+    constexpr double largest_exact = 1e15;
+    if (!(std::abs(value) < largest_exact) || value != std::trunc(value)) return false;
+    std::array<char, 20> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), std::uint64_t(std::abs(value))).ptr;
+    const int count = int(end - digits.data());
+    text.clear();
+    if (value < 0) text += '-';
+    for (int i = 0; i < count; ++i) {
+        if (thousands && i > 0 && (count - i) % 3 == 0) text += ',';
+        text += digits[std::size_t(i)];
+    }
+    if (decimals > 0) text.append(1, '.').append(std::size_t(decimals), '0');
+    return true;
+}
+
 void write_with_decimals(std::string& text, double value, int decimals, bool thousands) {
     if (!std::isfinite(value)) return void(text = not_finite(value));
+    if (write_whole(text, value, decimals, thousands)) return;
     Decimal number(value, double_digits);
     number.round_to(decimals);
     number.write(text, decimals, thousands);

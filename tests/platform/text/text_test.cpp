@@ -10,6 +10,8 @@ TEST(Numbers, AreWrittenAsThePlayerExpects) {
         {grouped(999.5), "1,000"},
         {grouped(-1234567.4), "-1,234,567"},
         {grouped(1e15), "1,000,000,000,000,000"},
+        {grouped(999'999'999'999'999.0), "999,999,999,999,999"},
+        {grouped(-1000.0), "-1,000"},
         {grouped(1234.5, 2), "1,234.50"},
         {grouped_or_blank(0.4), ""},
         {grouped_or_blank(25000), "25,000"},
@@ -20,6 +22,10 @@ TEST(Numbers, AreWrittenAsThePlayerExpects) {
         {fixed(0.005, 2), "0.01"},
         {fixed(0.0004, 2), "0.00"},
         {fixed(12345.678, 1), "12345.7"},
+        {fixed(-0.0), "0"},
+        {fixed(-7.0), "-7"},
+        {fixed(42.0, 2), "42.00"},
+        {fixed(1e17), "100000000000000000"},
         {general(0.f), "0"},
         {general(159.9f), "159.9"},
         {general(9 * 0.05f), "0.45"},
@@ -32,6 +38,14 @@ TEST(Numbers, AreWrittenAsThePlayerExpects) {
         {general_millions(2.2f), "2.2"},
     };
     for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+}
+
+TEST(Numbers, AreWrittenOverWhatATextHeld) {
+    std::string text = "a longer text than the number";
+    for (const auto& [value, expected] : {std::pair{12.0, "12"}, {2.5, "3"}, {-0.04, "0"}}) {
+        write_fixed(text, value);
+        EXPECT_EQ(text, expected);
+    }
 }
 
 TEST(Numbers, OnlyAWholeNumberInRangeIsReadFromTypedInput) {
