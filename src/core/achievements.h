@@ -14,9 +14,9 @@ struct Achievement {
 
 /// By `Upjoock_slot`.
 inline constexpr std::array<Achievement, upjoock_count> achievements{{
-    {.wave = 10, .gems = 30},
-    {.wave = 30, .gems = 50},
-    {.wave = 50, .gems = 80},
+    {.wave = 10, .gems = 60},
+    {.wave = 30, .gems = 100},
+    {.wave = 50, .gems = 160},
     {.wave = 100, .gems = 120},
     {.wave = 200, .gems = 200},
     {.wave = 500, .gems = 300},

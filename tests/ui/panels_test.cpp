@@ -1,5 +1,6 @@
 #include "ui/panels.h"
 
+#include "core/achievements.h"
 #include "core/research.h"
 #include "core/save_record.h"
 #include "platform/services/settings.h"
@@ -68,7 +69,7 @@ TEST(Achievements, AreClaimedOnceAndOnlyWhenEarned) {
     EXPECT_TRUE(game.sees("upjosk"));
     game.play(
         "tap open_achievements\ntap goal_0/claim\ntap goal_1/claim\ntap goal_7/claim\ntap goal_8/claim\ntap close");
-    EXPECT_EQ(game.state().gem, 90) << "wave 10 and the turtles";
+    EXPECT_EQ(game.state().gem, achievements[0].gems + achievements[upjoock_turtles].gems) << "wave 10 and the turtles";
     EXPECT_FALSE(game.sees("upjosk"));
 }
 
