@@ -57,7 +57,7 @@ void add_statistics(Scene& scene, Enemy_Gate& gate) {
     gate.Wave_result = window.object();
     Tabs& battle_s =
         add_tabs(window.body(), "rounds",
-                 {{"current", scene.tr("이번 전투", "Current")}, {"previous", scene.tr("이전 전투", "Pre")}},
+                 {{"current", scene.tr("이번 전투", "Current")}, {"previous", scene.tr("이전 전투", "Previous")}},
                  [&gate](int tab) { tab == 0 ? gate.Currnet_Battle() : gate.pre_Battle(); });
     ScrollView& list = add_list(window.body(), "sources");
     for (int source = 0; source < Damage_source::count; ++source) {
