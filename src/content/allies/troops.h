@@ -17,6 +17,10 @@ namespace models {
 const Model& minimi(int troop);
 const Model& hero(int troop, int grade);  ///< the archers have none
 
+/// Their blows are timed for the wall, where a squad faces hundreds. An expedition's lanes are fought at this share of
+/// that speed, through "Attack_speed".
+inline constexpr float lane_attack_speed = 0.45f;
+
 /// Puts the troop's weapon, and its shield if it has one, into the hands of the figure that the view now shows.
 void equip(ModelView& figure, int troop, int weapon_grade);
 

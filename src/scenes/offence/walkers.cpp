@@ -96,6 +96,7 @@ void add_ally(Object& pool, int type, Object& loose) {
     arm(ally, loose);
 
     ally.animator = soldier.need<Animator>();
+    ally.animator->set("Attack_speed", models::lane_attack_speed);
     for (const char* blow : {"set_Attack", "set_Magic", "Fire_gun"})
         ally.animator->on(blow, [&ally] { ally.set_Attack(); });
 }
