@@ -1,5 +1,6 @@
 #include "battle/enemies/damage_number.h"
 
+#include "battle/enemies/enemy_gate.h"
 #include "platform/text/numbers.h"
 #include "platform/widgets/floating_text.h"
 
@@ -40,4 +41,5 @@ Routine DamageNumber::drift(float zoom) {
     }
     hide();
     if (home_) object().set_parent(*home_);
+    gate->number_freed();
 }

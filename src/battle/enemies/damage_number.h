@@ -2,6 +2,8 @@
 
 #include "platform/scene/scene.h"
 
+class Enemy_Gate;
+
 /// A pooled number that pops up over an enemy, drifts upwards and frees itself, even if that enemy has fallen by then.
 /// Its object carries a `FloatingText`.
 class DamageNumber : public Component {
@@ -21,5 +23,6 @@ private:
     std::string written_;  ///< kept, so that a hit writes its number without allocating
     float age_ = 0;        ///< as a share of its life
     RoutineHandle drift_;
-    Object* home_ = nullptr;  ///< where it waits between hits, so that no canvas gathers spent numbers
+    Object* home_ = nullptr;
+    Sole<Enemy_Gate> gate;  ///< where it waits between hits, so that no canvas gathers spent numbers
 };

@@ -59,6 +59,8 @@ public:
     /// A free damage number, or null.
     DamageNumber* return_Attack_text() const;
     DamageNumber* return_Cri_text() const;
+    /// A damage number is free again, so a pool that was found full must be looked through once more.
+    void number_freed() { full_pools_ = {}; }
 
     // Ending it. Neither does anything between rounds.
 
@@ -154,6 +156,14 @@ private:
         wave,     ///< the last death clears it
         no_wave,  ///< the island draws near, a boss fights, or the gold monster stands
     };
+
+    /// Which pools of damage numbers were found full, and how much of each the options allowed then: a heavy battle
+    /// hits far more often than numbers free up, and looking through a full pool at every hit is costly.
+    struct FullPool {
+        bool full = false;
+        int allowed = 0;
+    };
+    mutable std::array<FullPool, 2> full_pools_{};  ///< plain, critical
 
     /// Its one large enemy counts for the slime record at the victory, not at its death.
     static constexpr int king_slime_level = 10;

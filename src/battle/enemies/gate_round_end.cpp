@@ -99,6 +99,7 @@ void Enemy_Gate::sweep_field() {
     for (Slime_Gongsung* catapult : islance_veh) catapult->Round_reset();
     hide_all(Damage_T);
     hide_all(cri_Damage_T);
+    number_freed();
     hide_all(Mypet_list);
     Mypet_list.clear();
 }

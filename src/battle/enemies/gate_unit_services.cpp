@@ -10,18 +10,22 @@
 namespace {
 
 /// The options limit how many numbers of a pool may show at once.
-DamageNumber* free_number(std::span<DamageNumber* const> pool, int allowed) {
-    return first_hidden(pool.first(std::min(pool.size(), std::size_t(allowed))));
+template <class FullPool>
+DamageNumber* free_number(std::span<DamageNumber* const> pool, int allowed, FullPool& known) {
+    if (known.full && known.allowed == allowed) return nullptr;
+    DamageNumber* found = first_hidden(pool.first(std::min(pool.size(), std::size_t(allowed))));
+    known = {.full = !found, .allowed = allowed};
+    return found;
 }
 
 }  // namespace
 
 DamageNumber* Enemy_Gate::return_Attack_text() const {
-    return free_number(Damage_T, gameManger->current_damage_t);
+    return free_number(Damage_T, gameManger->current_damage_t, full_pools_[0]);
 }
 
 DamageNumber* Enemy_Gate::return_Cri_text() const {
-    return free_number(cri_Damage_T, gameManger->Current_Cridamage_t);
+    return free_number(cri_Damage_T, gameManger->Current_Cridamage_t, full_pools_[1]);
 }
 
 int Enemy_Gate::view() const {

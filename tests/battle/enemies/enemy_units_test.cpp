@@ -258,12 +258,17 @@ TEST_F(EnemyUnits, FlyersHurtTheWallAndTheDrakeHuntsAllies) {
 
 TEST_F(EnemyUnits, NumbersKeepToTheOptionAndFreeThemselvesOverTheDead) {
     const auto showing = [&] { return std::ranges::count_if(game.gate().Damage_T, &Component::shown); };
+    const auto hit_a_crowd = [&](int slimes) {
+        for (int slime = 0; slime < slimes; ++slime) spawn(small, 0);
+        for (EnemyUnit* slime : game.enemies()) slime->Damage_unit(1000, Damage_source::cannon);
+    };
     game.state().current_damage_t = 30;
-    for (int slimes = 0; slimes < 50; ++slimes) spawn(small, 0);
-    for (EnemyUnit* slime : game.enemies()) slime->Damage_unit(1000, Damage_source::cannon);
+    hit_a_crowd(50);
     EXPECT_EQ(showing(), 30);
     pass(1);
     EXPECT_EQ(showing(), 0);
+    hit_a_crowd(50);  // the pool that was full has room again
+    EXPECT_EQ(showing(), 30);
 }
 
 TEST_F(EnemyUnits, HitsInQuickSuccessionShareANumber) {
