@@ -30,17 +30,17 @@ constexpr Words castle_and_towers[]{
     {"레이저 타워", "Laser Tower"},
     {"독 타워", "Poison Tower"},
     {"전기 타워", "Electric Tower"},
-    {"발리스타", "Ballista Tower"},
+    {"발리스타", "Balista Tower"},
     {"투석기", "Siege Tower"},
     {"언데드 타워", "Undead Tower"},
-    {"힐 타워", "Heal Tower"},
+    {"힐 타워", "heal Tower"},
     {"스톤 골렘", "Stone Golem"},
     {"아이스 골렘", "Ice Golem"},
     {"파이어 골렘", "Fire Golem"},
 };
 constexpr Words squads[]{
     {"미니미 검병", "Mini Sword"},  {"미니미 방패병", "Mini Shield"},  {"미니미 마법사", "Mini Wizard"},
-    {"미니미 궁수", "Mini Archer"}, {"미니미 기마병", "Mini Cavalry"}, {"미니미 총잡이", "Mini Gunman"},
+    {"미니미 궁수", "Mini Archer"}, {"미니미 기마병", "Mini cavalry"}, {"미니미 총잡이", "Mini Gunman"},
 };
 constexpr Words heroes[]{
     {"검 영웅", "Warrior"},   {"방패 영웅", "Knight"}, {"마법 영웅", "Wizard"}, error,

@@ -216,7 +216,7 @@ TEST(Rounds, TheStatisticsListEachSourceOfThisRoundAndTheLast) {
     gate.TDamage_rank[Damage_source::sword_hero] = 1e6;
     gate.giveup_yes(true);
     game.tap("round_actions/result");
-    EXPECT_TRUE(game.sees("\"Warrior : 1,000,000(25.00%)\""));
+    EXPECT_TRUE(game.sees("\"Sword_H : 1,000,000(25.00%)\""));
     EXPECT_TRUE(game.sees("\"Cannon : 3M(75.00%)\""));
     game.tap("rounds/previous");
     EXPECT_TRUE(game.sees("\"Dragon : 1,000,000(100.00%)\""));
