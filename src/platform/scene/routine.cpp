@@ -1,5 +1,6 @@
 #include "platform/scene/routine.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -13,7 +14,7 @@ public:
     void* take(std::size_t size) {
         const std::size_t shelf = shelf_for(size);
         if (shelf >= shelves_.size()) return ::operator new(size);
-        if (shelves_[shelf].empty()) return ::operator new(shelf* grain);
+        if (shelves_[shelf].empty()) return make(shelf);
         void* frame = shelves_[shelf].back();
         shelves_[shelf].pop_back();
         return frame;
@@ -27,9 +28,17 @@ public:
 
 private:
     static constexpr std::size_t grain = 64;
+
+    /// A new frame, and room on its shelf for every frame of its size, so that giving one back never allocates.
+    void* make(std::size_t shelf) {
+        std::vector<void*>& spares = shelves_[shelf];
+        if (++made_[shelf] > spares.capacity()) spares.reserve(std::max(made_[shelf], 2 * spares.capacity()));
+        return ::operator new(shelf* grain);
+    }
     static std::size_t shelf_for(std::size_t size) { return (size + grain - 1) / grain; }
 
     std::array<std::vector<void*>, 64> shelves_;
+    std::array<std::size_t, 64> made_{};
 };
 
 /// Never destroyed, so that a scene may end at any point of the program's exit.
