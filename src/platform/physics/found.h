@@ -9,7 +9,10 @@ template <class T>
 class Found : public std::vector<T*> {
 public:
     Found() {
-        if (spares().empty()) return;
+        if (spares().empty()) {
+            this->reserve(first_room);
+            return;
+        }
         this->swap(spares().back());
         spares().pop_back();
     }
@@ -25,6 +28,9 @@ public:
     }
 
 private:
+    /// Room for a crowd from the start, so that a spare list seldom has to grow when a larger query meets it.
+    static constexpr std::size_t first_room = 256;
+
     static std::vector<std::vector<T*>>& spares() {
         static auto* const lists = new std::vector<std::vector<T*>>;  // outlives every scene
         return *lists;
