@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/game_manger.h"
 #include "online/account/awakening_cost.h"
 #include "online/account/cloud_record.h"
@@ -13,17 +15,25 @@ constexpr int failing_draws = 400;
 /// All that one roll changes, so that it can be undone.
 struct Roll {
     int weapon;
+    int level_before;
     AwakeningCost cost;
     bool succeeded;
 
-    void apply(PlayerState& state) const { change(state, 1); }
-    void undo(PlayerState& state) const { change(state, -1); }
+    /// A success never passes the top level, even from an odd level that an old record may hold.
+    void apply(PlayerState& state) const {
+        pay(state, 1);
+        if (succeeded)
+            state.Awake_Weapon[weapon] = std::min(level_before + AwakeningCost::level_step, AwakeningCost::top_level);
+    }
+    void undo(PlayerState& state) const {
+        pay(state, -1);
+        state.Awake_Weapon[weapon] = level_before;
+    }
 
 private:
-    void change(PlayerState& state, int sign) const {
+    void pay(PlayerState& state, int sign) const {
         state.gem -= sign * cost.gems;
         for (const auto& need : cost.materials) state.item_material[need.material] -= sign * need.count;
-        if (succeeded) state.Awake_Weapon[weapon] += sign * AwakeningCost::level_step;
     }
 };
 
@@ -40,7 +50,7 @@ void Glogin::Weap_confirm(int num) {
     }
     if (!may_upload_unasked()) return tell(awakening_not_saved);
 
-    const Roll roll{num, cost, random().range(0, draws) >= failing_draws};
+    const Roll roll{num, level, cost, random().range(0, draws) >= failing_draws};
     roll.apply(*GAMM);
     GAMM->Local_save();
     awakening_ = true;

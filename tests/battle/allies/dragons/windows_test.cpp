@@ -89,3 +89,22 @@ TEST(WeaponAwakening, EachRollIsPaidOnceAndReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WeaponAwakening, AnOddLevelFromAnOldRecordStopsAtTheTop) {
+    PlayedGame game(
+        R"("Sgem": 40000, "Sitem_Material": [99, 99, 99, 99, 99, 99, 99], "SWeapon_Awake": [0, 0, 0, 0, 9])", anns());
+    GameManger& state = game.state();
+    game.sole<Weapon_Awake>().Setting();
+    game.tap("weapons/gun");
+    for (int roll = 0; roll < 20 && state.Awake_Weapon[weapon_gun] == 9; ++roll) {
+        game.tap("awaken");
+        game.until("awaken", 5);
+    }
+    EXPECT_EQ(state.Awake_Weapon[weapon_gun], Rules::top_weapon_awakening);
+    game.relaunch();
+    EXPECT_EQ(game.state().Awake_Weapon[weapon_gun], Rules::top_weapon_awakening);
+}
+
+}  // namespace
