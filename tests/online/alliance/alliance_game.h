@@ -6,6 +6,7 @@
 
 #include "core/game_manger.h"
 #include "online/account/glogin.h"
+#include "online/account/online_game.h"
 #include "online/alliance/aliance.h"
 #include "online/alliance/stored_records.h"
 #include "platform/services/database.h"
@@ -29,15 +30,6 @@ inline PlayerOptions player_of(const std::string& who, const std::string& databa
                 settings.account = who + "@example.com";
                 settings.database = database;
             }};
-}
-
-/// A node as the database holds it now. Takes a step.
-inline Snapshot read_node(Player& game, const DbPath& path) {
-    Snapshot node;
-    const auto owner = std::make_shared<int>();
-    game.services().database().get(path, owner, [&](const Result<Snapshot>& read) { node = read.value; });
-    game.step();
-    return node;
 }
 
 inline DbPath alliance_path(const std::string& name) {

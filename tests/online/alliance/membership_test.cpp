@@ -23,7 +23,7 @@ TEST_F(Membership, AMarkerWithNoAllianceOrNoRowBehindItIsNoMembership) {
         settle({&ann});
         EXPECT_EQ(ann.state().Aliance_me, "") << alliance;
         EXPECT_FALSE(ann.state().my_aliance) << alliance;
-        EXPECT_EQ(read_node(ann, cloud::marker_path("ann@example")).as_text(), "") << "so that others may accept her";
+        EXPECT_EQ(node_of(ann, cloud::marker_path("ann@example")).as_text(), "") << "so that others may accept her";
         ann.tap("alliance");
         EXPECT_TRUE(ann.sees("found")) << "the window offers the search";
     }
@@ -58,7 +58,7 @@ TEST_F(Membership, TheWindowWaitsForARecordThatHasNotArrived) {
     ann.services().database().script({});
     settle({&ann});
     EXPECT_EQ(ann.state().Aliance_me, "");
-    EXPECT_FALSE(read_node(ann, stored::alliances).exists()) << "no step wrote below an alliance that is not there";
+    EXPECT_FALSE(node_of(ann, stored::alliances).exists()) << "no step wrote below an alliance that is not there";
 }
 
 TEST_F(Membership, ABanTakesTheGemsAndClosesTheGameAtEveryStart) {

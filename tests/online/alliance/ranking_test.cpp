@@ -70,7 +70,7 @@ TEST_F(Ranking, TheOwnRowsAreWrittenUnderTheKeyWithANameAlways) {
     ann.tap("ranking");
     ann.tap("boards/infinity");
     ann.step(2);
-    EXPECT_EQ(read_node(ann, {"infinity", "ann@example"}).json(), R"({"id":"Player","wave":1234})");
+    EXPECT_EQ(node_of(ann, {"infinity", "ann@example"}).json(), R"({"id":"Player","wave":1234})");
     EXPECT_EQ(places(infinity_list),
               (std::vector<Place>{{"1", "Player", "1234", true}, {"1", "Player", "1234", false}}));
 }

@@ -18,7 +18,7 @@ struct ThreePlayers : testing::TestWithParam<BackEnd> {
         game.wait(0.3f);
     }
 
-    Snapshot node(const DbPath& path) { return read_node(ann, path); }
+    Snapshot node(const DbPath& path) { return node_of(ann, path); }
     int rank_of(const std::string& key) {
         return node(alliance_path(oaks).child("Members").child(key)).child("Rank").as_int();
     }
@@ -234,7 +234,7 @@ TEST_P(ThreePlayers, HostileNamesAndLinesAreRefusedOrShownPlainly) {
         settle({&ann});
         EXPECT_NE(ann.caption("founding/frame/body/message"), "") << hostile;
     }
-    EXPECT_FALSE(read_node(ann, stored::alliances).exists());
+    EXPECT_FALSE(node_of(ann, stored::alliances).exists());
     EXPECT_EQ(ann.state().gem, 1000);
 
     name.set("");
@@ -281,7 +281,7 @@ TEST_P(ThreePlayers, HostileNamesAndLinesAreRefusedOrShownPlainly) {
     EXPECT_NE(log.find("앤 : " + std::string(200, 'x') + "\n"), std::string::npos) << "a long line is cut";
     EXPECT_EQ(log.find(std::string(201, 'x')), std::string::npos);
 
-    const Snapshot alliances = read_node(bob, stored::alliances);
+    const Snapshot alliances = node_of(bob, stored::alliances);
     ASSERT_EQ(alliances.children().size(), 1u);
     const Snapshot chat = alliances.child(quoted).child("Chat");
     EXPECT_EQ(chat.children().size(), 1 + lines.size()) << "the accept's line, then one for each sent, none empty";
