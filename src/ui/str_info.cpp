@@ -6,15 +6,13 @@
 
 #include "core/rules.h"
 #include "platform/services/device.h"
+#include "platform/text/words.h"
 
 namespace {
 
-struct Words {
-    const char* korean;
-    const char* english;
-
-    const char* in(int language) const { return language == Device::korean ? korean : english; }
-};
+bool is_korean(int language) {
+    return language == Device::korean;
+}
 
 constexpr Words error{"error", "error"};
 constexpr Words nothing{"", ""};
@@ -208,25 +206,26 @@ Words entry(const Words (&table)[rows][columns], int row, int column) {
 }  // namespace
 
 std::string StrInfo::getHInfo(int index, int language) {
-    if (index >= Rules::weaponHInfo) return entry(weapons, index - Rules::weaponHInfo).in(language);
-    if (index >= Rules::HeroHInfo) return entry(heroes, index - Rules::HeroHInfo).in(language);
-    if (index >= Rules::unitHInfo) return entry(squads, index - Rules::unitHInfo).in(language);
-    return entry(castle_and_towers, index).in(language);
+    if (index >= Rules::weaponHInfo) return entry(weapons, index - Rules::weaponHInfo).in(is_korean(language));
+    if (index >= Rules::HeroHInfo) return entry(heroes, index - Rules::HeroHInfo).in(is_korean(language));
+    if (index >= Rules::unitHInfo) return entry(squads, index - Rules::unitHInfo).in(is_korean(language));
+    return entry(castle_and_towers, index).in(is_korean(language));
 }
 
 std::string StrInfo::getInfo(int index, int language) {
     const auto [subject, step] = std::div(index - Rules::towerInfo, 10);
-    return (subject == castle_index ? entry(castle_steps, step) : entry(tower_steps, subject - 1, step)).in(language);
+    return (subject == castle_index ? entry(castle_steps, step) : entry(tower_steps, subject - 1, step))
+        .in(is_korean(language));
 }
 
 std::string StrInfo::getUInfo(int index, int language) {
     const auto [kind, step] = std::div(index - Rules::towerInfo, 10);
-    return entry(squad_steps, kind, step).in(language);
+    return entry(squad_steps, kind, step).in(is_korean(language));
 }
 
 std::string StrInfo::getheros_info(int minimi_kind, int n, int language) {
-    if (std::ranges::count(field_troops, minimi_kind) == 0) return error.in(language);
-    return entry(hero_steps[minimi_kind], n - 1, stronger_and_tougher).in(language);
+    if (std::ranges::count(field_troops, minimi_kind) == 0) return error.in(is_korean(language));
+    return entry(hero_steps[minimi_kind], n - 1, stronger_and_tougher).in(is_korean(language));
 }
 
 std::string StrInfo::getWInfo(int grade) {
@@ -234,22 +233,22 @@ std::string StrInfo::getWInfo(int grade) {
 }
 
 std::string StrInfo::getWInfo(int index, int language) {
-    return entry(weapon_descriptions, index, nothing).in(language);
+    return entry(weapon_descriptions, index, nothing).in(is_korean(language));
 }
 
 std::string StrInfo::confir_text(int index, int Lange) {
-    return entry(refusals, index, nothing).in(Lange == 0 ? Device::korean : Device::english);
+    return entry(refusals, index, nothing).in(Lange == 0);
 }
 
 std::string StrInfo::getItemInfo(int item_index, int language, int upgrade) {
-    return fmt::format(fmt::runtime(entry(items, item_index).in(language)), upgrade, 3 * upgrade);
+    return fmt::format(fmt::runtime(entry(items, item_index).in(is_korean(language))), upgrade, 3 * upgrade);
 }
 
 std::string StrInfo::Mountien(int index, int language) {
-    if (index == unmet_heading) return Words{"조건 부족", "Not yet possible"}.in(language);
-    return entry(prerequisites, index, nothing).in(language);
+    if (index == unmet_heading) return Words{"조건 부족", "Not yet possible"}.in(is_korean(language));
+    return entry(prerequisites, index, nothing).in(is_korean(language));
 }
 
 std::string StrInfo::material_name(int material, int language) {
-    return entry(materials, material).in(language);
+    return entry(materials, material).in(is_korean(language));
 }

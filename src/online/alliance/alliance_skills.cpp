@@ -5,16 +5,10 @@
 #include <algorithm>
 
 #include "platform/text/numbers.h"
+#include "platform/text/words.h"
 
 namespace alliance_skills {
 namespace {
-
-struct Words {
-    const char* korean = "";
-    const char* english = "";
-
-    const char* in(bool is_korean) const { return is_korean ? korean : english; }
-};
 
 struct Skill {
     Words name;

@@ -4,15 +4,11 @@
 #include "core/game_manger.h"
 #include "kingdom/population/citizen_manager.h"
 #include "platform/text/numbers.h"
+#include "platform/text/words.h"
 #include "platform/widgets/text.h"
 #include "ui/frame.h"
 
 namespace {
-
-struct Words {
-    const char* korean;
-    const char* english;
-};
 
 struct Step {
     int gems;
