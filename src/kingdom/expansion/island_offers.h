@@ -2,18 +2,14 @@
 
 #include <array>
 
-#include "core/kinds.h"
+#include "core/material_price.h"
 #include "kingdom/expansion/new_island.h"
 #include "platform/text/words.h"
 
 /// Gems and up to two raid materials.
 struct IslandPrice {
-    struct Material {
-        Material_slot slot = material_turtle_shell;
-        int count = 0;
-    };
     int gems = 0;
-    std::array<Material, 2> materials{};
+    std::array<MaterialCount, 2> materials{};
 };
 
 struct IslandOffer {

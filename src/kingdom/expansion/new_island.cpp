@@ -28,14 +28,8 @@ bool is_guard(int slot) {
     return slot >= 0 && slot < guard_kind_count;
 }
 
-/// Takes all of the price, or nothing.
 bool pay(PlayerState& state, const IslandPrice& price) {
-    if (state.gem < price.gems) return false;
-    for (const auto [slot, count] : price.materials)
-        if (state.item_material[slot] < count) return false;
-    state.gem -= price.gems;
-    for (const auto [slot, count] : price.materials) state.item_material[slot] -= count;
-    return true;
+    return pay(state, price.gems, price.materials);
 }
 
 }  // namespace

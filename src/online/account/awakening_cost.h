@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/player_state.h"
+#include "core/material_price.h"
 
 /// What one attempt at awakening a weapon costs.
 struct AwakeningCost {
@@ -8,14 +8,9 @@ struct AwakeningCost {
     static constexpr int level_step = 2;
     static constexpr int first_level_of_second_tier = 6;
 
-    struct Need {
-        Material_slot material;
-        int count;
-    };
-
     int tier;
     int gems;
-    std::array<Need, 3> materials;
+    std::array<MaterialCount, 3> materials;
 
     static constexpr AwakeningCost at_level(int level) {
         if (level < first_level_of_second_tier) {
@@ -24,8 +19,5 @@ struct AwakeningCost {
         return {2, 300, {{{material_big_turtle_shell, 7}, {material_shin_bone, 7}, {material_head_bone, 3}}}};
     }
 
-    bool is_within_means_of(const PlayerState& state) const {
-        const auto is_held = [&](Need need) { return state.item_material[need.material] >= need.count; };
-        return state.gem >= gems && std::ranges::all_of(materials, is_held);
-    }
+    bool is_within_means_of(const PlayerState& state) const { return holds(state, gems, materials); }
 };

@@ -21,19 +21,13 @@ struct Roll {
 
     /// A success never passes the top level, even from an odd level that an old record may hold.
     void apply(PlayerState& state) const {
-        pay(state, 1);
+        take(state, cost.gems, cost.materials);
         if (succeeded)
             state.Awake_Weapon[weapon] = std::min(level_before + AwakeningCost::level_step, AwakeningCost::top_level);
     }
     void undo(PlayerState& state) const {
-        pay(state, -1);
+        take(state, cost.gems, cost.materials, -1);
         state.Awake_Weapon[weapon] = level_before;
-    }
-
-private:
-    void pay(PlayerState& state, int sign) const {
-        state.gem -= sign * cost.gems;
-        for (const auto& need : cost.materials) state.item_material[need.material] -= sign * need.count;
     }
 };
 

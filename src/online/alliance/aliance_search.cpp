@@ -10,21 +10,6 @@
 #include "platform/widgets/text_input.h"
 #include "ui/frame.h"
 
-namespace {
-
-bool can_pay(const PlayerState& state) {
-    const auto has_enough = [&](int slot) { return state.item_material[slot] >= founding::of_each_material; };
-    return state.gem >= founding::gems && std::ranges::all_of(founding::materials, has_enough);
-}
-
-/// -1 takes the price, 1 gives it back.
-void move_price(PlayerState& state, int direction) {
-    state.gem += direction * founding::gems;
-    for (const int slot : founding::materials) state.item_material[slot] += direction * founding::of_each_material;
-}
-
-}  // namespace
-
 void Aliance::popUp_() {
     Message_Aliace->set("");
     Pop->show();
@@ -55,12 +40,13 @@ void Aliance::setAliance() {
 }
 
 void Aliance::pay_and_found(const std::string& name) {
-    if (!can_pay(*GAMM)) return Message_Aliace->set(tr("재료가 부족합니다.", "Lack of material."));
+    if (!holds(*GAMM, founding::gems, founding::materials))
+        return Message_Aliace->set(tr("재료가 부족합니다.", "Lack of material."));
     founding_ = true;
-    move_price(*GAMM, -1);
+    take(*GAMM, founding::gems, founding::materials);
     glogin->Aliance_Create(name, *Message_Aliace, [this] {
         founding_ = false;
-        move_price(*GAMM, 1);
+        take(*GAMM, founding::gems, founding::materials, -1);
     });
 }
 

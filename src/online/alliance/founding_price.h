@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/kinds.h"
+#include "core/material_price.h"
 
 /// What it takes to found an alliance.
 namespace founding {
@@ -10,7 +10,7 @@ namespace founding {
 inline constexpr int first_round = 100;  ///< Also for applying.
 inline constexpr int shortest_name = 3;
 inline constexpr int gems = 250;
-inline constexpr std::array materials{material_turtle_shell, material_crab_shell, material_lich_bone};
-inline constexpr int of_each_material = 10;
+inline constexpr std::array<MaterialCount, 3> materials{
+    {{material_turtle_shell, 10}, {material_crab_shell, 10}, {material_lich_bone, 10}}};
 
 }  // namespace founding

@@ -32,7 +32,7 @@ void add_founding_price(Widget& parent) {
         add_portrait(item, "portrait", icon, sized(132, 132), Tone::wood);
         add_label(item, "amount", std::to_string(amount));
     };
-    for (const int slot : founding::materials) add_item(icons::material(slot), founding::of_each_material);
+    for (const auto [slot, count] : founding::materials) add_item(icons::material(slot), count);
     add_item(icons::gem, founding::gems);
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/allies/dragons/select_dragon.h"
 #include "core/game_manger.h"
+#include "core/material_price.h"
 #include "kingdom/population/citizen_manager.h"
 #include "platform/text/numbers.h"
 #include "platform/text/words.h"
@@ -12,7 +13,7 @@ namespace {
 
 struct Step {
     int gems;
-    std::vector<std::pair<Material_slot, int>> materials;
+    std::vector<MaterialCount> materials;
     Words title, price;
 };
 
@@ -63,14 +64,6 @@ void write(Text& text, Words words) {
     text.set(text.tr(words.korean, words.english));
 }
 
-bool pay(const Step& step, PlayerState& state) {
-    const auto is_held = [&](auto need) { return state.item_material[need.first] >= need.second; };
-    if (state.gem < step.gems || !std::ranges::all_of(step.materials, is_held)) return false;
-    state.gem -= step.gems;
-    for (const auto& [material, count] : step.materials) state.item_material[material] -= count;
-    return true;
-}
-
 }  // namespace
 
 void Dragon_Evolution::Open() {
@@ -119,7 +112,8 @@ void Dragon_Evolution::condition_OK(int num) {
 }
 
 void Dragon_Evolution::evolve() {
-    if (!pay(steps[drgon_s - stage_small], *GAMM))
+    const Step& step = steps[drgon_s - stage_small];
+    if (!pay(*GAMM, step.gems, step.materials))
         return refuse(tr("조건을 다시 확인해주세요.", "Please check the conditions again."));
     citys->set_dragons(drgon_s + 1);
     Sound->SoundUi(Sound_clip::upgrade);
