@@ -2,13 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <numeric>
-
-#include "battle/defences/test_wall.h"
-#include "battle/enemies/enemy_gate.h"
 #include "core/game_manger.h"
 #include "core/save_record.h"
 #include "core/scene_names.h"
+#include "endurance/battle_watch.h"
 #include "endurance/trials.h"
 #include "offence/offence_manager.h"
 #include "online/account/start_up/loading_scene_manager.h"
@@ -17,15 +14,9 @@
 #include "platform/widgets/text.h"
 #include "player/monkey.h"
 #include "player/player.h"
-#include "pvp/player_script.h"
-#include "pvp/player_vs.h"
 #include "ui/frame.h"
 
 namespace {
-
-// Game seconds.
-constexpr double longest_lull = 180;
-constexpr double longest_battle = 1800;
 
 /// Each is a tap or a second's wait.
 constexpr int most_tries_outside_battle = 400;
@@ -54,45 +45,6 @@ bool launched_offline(const Player& player) {
     const auto* loading = player.scene().find_sole<LoadingSceneManager>();
     return loading && !loading->Network_check && !loading->Net_Version->text().empty();
 }
-
-/// Notices a battle that goes on for ever, or in which nobody is hurt any more.
-class BattleWatch {
-public:
-    /// False if no battle is being fought just now.
-    bool watch(const Player& player) {
-        const GameManger* game = main_state(player);
-        const bool fighting =
-            game ? game->round_running() || in_match(player) : player.scene().name() == scene_names::offence;
-        if (!fighting || player.scene().time.scale == 0) return false;
-
-        const double now = player.scene().time.game;
-        if (!began_) began_ = last_blow_ = now;
-        if (!game || std::exchange(harm_, harm_done(player)) != harm_) last_blow_ = now;
-        const int raid = game ? game->raid() : normal_wave;
-        if (now - last_blow_ > longest_lull || (now - *began_ > longest_battle && raid != infinity_code)) {
-            throw Fault(fmt::format("a battle of mode {} is stuck after {:.0f} s, {:.0f} s after the last blow", raid,
-                                    now - *began_, now - last_blow_));
-        }
-        return true;
-    }
-
-private:
-    static bool in_match(const Player& player) { return player.sole<Player_vs>().running(); }
-
-    /// The damage dealt to enemies, the castle's health and the health left in the arena.
-    static std::tuple<double, float, double> harm_done(const Player& player) {
-        const auto& damage = player.sole<Enemy_Gate>().TDamage_rank;
-        double standing = 0;
-        for (const Player_vs::Army& army : player.sole<Player_vs>().armies)
-            for (const auto* units : {&army.Heros, &army.Minimi})
-                for (const Player_script* unit : *units) standing += unit->shown() ? unit->unit.HP : 0;
-        return {std::accumulate(damage.begin(), damage.end(), 0.0), player.sole<TestWall>().Health, standing};
-    }
-
-    std::optional<double> began_;
-    double last_blow_ = 0;
-    std::tuple<double, float, double> harm_;
-};
 
 /// Takes one step towards the start button by a control of the main screen, if one is in reach.
 bool head_for_start(Player& player, bool may_give_up) {
