@@ -65,10 +65,6 @@ void filter(GLenum shrinking, GLenum growing, GLenum wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GLint(wrap));
 }
 
-void set(GLenum capability, bool on) {
-    (on ? glEnable : glDisable)(capability);
-}
-
 void set_for_solids() {
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);

@@ -69,8 +69,6 @@ void bind(int unit, const Texture& texture);
 /// Sets how the bound texture is read.
 void filter(GLenum shrinking, GLenum growing, GLenum wrap);
 
-void set(GLenum capability, bool on);
-
 /// Front faces only, tested against and written to the depth. Blending is off, but set for premultiplied colours.
 void set_for_solids();
 /// Both faces, blended, tested against the depth but not written to it.

@@ -73,14 +73,6 @@ Playback ModelView::idling(const Model& idler) const {
     return {&clips.front(), float(std::fmod(scene().time.game / clips.front().length + phase_, 1.0))};
 }
 
-Vec3 ModelView::bone_position(std::string_view bone) const {
-    const int index = model ? model->data().bone_index(bone) : -1;
-    if (index < 0) return Vec3{matrix()[3]};
-    std::array<Mat4, most_bones> pose;
-    pose_bones(model->data(), playback(), pose);
-    return Vec3{matrix() * pose[index] * Vec4{model->data().bones[index].pivot, 1}};
-}
-
 void ModelView::on_wire() {
     animator_ = object().get<Animator>();
     phase_ = glm::fract(dot(position(), Vec3{0.731f, 0.173f, 0.419f}));

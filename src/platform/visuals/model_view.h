@@ -53,8 +53,6 @@ public:
     Mat4 matrix() const;
     Playback playback() const;
     Playback playback_of(const Attachment& attachment) const;
-    /// Where a bone's pivot now is in the world: a muzzle, a mouth. The model's origin when it has no such bone.
-    Vec3 bone_position(std::string_view bone) const;
     /// The flash's colour, with its present strength as the alpha.
     Colour present_flash() const;
 
