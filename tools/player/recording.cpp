@@ -22,9 +22,7 @@ std::int16_t to_pcm(float value) {
 }  // namespace
 
 float Recording::peak() const {
-    float loudest = 0;
-    for (const Sample& sample : samples) loudest = std::max({loudest, std::abs(sample.left), std::abs(sample.right)});
-    return loudest;
+    return peak_of(samples);
 }
 
 void save_wav(std::span<const Sample> samples, const std::filesystem::path& file) {

@@ -172,8 +172,7 @@ void Tape::add(const Layer& layer) {
 void Tape::finish(float room, float peak) {
     add_room(room);
     if (!looped_) fade_end();
-    float loudest = 1e-6f;
-    for (const Sample& sample : samples_) loudest = std::max({loudest, std::abs(sample.left), std::abs(sample.right)});
+    const float loudest = std::max(peak_of(samples_), 1e-6f);
     for (Sample& sample : samples_) sample = {sample.left * peak / loudest, sample.right * peak / loudest};
 }
 

@@ -1,5 +1,6 @@
 #include "platform/sound/sound.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -10,6 +11,12 @@ std::vector<const Sound*>& catalogue() {
 }
 
 }  // namespace
+
+float peak_of(std::span<const Sample> samples) {
+    float loudest = 0;
+    for (const Sample& sample : samples) loudest = std::max({loudest, std::abs(sample.left), std::abs(sample.right)});
+    return loudest;
+}
 
 Sound::Sound(std::string name, float seconds, Recipe recipe)
     : name_(std::move(name)), seconds_(seconds), recipe_(std::move(recipe)) {

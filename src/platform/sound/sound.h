@@ -14,6 +14,9 @@ struct Sample {
     float left = 0, right = 0;
 };
 
+/// The loudest moment of either side, as a level in 0..1 or above.
+float peak_of(std::span<const Sample> samples);
+
 /// A named clip, synthesised the first time that it is needed. Its length is declared, so the simulation can tell
 /// how long it plays without ever making it. Define each as a constant of `namespace sounds`.
 class Sound {

@@ -6,12 +6,6 @@
 
 namespace {
 
-float peak(std::span<const Sample> samples) {
-    float loudest = 0;
-    for (const Sample& sample : samples) loudest = std::max({loudest, std::abs(sample.left), std::abs(sample.right)});
-    return loudest;
-}
-
 float loudness(std::span<const Sample> samples) {
     double sum = 0;
     for (const Sample& sample : samples) sum += sample.left * sample.left;
@@ -49,7 +43,7 @@ TEST(Sounds, NoneIsSilentOrClips) {
     ASSERT_GE(Sound::all().size(), std::size_t(sound_clip_count));
     for (const Sound* sound : Sound::all()) {
         EXPECT_GT(loudness(sound->samples()), 0.01f) << sound->name();
-        EXPECT_LT(peak(sound->samples()), 0.9f) << sound->name();
+        EXPECT_LT(peak_of(sound->samples()), 0.9f) << sound->name();
     }
 }
 
@@ -74,8 +68,8 @@ TEST_F(Listening, ACrowdIsCappedAndDoesNotClip) {
             for (const Sound_clip id : crowd) source.play_one_shot(made(id));
     });
     EXPECT_EQ(mixer.voices_of(made(Sound_clip::thunder)), Mixer::voices_per_clip);
-    EXPECT_GT(peak(heard), 0.9f);
-    EXPECT_LT(peak(heard), 1);
+    EXPECT_GT(peak_of(heard), 0.9f);
+    EXPECT_LT(peak_of(heard), 1);
 }
 
 TEST_F(Listening, ALoopRunsOnWhileMutedAndEndsWhenStopped) {
@@ -88,14 +82,14 @@ TEST_F(Listening, ALoopRunsOnWhileMutedAndEndsWhenStopped) {
     source.mute = true;
     hear(3);
     source.play_one_shot(made(Sound_clip::cannon));
-    EXPECT_EQ(peak(hear(10)), 0);
+    EXPECT_EQ(peak_of(hear(10)), 0);
     EXPECT_TRUE(source.playing());
 
     source.mute = false;
     EXPECT_GT(loudness(hear(10)), 0.01f);
     source.stop();
     hear(3);
-    EXPECT_EQ(peak(hear(10)), 0);
+    EXPECT_EQ(peak_of(hear(10)), 0);
 }
 
 TEST_F(Listening, ASourceKeepsRealTimeWithoutMakingItsClip) {
