@@ -30,6 +30,7 @@ void GameManger::cuppont_window() {
     auto& windows = scene().sole<SmallWindows>();
     windows.cuppon_confirm_text->set(tr("쿠폰 코드를 입력하세요.", "Enter a coupon code."));
     windows.Cuppont_input->set("");
+    windows.Option->hide();
     windows.Cuppont_window->show();
 }
 
@@ -44,7 +45,7 @@ void GameManger::confirm_cuppont() {
     Cuppont = 1;
     gem += coupon_gems;
     answer.set(tr("지급완료.", "Payment completed."));
-    windows.Cuppont_window->hide();
+    windows.close_coupon();
     BGMcontrol->SoundUi(Sound_clip::upgrade);
     notify(answer.text());
 }

@@ -26,11 +26,18 @@ void GameManger::Tax_twice(Object& window) {
     scene().sole<RewardADS>().Tax_Gold_AD(sum_tax, window);
 }
 
+void SmallWindows::close_coupon() {
+    Cuppont_window->hide();
+    Option->show();
+}
+
 void GameManger::OpenOption() {
     scene().sole<Glogin>().Login_confirm();
     if (in_tutorial()) return;
+    auto& windows = scene().sole<SmallWindows>();
+    if (windows.Cuppont_window->shown()) return windows.close_coupon();
     BGMcontrol->CloseCanvas();
-    Object& options = *scene().sole<SmallWindows>().Option;
+    Object& options = *windows.Option;
     options.shown() ? announce_closing(*this) : announce_opening(*this);
     options.set_shown(!options.shown());
     CloseList(keep_options);

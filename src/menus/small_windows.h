@@ -21,7 +21,10 @@ public:
     Required<Object> Option;
     Required<Object> Ranking_leader;
 
+    /// It takes the place of the Options window, which comes back when it closes.
     Required<Object> Cuppont_window;
     Required<TextInput> Cuppont_input;
     Required<Text> cuppon_confirm_text;
+
+    void close_coupon();
 };

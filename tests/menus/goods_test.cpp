@@ -1,5 +1,6 @@
 #include "content/theme/theme.h"
 #include "menus/mat.h"
+#include "menus/small_windows.h"
 #include "platform/services/settings.h"
 #include "platform/sound/audio_source.h"
 #include "support/played_game.h"
@@ -99,6 +100,18 @@ TEST(Coupon, PaysOnceAndOnlyForTheExactCode) {
     enter_coupon(game, "brackenfoil");
     EXPECT_EQ(game.caption("answer"), "Already received it.");
     EXPECT_EQ(game.state().gem, 300);
+}
+
+TEST(Coupon, TakesThePlaceOfTheOptionsUntilItIsClosedByItsButtonTheBackKeyOrAPayment) {
+    PlayedGame game;
+    const Object& options = *game.sole<SmallWindows>().Option;
+    game.play("tap tools/options\ntap open_coupon");
+    EXPECT_FALSE(options.shown());
+    game.play("tap coupon/frame/close\nabsent coupon\ntap open_coupon\nback\nabsent coupon");
+    EXPECT_TRUE(options.shown());
+    enter_coupon(game, "brackenfoil");
+    EXPECT_FALSE(game.sees("coupon"));
+    EXPECT_TRUE(options.shown());
 }
 
 TEST(Coupon, AnUnsetCodeMatchesNothing) {

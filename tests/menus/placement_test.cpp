@@ -3,6 +3,7 @@
 #include "battle/defences/defences.h"
 #include "battle/defences/set_upgread.h"
 #include "content/theme/theme.h"
+#include "platform/widgets/inspect.h"
 #include "support/played_game.h"
 
 namespace {
@@ -110,6 +111,27 @@ TEST(Placement, ASecondFingerTakesTheCopyButNotTheDropAndClosingTakesBoth) {
     input.release(0, slot);
     game.step();
     EXPECT_EQ(game.state().towerinfo[2], tower_stone);
+}
+
+TEST(Placement, TheWavePlateStepsAsideWhereThereIsRoomAndGivesWayWhereThereIsNot) {
+    struct Case {
+        Vec2 screen;
+        bool beside;
+    };
+    for (const auto& [screen, beside] : {Case{{1024, 768}, false}, {{1280, 720}, false}, {{1680, 720}, true}}) {
+        PlayedGame game(R"("Sround": 1475)", {.size = screen});
+        Widget& plate = theme::hud(game.scene()).object().find("top_centre")->find("plate")->need<Widget>();
+        const Rect centred = inspect(plate).rect;
+        game.tap("menus/placement");
+        const Rect panel = inspect(game.sole<PlaceList>().object().need<theme::Window>().frame()).rect;
+        if (beside) {
+            EXPECT_LT(inspect(plate).rect.end().x, panel.corner.x) << screen.x;
+        }
+        EXPECT_EQ(plate.parent()->parent()->drawn_while(), beside) << screen.x;
+        game.tap("place_list/frame/close");
+        EXPECT_EQ(inspect(plate).rect, centred) << screen.x;
+        EXPECT_TRUE(plate.parent()->parent()->drawn_while()) << screen.x;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <set>
 #include <sstream>
 
+#include "content/theme/theme.h"
+#include "platform/widgets/inspect.h"
 #include "support/played_game.h"
 
 namespace {
@@ -57,6 +59,39 @@ TEST(Screens, EveryTextFitsInBothLanguagesOnEveryShape) {
                 EXPECT_EQ(game.clipped_texts(), std::vector<std::string>{})
                     << language << ", " << size.x << ": " << steps;
             }
+        }
+    }
+}
+
+bool drawn(const Widget& widget) {
+    for (const Object* part = &widget.object(); part; part = part->parent())
+        if (const auto* each = part->get<Widget>(); each && each->drawn_while && !each->drawn_while()) return false;
+    return true;
+}
+
+/// The texts and controls of the HUD that are drawn but lie half under the frame of a modal window.
+std::vector<std::string> half_covered(PlayedGame& game) {
+    std::vector<Rect> frames;
+    for (Widget* layer : {&theme::windows(game.scene()), &theme::popups(game.scene())})
+        for (const Widget* child : layer->shown_children())
+            if (const auto* window = child->object().get<theme::Window>(); window && window->takes_touches)
+                frames.push_back(inspect(window->frame()).rect);
+    std::vector<std::string> paths;
+    for (const Sighting& seen : inspect(game.scene())) {
+        if (!seen.path.starts_with("canvas/hud/") || !drawn(*seen.widget)) continue;
+        for (const Rect& frame : frames)
+            if (const Rect under = seen.rect.overlap(frame); !under.empty() && under != seen.rect)
+                paths.push_back(seen.path);
+    }
+    return paths;
+}
+
+TEST(Screens, NoPartOfTheHudPeeksHalfCoveredFromUnderAWindow) {
+    for (const Vec2& size : {Vec2{1024, 768}, {1280, 720}, {1680, 720}}) {
+        PlayedGame game(late_game, {.size = size});
+        for (const char* steps : tour) {
+            game.play(steps);
+            EXPECT_EQ(half_covered(game), std::vector<std::string>{}) << size.x << ": " << steps;
         }
     }
 }

@@ -117,7 +117,9 @@ void Window::draw(const Brush& brush) {
 }
 
 void Window::draw_children(const Brush& brush) {
-    Image::draw_children(brush.zoomed(blend(opening_zoom, 1.f, smooth(openness())), frame_->rect().centre()));
+    // Only the frame pops open. What lies beside it, such as a copy of the HUD's purses, stays over what it copies.
+    const Brush popping = brush.zoomed(blend(opening_zoom, 1.f, smooth(openness())), frame_->rect().centre());
+    for (Widget* child : shown_children()) child->draw_tree(child == frame_ ? popping : brush);
 }
 
 void Dialog::open(std::string_view text) {

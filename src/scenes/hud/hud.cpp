@@ -14,9 +14,47 @@ namespace {
 
 constexpr float edge = 20;
 constexpr float bottom_bar = 140;
+constexpr float top_left_width = 640;
 
 struct HudPlaces : Component {
     std::array<Widget*, std::size_t(HudPlace::count)> places{};
+};
+
+/// Where a widget of a fixed width, placed by its spot, begins across a parent of this width.
+float left_edge(const Spot& spot, float parent_width) {
+    const float across = fractions(spot.anchor).x;
+    const float room = parent_width - spot.margin.left - spot.margin.right;
+    return spot.margin.left + (room - spot.size.x) * across + spot.offset.x * (across == 1 ? -1 : 1);
+}
+
+/// Moves the middle of the top, the wave's plate above all, to the left of a side panel that would cover part of it,
+/// where the screen is wide enough for it to fit between the panel and the top left corner. Elsewhere it is hidden
+/// while the panel is open, as it would be almost wholly covered. It works from the spots, so that the move is laid
+/// out with the panel.
+class KeepsClearOfSidePanels : public Component {
+public:
+    Widget* middle = nullptr;
+    float left_corner_end = 0;
+    std::vector<const Window*> panels;
+
+private:
+    static constexpr float gap = 16;
+    bool covered_ = false;
+
+    void on_create() override {
+        middle->drawn_while = [this] { return !covered_; };
+    }
+
+    void on_late_frame() override {
+        const float width = middle->canvas().size().x;
+        const float natural_end = (width + middle->spot.size.x) / 2;
+        float shift = 0;
+        for (const Window* panel : panels)
+            if (panel->object().shown())
+                shift = std::min(shift, left_edge(panel->frame().spot, width) - gap - natural_end);
+        covered_ = natural_end - middle->spot.size.x + shift < left_corner_end + gap;
+        middle->spot.offset.x = covered_ ? 0 : shift;
+    }
 };
 
 /// Lays out the places, and says when each is shown.
@@ -59,7 +97,7 @@ private:
     }
 
     void top_left(MainScreenParts& parts) {
-        Widget& column = corner("top_left", Anchor::top_left, 640);
+        Widget& column = corner("top_left", Anchor::top_left, top_left_width);
         parts.purses = &add_row(column, "purses", tall(72));
         give_way_to_windows(place(HudPlace::castle_health,
                                   add_row(column, "castle_health", sized(600, 88, Anchor::left)), Anchor::left));
@@ -68,6 +106,9 @@ private:
 
     void top_centre(MainScreenParts& parts) {
         Widget& column = corner("top_centre", Anchor::top, 560);
+        auto& keeps_clear = column.object().add<KeepsClearOfSidePanels>();
+        keeps_clear.middle = &column;
+        keeps_clear.left_corner_end = edge + top_left_width;
         parts.title = &add_row(column, "title", tall(84));
         give_way_to_windows(*parts.title);
         place(HudPlace::wave_gauge, add_column(column, "wave_gauge"));
@@ -142,6 +183,10 @@ void build_hud(Scene& scene) {
     scene.sole<frame>().object().add<ViewTouches>();
     const auto close_sound = [&screen = scene.sole<frame>()] { screen.SoundUi(Sound_clip::window_close); };
     scene.add("Notices").add<Notices>().Month_pop = add_notice(scene, "notice", "", close_sound);
+}
+
+void keep_clear_of(Scene& scene, const Window& side_panel) {
+    scene.sole<KeepsClearOfSidePanels>().panels.push_back(&side_panel);
 }
 
 Widget& hud_place(Scene& scene, HudPlace place) {

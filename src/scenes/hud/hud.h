@@ -38,6 +38,10 @@ void build_hud(Scene& scene);
 
 Widget& hud_place(Scene& scene, HudPlace place);
 
+/// Has the middle of the top, with the wave's plate, step aside from a window on one side of the screen where there is
+/// room for it, rather than lie half under it.
+void keep_clear_of(Scene& scene, const theme::Window& side_panel);
+
 /// A button among the menus between rounds, or with `side_menus` among the lesser ones.
 Button& add_hud_menu(Scene& scene, std::string name, Artwork icon, std::string_view caption, theme::Action action,
                      HudPlace place = HudPlace::menus);

@@ -118,10 +118,10 @@ void add_starters(Widget& row, GameManger& game) {
 void add_arrows(Widget& kingdom) {
     auto& stops = kingdom.scene().sole<KingdomStops>();
     constexpr Vec2 size{124, 164};
-    add_icon_button(
-        kingdom, "Left", icons::left, Tone::gold, [&stops] { stops.next_cube(-1); }, at(Anchor::left, {}, size));
-    add_icon_button(
-        kingdom, "Right", icons::right, Tone::gold, [&stops] { stops.next_cube(1); }, at(Anchor::right, {}, size));
+    give_way_to_windows(add_icon_button(
+        kingdom, "Left", icons::left, Tone::gold, [&stops] { stops.next_cube(-1); }, at(Anchor::left, {}, size)));
+    give_way_to_windows(add_icon_button(
+        kingdom, "Right", icons::right, Tone::gold, [&stops] { stops.next_cube(1); }, at(Anchor::right, {}, size)));
 }
 
 }  // namespace
@@ -143,6 +143,8 @@ void add_purses(Widget& row, GameManger& game) {
 void build_main_screen(Scene& scene, const MainScreenParts& parts) {
     auto& game = scene.sole<GameManger>();
     add_purses(*parts.purses, game);
+    // Each purse gives way to a window over part of it, as the HUD's other rows do; a window that spends shows its own.
+    for (Widget* purse : parts.purses->shown_children()) give_way_to_windows(*purse);
     add_title(*parts.title, game);
     add_tools(scene, game, scene.sole<frame>());
     add_menus(scene, game);

@@ -1,6 +1,7 @@
 #include "core/game_manger.h"
 #include "menus/drag_drop.h"
 #include "menus/placement.h"
+#include "scenes/hud/hud.h"
 #include "scenes/menus/menu_parts.h"
 #include "scenes/menus/menus.h"
 #include "ui/live_view.h"
@@ -126,6 +127,7 @@ void build_placement_window(GameManger& game) {
                                  .spot = window_spot,
                                  .on_close = [&game] { game.OpenPlaceList(no_page); },
                                  .modal = false});
+    keep_clear_of(game.scene(), window);
     auto& list = window.object().add<PlaceList>();
     Widget& body = window.body();
     body.flow.gap = 12;

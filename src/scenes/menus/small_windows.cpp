@@ -73,7 +73,8 @@ void add_options(SmallWindows& small, GameManger& game) {
 
 void add_coupon_window(SmallWindows& small, GameManger& game) {
     Window& window =
-        add_window(popups(game.scene()), "coupon", {game.tr("쿠폰", "Coupon"), icons::coupon, sized(1100, fit)});
+        add_window(popups(game.scene()), "coupon",
+                   {game.tr("쿠폰", "Coupon"), icons::coupon, sized(1100, fit), [&small] { small.close_coupon(); }});
     small.Cuppont_window = window.object();
     small.cuppon_confirm_text = add_label(window.body(), "answer", "", styles::body.sized(40), tall(100));
     const auto confirm = [&game] { game.confirm_cuppont(); };
