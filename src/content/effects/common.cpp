@@ -336,12 +336,8 @@ const Effect ice_burst{"common/ice_burst", puff_of(palette::ice_light.with_alpha
 const Effect poison_burst{"common/poison_burst", puff_of(palette::poison.with_alpha(0.8f)) +
                                                      droplets_of(palette::poison_dark) +
                                                      magic_burst_of(palette::poison, Sprite::bubble)};
-const Effect electric_burst{"common/electric_burst", scaled(magic_burst_of(palette::lightning, Sprite::bolt), 1.2f) +
-                                                         sparks_of(palette::lightning)};
 const Effect dark_burst{"common/dark_burst",
                         puff_of(palette::dark_deep) + magic_burst_of(palette::dark, Sprite::flame)};
-const Effect heal_burst{"common/heal_burst", shockwave_of(palette::heal) + magic_burst_of(palette::heal, Sprite::plus)};
-const Effect sparkle_burst{"common/sparkle_burst", magic_burst_of(palette::gold)};
 const Effect splash{"common/splash",
                     shockwave_of(palette::foam) + puff_of(palette::foam) + scaled(droplets_of(palette::ice), 1.3f)};
 

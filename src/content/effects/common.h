@@ -33,10 +33,7 @@ extern const Effect muzzle_flash;  ///< along +z
 extern const Effect fire_burst;
 extern const Effect ice_burst;
 extern const Effect poison_burst;
-extern const Effect electric_burst;
 extern const Effect dark_burst;
-extern const Effect heal_burst;
-extern const Effect sparkle_burst;
 extern const Effect splash;
 extern const Effect coins;
 
