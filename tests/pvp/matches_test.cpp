@@ -44,7 +44,9 @@ TEST(ArenaMatch, EverySetUpEndsPaysOnceAndGivesTheSceneBack) {
         EXPECT_NE(won, game.sees("defeat"));
         game.wait(4);
         EXPECT_FALSE(game.sees("victory") || game.sees("defeat"));
-        EXPECT_TRUE(game.caption("body/message").starts_with(num < two_hero3 && num % 2 ? "0번" : "1번"));
+        const char* left = num < two_hero3 && num % 2 ? "0 left today\n" : "1 left today\n";
+        EXPECT_TRUE(game.caption("body/message").starts_with(std::string(left) + (won ? "Victory!" : "Defeated...")))
+            << game.caption("body/message");
         game.dismiss();
 
         EXPECT_EQ(state.gem - before.gem, won ? 10 : 6);
