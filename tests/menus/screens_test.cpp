@@ -69,12 +69,12 @@ bool drawn(const Widget& widget) {
     return true;
 }
 
-/// The texts and controls of the HUD that are drawn but lie half under the frame of a modal window.
+/// The texts and controls of the HUD that are drawn but lie half under the frame of a window.
 std::vector<std::string> half_covered(PlayedGame& game) {
     std::vector<Rect> frames;
     for (Widget* layer : {&theme::windows(game.scene()), &theme::popups(game.scene())})
         for (const Widget* child : layer->shown_children())
-            if (const auto* window = child->object().get<theme::Window>(); window && window->takes_touches)
+            if (const auto* window = child->object().get<theme::Window>())
                 frames.push_back(inspect(window->frame()).rect);
     std::vector<std::string> paths;
     for (const Sighting& seen : inspect(game.scene())) {

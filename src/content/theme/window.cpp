@@ -143,12 +143,12 @@ Window& add_window(Widget& parent, std::string name, WindowOptions options) {
 
 namespace {
 
-/// Whether a rectangle of the canvas lies partly under an open modal window, as last laid out.
+/// Whether a rectangle of the canvas lies partly under an open window, as last laid out.
 bool under_a_window(Scene& scene, const Rect& area) {
     for (Widget* layer : {&windows(scene), &popups(scene)}) {
         for (const Widget* child : layer->shown_children()) {
             const auto* window = child->object().get<Window>();
-            if (!window || !window->takes_touches) continue;
+            if (!window) continue;
             if (!window->frame().rect().overlap(area).empty()) return true;
             for (const Widget* part : window->frame().shown_children())
                 if (!part->rect().overlap(area).empty()) return true;

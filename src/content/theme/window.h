@@ -57,8 +57,9 @@ public:
 
 Window& add_window(Widget& parent, std::string name, WindowOptions options);
 
-/// Keeps a widget of the HUD out of sight while an open modal window, its title and close button included, lies over
-/// any of it, so that nothing peeks out half covered. It can still be found, but the window takes every touch.
+/// Keeps a widget of the HUD out of sight and out of touch while an open window, its title and close button included,
+/// lies over any of it, so that nothing peeks out half covered. A side panel, which leaves the rest of the HUD in
+/// play, hides only what it reaches.
 void give_way_to_windows(Widget& widget);
 
 // Dialogs go in the pop-up layer, and start hidden.

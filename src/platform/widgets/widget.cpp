@@ -76,6 +76,7 @@ void Widget::draw_children(const Brush& brush) {
 }
 
 Widget* Widget::hit(Vec2 point) {
+    if (drawn_while && !drawn_while()) return nullptr;
     const bool inside = rect_.contains(point);
     if (!inside && clips_children()) return nullptr;
     const std::vector<Widget*> children = shown_children();

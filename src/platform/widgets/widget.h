@@ -46,7 +46,7 @@ public:
     float opacity = 1;  ///< also of the children
     float zoom = 1;     ///< changes how it and its children are drawn, not their layout
     bool takes_touches = false;
-    /// When set, it and its children are drawn only while this holds. Layout and touches take no notice of it.
+    /// When set, it and its children are drawn and touched only while this holds. Layout takes no notice of it.
     std::function<bool()> drawn_while;
 
     /// Makes a child object with a widget on it.

@@ -133,8 +133,8 @@ private:
         const auto area = [this](std::string name, Anchor anchor, Vec2 size) -> Widget& {
             return add_group(root, std::move(name), at(anchor, {0, bottom_bar + edge}, size));
         };
-        give_way_to_windows(place(HudPlace::menus, bar("menus", Anchor::bottom_left, 0, {1340, bottom_bar}),
-                                  Anchor::left, between_rounds));
+        // Each of its buttons gives way on its own, for the placement panel reaches only the last of them.
+        place(HudPlace::menus, bar("menus", Anchor::bottom_left, 0, {1340, bottom_bar}), Anchor::left, between_rounds);
         place(HudPlace::tower_skills, bar("tower_skills", Anchor::bottom_left, 0, {600, 132}), Anchor::left, fighting);
         place(HudPlace::raid_moves, bar("raid_moves", Anchor::bottom, 0, {480, 112}), Anchor::centre, fighting);
         place(HudPlace::hero_skills, bar("hero_skills", Anchor::bottom_right, bottom_bar + 16, {520, bottom_bar}),
@@ -196,8 +196,11 @@ Widget& hud_place(Scene& scene, HudPlace place) {
 Button& add_hud_menu(Scene& scene, std::string name, Artwork icon, std::string_view caption, Action action,
                      HudPlace place) {
     const bool is_main = place == HudPlace::menus;
-    return add_menu_button(hud_place(scene, place), std::move(name), icon, caption, is_main ? Tone::blue : Tone::wood,
-                           std::move(action), is_main ? sized(164, bottom_bar) : sized(136, 112));
+    Button& button =
+        add_menu_button(hud_place(scene, place), std::move(name), icon, caption, is_main ? Tone::blue : Tone::wood,
+                        std::move(action), is_main ? sized(164, bottom_bar) : sized(136, 112));
+    if (is_main) give_way_to_windows(button);
+    return button;
 }
 
 Window& add_panel_window(Scene& scene, std::string name, WindowOptions options) {

@@ -82,20 +82,25 @@ TEST_F(Layouts, ADialogGrowsWithItsMessage) {
     EXPECT_LE(notice.message->rect().end().y, notice.buttons->rect().corner.y);
 }
 
-TEST_F(Layouts, TheHudGivesWayOnlyToAModalWindowThatLiesOverIt) {
+TEST_F(Layouts, TheHudGivesWayToAWindowThatLiesOverItAndTakesNoTouchMeanwhile) {
     Widget& tools = add_row(hud, "tools", box(1400, 20, 500, 112));
+    tools.takes_touches = true;
     give_way_to_windows(tools);
     Window& big = add_window(windows(scene), "big", {.title = "Big", .spot = sized(1860, 960)});
     Window& small = add_window(windows(scene), "small", {.title = "Small", .spot = sized(1100, 400)});
-    Window& loose = add_window(windows(scene), "loose", {.title = "Loose", .spot = sized(1860, 960), .modal = false});
+    Window& side = add_window(windows(scene), "side",
+                              {.title = "Side", .spot = at(Anchor::right, {}, {1110, 1056}), .modal = false});
+    Window& aside = add_window(windows(scene), "aside",
+                               {.title = "Aside", .spot = at(Anchor::bottom_left, {}, {600, 600}), .modal = false});
     const auto drawn = [&] {
         hud.canvas().lay_out();
+        EXPECT_EQ(tools.hit(tools.rect().centre()) == &tools, tools.drawn_while());
         return tools.drawn_while();
     };
     EXPECT_TRUE(drawn());
-    for (Window* window : {&big, &small, &loose}) {
+    for (Window* window : {&big, &small, &side, &aside}) {
         window->show();
-        EXPECT_EQ(drawn(), window != &big) << window->object().name();
+        EXPECT_EQ(drawn(), window == &small || window == &aside) << window->object().name();
         window->hide();
     }
     EXPECT_TRUE(drawn());
