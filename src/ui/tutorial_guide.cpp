@@ -27,9 +27,18 @@ Object* find_below(const Object& parent, std::string_view path) {
     return nullptr;
 }
 
-/// By `SpeechPlace`: the anchor, and how far inwards from it.
-constexpr std::pair<Anchor, float> speech_places[]{
-    {Anchor::centre, 0}, {Anchor::top, 190}, {Anchor::top, 6}, {Anchor::bottom, 6}};
+struct SpeechSpot {
+    Anchor anchor;
+    Vec2 offset;  ///< inwards from the anchor
+    float width;
+};
+
+/// By `SpeechPlace`. At the foot the speech stands between the two menu buttons that the tutorial leaves at the left
+/// and the battle button, so that neither peeks out from under it, and on a wide screen beside the placement panel.
+constexpr SpeechSpot speech_places[]{{Anchor::centre, {0, 0}, 1240},
+                                     {Anchor::top, {0, 190}, 1240},
+                                     {Anchor::top, {0, 6}, 1240},
+                                     {Anchor::bottom_left, {372, 6}, 1020}};
 
 }  // namespace
 
@@ -38,7 +47,10 @@ void TutorialGuide::present(const TutorialLesson* lesson) {
     if (!shown()) return;
     words->set(tr(lesson->korean, lesson->english));
     next->set_shown(lesson->has_next_button);
-    std::tie(speech->spot.anchor, speech->spot.offset.y) = speech_places[int(lesson->speech)];
+    const SpeechSpot& place = speech_places[int(lesson->speech)];
+    speech->spot.anchor = place.anchor;
+    speech->spot.offset = place.offset;
+    speech->spot.size.x = place.width;
     point(*lesson);
 }
 

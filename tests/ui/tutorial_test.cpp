@@ -1,3 +1,4 @@
+#include "content/theme/layout.h"
 #include "core/save_record.h"
 #include "platform/widgets/inspect.h"
 #include "support/played_game.h"
@@ -66,6 +67,19 @@ TEST(Tutorial, NeitherARelaunchNorStrayInputAtAnyStepLeavesItStuck) {
             relaunches ? pupil.relaunch() : pupil.monkey(25);
         }
         EXPECT_TRUE(pupil.follow_to(step_finished));
+    }
+}
+
+TEST(Tutorial, TheSpeechAtTheFootCoversNoButtonOnAnyShapeOfScreen) {
+    for (const Vec2& size : {Vec2{1024, 768}, {1280, 720}, {1680, 720}}) {
+        Pupil pupil({.size = size});
+        ASSERT_TRUE(pupil.follow_to(step_place_tower));
+        const Rect speech = inspect(*pupil.sole<TutorialGuide>().speech).rect;
+        for (const char* button : {"upgrade", "placement", "start"}) {
+            Widget& widget = theme::hud(pupil.scene()).object().find(button)->need<Widget>();
+            EXPECT_TRUE(inspect(widget).rect.overlap(speech).empty()) << size.x << " " << button;
+        }
+        EXPECT_EQ(pupil.clipped_texts(), std::vector<std::string>{}) << size.x;
     }
 }
 
