@@ -152,10 +152,6 @@ void CrabBoss::Wave2() {
     flood(low_half, *Right_wave);
 }
 
-void CrabBoss::Right_wave_attack() {
-    flood(low_half, *Right_wave);
-}
-
 void CrabBoss::flood(Stretch stretch, Object& look) {
     act("walk");
     Button_false();

@@ -25,9 +25,6 @@ public:
     void Twohand_Attack();
     void Wave1();
     void Wave2();
-    /// Both are `Wave2` without its effect on the towers. No clip fires them.
-    void Right_wave_attack();
-    void left_wave_attack() { Right_wave_attack(); }
 
     std::vector<Object*> Two_hand;
     Required<Object> left_wave;  ///< the look of `Wave1`
