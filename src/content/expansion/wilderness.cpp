@@ -22,7 +22,11 @@ ModelData fellable(const Shape& tree) {
                       {1, {86, 0, 0}, {}, Vec3{0.05f}}}};
     return ModelBuilder(tree)
         .clip({.name = "Stand"})
-        .clip({.name = "Fall", .length = 2, .end = ClipEnd::hold, .tracks = {fall}});
+        .clip({.name = "Fall",
+               .length = 2,
+               .end = ClipEnd::hold,
+               .events = {{0.5f, "set_Sound"}},  // it hits the ground
+               .tracks = {fall}});
 }
 
 Shape bomb() {

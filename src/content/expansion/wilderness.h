@@ -6,7 +6,7 @@
 // What covers an area before it is developed, and those who clear it.
 namespace models {
 
-extern const Model wild_oak, wild_pine, wild_palm;  ///< These have the clip "Fall".
+extern const Model wild_oak, wild_pine, wild_palm;  ///< These have the clip "Fall", with its crash.
 extern const Model wild_bush, wild_brambles, wild_rock, wild_reeds, wild_crag, tree_stump;
 
 /// Empty-handed. "human_jump" walks; "Smith_hammer", "pick_pick" and "Hammer_walk" strike.

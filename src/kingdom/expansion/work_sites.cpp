@@ -15,6 +15,10 @@ constexpr float dust_time = 2;
 
 }  // namespace
 
+void Forest_tree::on_wire() {
+    if (anim) anim->on("set_Sound", [this] { set_Sound(); });
+}
+
 bool Forest_tree::take_first_blow(float time_to_vanish) {
     if (std::exchange(first, true)) return false;
     particle->play();

@@ -20,12 +20,15 @@ public:
     void set_Damage();
     /// Bursts it as a rock.
     void set_Rock();
+    /// The crash of a felled tree, as it hits the ground.
     void set_Sound();
     void kill_you() { killme = true; }
     void set_target(Object& target) { Target = &target; }
     void false_tree() { tree->hide(); }
 
 private:
+    void on_wire() override;
+
     bool take_first_blow(float time_to_vanish);
 
     Sole<frame> screen;

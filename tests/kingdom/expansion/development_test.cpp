@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "content/sounds/sounds.h"
 #include "core/game_manger.h"
 #include "kingdom/expansion/workers.h"
+#include "platform/sound/audio_source.h"
 #include "support/played_game.h"
 #include "ui/frame.h"
 #include "ui/kingdom_stops.h"
@@ -60,9 +62,19 @@ void develop_everything(const std::function<void(PlayedGame&, int project)>& see
 }
 
 TEST(Development, EveryProjectCanBeWatchedToItsEnd) {
-    develop_everything([](PlayedGame& game, int) {
+    develop_everything([](PlayedGame& game, int project) {
         game.scene().time.scale = 8;
-        EXPECT_TRUE(game.wait_for([&] { return game.sole<frame>().developing; }, 12));
+        const AudioSource& effects = *game.sole<frame>().audioSource[effects_channel];
+        bool crashed = false;
+        EXPECT_TRUE(game.wait_for(
+            [&] {
+                crashed |= effects.last_one_shot() == &sounds::clip(Sound_clip::wreck);
+                return game.sole<frame>().developing;
+            },
+            12));
+        if (project == project_mountain_entrance) {
+            EXPECT_TRUE(crashed) << "a felled tree is heard to hit the ground";
+        }
     });
 }
 
