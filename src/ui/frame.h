@@ -102,9 +102,6 @@ public:
     /// Show each area of the mountain, or of the coast, as the state has it.
     void set_Moutien_Devel();
     void set_Sea_Devel();
-    const std::array<int, 5>& Mountien_devl() const;
-    const std::array<int, 4>& Sea_devl() const;
-    const std::array<int, 4>& get_Sea() const { return Sea_devl(); }
 
 private:
     void on_create() override;

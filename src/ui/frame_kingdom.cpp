@@ -50,11 +50,3 @@ void frame::show_areas(int first_project, int end_project) {
         if (areas[project].built) areas[project].built->set_shown(developed);
     }
 }
-
-const std::array<int, 5>& frame::Mountien_devl() const {
-    return gameManger->Forest_devel;
-}
-
-const std::array<int, 4>& frame::Sea_devl() const {
-    return gameManger->Sea_devel;
-}

@@ -26,8 +26,6 @@ class Glogin : public SlotClient, public AccountWidgets, public ArenaLobby, publ
 public:
     Sole<GameManger> GAMM;
 
-    static Glogin* Instance(const Scene& scene);
-
     // The sign-in (online/account/sign_in.cpp).
 
     /// The key for every per-player path: the stored one while the signed-in account is its owner, and else empty,
@@ -46,7 +44,6 @@ public:
     /// Writes the account line and the last-save line.
     void Login_confirm();
     void open_account_panel();
-    std::string UserName() const;
     void coLogin();
     void OnClickLoginAnonymous();
 

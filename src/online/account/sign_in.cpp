@@ -9,20 +9,12 @@
 #include "platform/services/services.h"
 #include "platform/widgets/text.h"
 
-Glogin* Glogin::Instance(const Scene& scene) {
-    return scene.find_sole<Glogin>();
-}
-
 Database& Glogin::database() const {
     return scene().services().database();
 }
 
 std::string Glogin::player_key() const {
     return cloud::verified_key(scene().services(), GAMM->save_email);
-}
-
-std::string Glogin::UserName() const {
-    return isAuthenticated() ? games().account()->display_name : "";
 }
 
 void Glogin::observe_key(std::function<void(const std::string&)> observer) {

@@ -12,9 +12,3 @@ void NetworkClock::utc_time(Owner owner, Answer<DateTime> answer) {
     };
     request<DateTime>(std::move(owner), ask, std::move(answer));
 }
-
-void NetworkClock::test_connection(Owner owner, Answer<> answer) {
-    utc_time(std::move(owner), [answer = std::move(answer)](const Result<DateTime>& time) {
-        answer({time.outcome, time.error});
-    });
-}

@@ -12,9 +12,8 @@ public:
     NetworkClock(std::string server, const Clock& device_clock);
     ~NetworkClock() override { stop(); }
 
+    /// Its outcome is also the connection test: it succeeds when the server answers.
     void utc_time(Owner owner, Answer<DateTime> answer);
-    /// Completes when the server answers.
-    void test_connection(Owner owner, Answer<> answer);
 
 private:
     std::string server;
