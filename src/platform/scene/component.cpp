@@ -59,7 +59,14 @@ void Component::on_late_frame() {
     drop_phase(late_phase);
 }
 
+void Component::count(int change) {
+    for (int phase = 0; phase < phase_count; ++phase)
+        if (!(dropped_phases_ >> phase & 1)) scene().phases_[phase].expect(change);
+    on_counted(change);
+}
+
 void Component::drop_phase(Phase phase) {
+    if (wired_ && !(dropped_phases_ >> phase & 1)) scene().phases_[phase].expect(-1);
     dropped_phases_ |= 1 << phase;
     scene().phases_[phase].leave(places_[phase]);
 }

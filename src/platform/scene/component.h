@@ -77,10 +77,14 @@ private:
 
     /// For the platform's own lists: called the moment the object's activity changes, before any hook.
     virtual void on_membership(bool /*active*/) {}
+    /// For the platform's own lists: +1 when the component is wired, -1 when it is retired.
+    virtual void on_counted(int /*change*/) {}
 
     enum Phase { first_frame_phase, input_phase, physics_phase, frame_phase, late_phase, phase_count };
 
     void update_membership();
+    /// Makes or gives up room in every list that the component may join.
+    void count(int change);
     void join_phases();
     void drop_phase(Phase phase);
     void run_pending_hook();

@@ -1,5 +1,13 @@
 #include "platform/scene/roster.h"
 
+#include <algorithm>
+
+void Roster::make_room() {
+    const auto room = std::size_t(expected_);
+    // A quarter more than before, so that a scene that keeps adding a few objects copies its lists seldom.
+    if (room > entries_.capacity()) entries_.reserve(std::max(room, entries_.capacity() + entries_.capacity() / 4));
+}
+
 void Roster::join(Component& member, int& place) {
     if (place != absent) return;
     place = int(entries_.size());

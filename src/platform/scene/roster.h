@@ -12,6 +12,12 @@ class Roster {
 public:
     static constexpr int absent = -1;
 
+    /// Counts the components that may join: +1 for each when it is wired, -1 when it can join no more.
+    void expect(int members) { expected_ += members; }
+    /// Makes room for an entry for each of them, so that joining allocates nothing in the steps that follow, also when
+    /// many join at once. Called as the scene is wired. A member that leaves and joins again before the gaps are
+    /// closed takes a second entry, which the room of the members that are away covers: hidden pools keep many.
+    void make_room();
     void join(Component& member, int& place);
     void leave(int& place);
     /// Closes the gaps; never called during a walk.
@@ -27,6 +33,7 @@ private:
     };
 
     std::vector<Entry> entries_;
+    std::ptrdiff_t expected_ = 0;
     bool has_gaps_ = false;
 };
 

@@ -1,44 +1,59 @@
 #include "platform/scene/routine.h"
 
-#include <algorithm>
 #include <array>
-#include <vector>
+#include <cstddef>
+#include <new>
 
 #include "platform/scene/scheduler.h"
 
 namespace {
 
-/// Spare coroutine frames, by size.
+/// Coroutine frames, by size. They are cut from large blocks, and one that is given back waits on its size's shelf
+/// for the next routine of that size. A routine of a size that the game has not run before, such as a citizen's first
+/// water throw in a battle, then costs no allocation either: only a spent block does, once in many thousand frames.
 class FramePool {
 public:
     void* take(std::size_t size) {
         const std::size_t shelf = shelf_for(size);
         if (shelf >= shelves_.size()) return ::operator new(size);
-        if (shelves_[shelf].empty()) return make(shelf);
-        void* frame = shelves_[shelf].back();
-        shelves_[shelf].pop_back();
-        return frame;
+        if (Spare* spare = shelves_[shelf]) {
+            shelves_[shelf] = spare->next;
+            return spare;
+        }
+        return cut(shelf * grain);
     }
 
     void give_back(void* frame, std::size_t size) {
         const std::size_t shelf = shelf_for(size);
         if (shelf >= shelves_.size()) return ::operator delete(frame);
-        shelves_[shelf].push_back(frame);
+        // The shelf is a list through the spare frames themselves, so that giving one back never allocates.
+        shelves_[shelf] = new (frame) Spare{shelves_[shelf]};
     }
 
 private:
-    static constexpr std::size_t grain = 64;
+    struct Spare {
+        Spare* next;
+    };
 
-    /// A new frame, and room on its shelf for every frame of its size, so that giving one back never allocates.
-    void* make(std::size_t shelf) {
-        std::vector<void*>& spares = shelves_[shelf];
-        if (++made_[shelf] > spares.capacity()) spares.reserve(std::max(made_[shelf], 2 * spares.capacity()));
-        return ::operator new(shelf* grain);
+    static constexpr std::size_t grain = 64;  ///< bytes, a multiple of every frame's alignment
+    static constexpr std::size_t block_size = std::size_t(1) << 20;
+
+    /// The rest of a block too short for the frame is left unused: at most one frame in a block.
+    void* cut(std::size_t bytes) {
+        if (bytes > left_) {
+            uncut_ = static_cast<std::byte*>(::operator new(block_size));
+            left_ = block_size;
+        }
+        void* frame = uncut_;
+        uncut_ += bytes;
+        left_ -= bytes;
+        return frame;
     }
     static std::size_t shelf_for(std::size_t size) { return (size + grain - 1) / grain; }
 
-    std::array<std::vector<void*>, 64> shelves_;
-    std::array<std::size_t, 64> made_{};
+    std::array<Spare*, 64> shelves_{};
+    std::byte* uncut_ = nullptr;
+    std::size_t left_ = 0;
 };
 
 /// Never destroyed, so that a scene may end at any point of the program's exit.

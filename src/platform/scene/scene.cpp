@@ -53,6 +53,9 @@ void Scene::wire() {
         for (Component* component : batch) check_references(*component);
         for (Component* component : batch) component->on_wire();
         for (Component* component : batch) component->check_wiring();
+        for (Component* component : batch) component->count(1);
+        for (Roster& roster : phases_) roster.make_room();
+        for (auto& [type, roster] : rosters_) roster.make_room();
         for (Component* component : batch) {
             component->wired_ = true;
             if (component->active()) component->update_membership();
@@ -187,6 +190,7 @@ void Scene::retire(Object& object) {
     object.lifetime_.reset();
     for (Component* component : object.components_) {
         component->update_membership();
+        if (component->wired_) component->count(-1);
         component->lifetime_.reset();
         scheduler_.forget(*component);
         if (!component->wired_) std::erase(unwired_, component);

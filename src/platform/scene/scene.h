@@ -160,6 +160,7 @@ private:
         Roster& roster = scene().roster_of(type_key<T>);
         active ? roster.join(*this, place_) : roster.leave(place_);
     }
+    void on_counted(int change) final { scene().roster_of(type_key<T>).expect(change); }
 
     int place_ = Roster::absent;
 };
