@@ -1,6 +1,7 @@
 #include "online/account/cloud_record.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "core/save_record.h"
 #include "platform/services/database.h"
@@ -26,15 +27,28 @@ std::optional<PlayerState> record_in(const Snapshot& node) {
     throw std::runtime_error("the cloud record is damaged");
 }
 
-}  // namespace
-
-std::string key_of(const std::string& email) {
+std::string_view key_in(std::string_view email) {
     return email.substr(0, email.find('.'));
 }
 
-std::string verified_key(Services& services, const std::string& stored_key) {
+bool is_account_of(Services& services, const std::string& key) {
     const auto& account = services.games().account();
-    return account && key_of(account->email) == stored_key && record_path(stored_key).is_valid() ? stored_key : "";
+    return account && key_in(account->email) == key;
+}
+
+}  // namespace
+
+std::string key_of(const std::string& email) {
+    return std::string(key_in(email));
+}
+
+std::string verified_key(Services& services, const std::string& stored_key) {
+    return is_account_of(services, stored_key) && record_path(stored_key).is_valid() ? stored_key : "";
+}
+
+bool still_verified(Services& services, const std::string& stored_key, const std::string& key) {
+    // The path that a key makes does not change, so it was valid when the key was verified before.
+    return !key.empty() && stored_key == key && is_account_of(services, key);
 }
 
 DbPath record_path(const std::string& key) {

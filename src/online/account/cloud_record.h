@@ -18,6 +18,10 @@ std::string key_of(const std::string& email);
 /// `stored_key` if it is the signed-in account's own and long enough to have a bucket; otherwise empty.
 std::string verified_key(Services& services, const std::string& stored_key);
 
+/// Whether `verified_key(services, stored_key)` still gives `key`, which it gave before. It makes no string, for a
+/// check that runs every few seconds.
+bool still_verified(Services& services, const std::string& stored_key, const std::string& key);
+
 /// "Userss"/bucket/key. A key too short for a bucket gives a path that the database refuses.
 DbPath record_path(const std::string& key);
 /// The node that names the device which owns the account.

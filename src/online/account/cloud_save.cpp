@@ -32,14 +32,30 @@ void GameManger::Cloud_window() {
 }
 
 bool Glogin::may_upload_unasked() const {
-    return cloud::is_linked(scene().services(), player_key());
+    return is_linked(player_key());
 }
 
-void Glogin::link_if_cloud_is_empty() {
-    if (may_upload_unasked()) return;
-    const std::string key = player_key();
+bool Glogin::is_linked(const std::string& key) const {
+    if (!key.empty() && key == known_link_) return true;
+    if (!cloud::is_linked(scene().services(), key)) return false;
+    known_link_ = key;
+    return true;
+}
+
+void Glogin::link_cloud(const std::string& key) {
+    cloud::link(scene().services(), key);
+    known_link_ = key;
+}
+
+void Glogin::unlink_cloud() {
+    cloud::unlink(scene().services());
+    known_link_.clear();
+}
+
+void Glogin::link_if_cloud_is_empty(const std::string& key) {
+    if (is_linked(key)) return;
     cloud::download(scene().services(), key, lifetime(), [this, key](const Result<std::optional<PlayerState>>& found) {
-        if (found.ok() && !found.value && key == player_key()) cloud::link(scene().services(), key);
+        if (found.ok() && !found.value && key == player_key()) link_cloud(key);
     });
 }
 
@@ -67,7 +83,7 @@ void Glogin::upload_last_save(std::function<void()> then) {
     }
     const auto on_written = [this, key, then, saved_at = GAMM->savefile.LogOutTime](const Result<>& result) {
         if (result.ok()) {
-            cloud::link(scene().services(), key);
+            link_cloud(key);
             uploads_held->hide();
             Save_text->set(tr("클라우드 저장 성공", "Saving Cloud Success."));
             Cloud_Date->set(saved_at);
@@ -130,12 +146,12 @@ void Glogin::read_cloud_record(std::function<void(bool)> then) {
 void Glogin::Load_OK() {
     if (fire_cloud) return restart_from_cloud_record();
     // The slot's game may be older than a cloud record that could not be read just now.
-    cloud::unlink(scene().services());
+    unlink_cloud();
     GAMM->Load_Ok();
 }
 
 void Glogin::restart_from_cloud_record() {
-    if (GAMM->Restart(Load_File)) cloud::link(scene().services(), player_key());
+    if (GAMM->Restart(Load_File)) link_cloud(player_key());
 }
 
 void GameManger::Sure_restart(std::string_view saved_at) {

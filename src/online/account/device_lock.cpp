@@ -17,7 +17,14 @@ constexpr float check_period = 20;
 void Glogin::watch_device(const std::string& key) {
     check_twice.stop();
     Chnage_device.reset();
-    if (!key.empty()) start(check_twice, twice());
+    owner_read_.reset();
+    device_key_ = key;
+    if (key.empty()) return;
+    // Made once for the key, so that the check every 20 seconds allocates nothing in the middle of a battle.
+    owner_read_ = database().standing_read(cloud::owner_path(key), lifetime(), [this](const Result<Snapshot>& owner) {
+        if (owner.ok() && holds_key(device_key_)) on_owner_read(device_key_, owner.value.text_view());
+    });
+    start(check_twice, twice());
 }
 
 Routine Glogin::twice() {
@@ -28,14 +35,16 @@ Routine Glogin::twice() {
 }
 
 void Glogin::repeat_login() {
+    if (owner_read_ && holds_key(device_key_) && database().read_again(*owner_read_)) return;
+    // Before the key is watched, or while its read is still out.
     const std::string key = player_key();
     if (key.empty()) return;
     database().get(cloud::owner_path(key), lifetime(), [this, key](const Result<Snapshot>& owner) {
-        if (owner.ok() && key == player_key()) on_owner_read(key, owner.value.as_text());
+        if (owner.ok() && key == player_key()) on_owner_read(key, owner.value.text_view());
     });
 }
 
-void Glogin::on_owner_read(const std::string& key, const std::string& owner) {
+void Glogin::on_owner_read(const std::string& key, std::string_view owner) {
     const std::string& device = GAMM->app_name;
     if (!owner.empty() && owner != device) return show_device_dialog();
     if (owner.empty()) {
@@ -46,7 +55,7 @@ void Glogin::on_owner_read(const std::string& key, const std::string& owner) {
             return true;
         });
     }
-    link_if_cloud_is_empty();
+    link_if_cloud_is_empty(key);
     if (Chnage_device) return;
     const auto Chage_repet = [this](const Result<Snapshot>& change) {
         if (!change.ok()) return spdlog::debug("The device lock cannot be watched: {}", change.error);
@@ -58,7 +67,7 @@ void Glogin::on_owner_read(const std::string& key, const std::string& owner) {
 void Glogin::show_device_dialog() {
     if (cc_info->shown()) return;
     // From here on the cloud record is the other device's work, also if a take-over is cut short.
-    cloud::unlink(scene().services());
+    unlink_cloud();
     for (Object* window : info_) window->hide();
     cc_info->show();
     scene().time.scale = 0;

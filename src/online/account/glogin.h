@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "core/player_state.h"
 #include "online/account/account_records.h"
@@ -19,6 +20,8 @@ struct GamesAccount;
 
 /// What comes of `Glogin::Weap_confirm`.
 enum Awakening_result : int { awakening_refused, awakening_not_saved, awakening_failed, awakening_succeeded };
+
+struct StandingRead;
 
 /// The main scene's account: the sign-in and the player key, and the work in the database that needs them. Like
 /// `GameManger` it is large by design, so each topic's methods are defined in a file of that topic.
@@ -169,12 +172,17 @@ private:
 
     void upload_last_save(std::function<void()> then);
     void read_cloud_record(std::function<void(bool found)> then);
-    void link_if_cloud_is_empty();
+    void link_if_cloud_is_empty(const std::string& key);
     void restart_from_cloud_record();
+    bool is_linked(const std::string& key) const;
+    void link_cloud(const std::string& key);
+    void unlink_cloud();
 
     void watch_device(const std::string& key);
     Routine twice();
-    void on_owner_read(const std::string& key, const std::string& owner);
+    /// Whether `player_key()` is still `key`, which it was before, found without making a string.
+    bool holds_key(const std::string& key) const;
+    void on_owner_read(const std::string& key, std::string_view owner);
     void show_device_dialog();
 
     void list_gifts(std::vector<User_bosang> gifts);
@@ -202,11 +210,16 @@ private:
     std::string announced_key_;
     std::string m_firebaseUer;  ///< The user id of the last database sign-in.
     RoutineHandle check_twice;
-    std::shared_ptr<void> Chnage_device;   ///< The listener on the owner's node.
-    std::shared_ptr<void> Chnage_Aliance;  ///< The listeners on the marker, the skills and the chat.
+    std::string device_key_;                    ///< The key whose owner's node the routine checks.
+    std::shared_ptr<StandingRead> owner_read_;  ///< Its read, made once for the key.
+    std::shared_ptr<void> Chnage_device;        ///< The listener on the owner's node.
+    std::shared_ptr<void> Chnage_Aliance;       ///< The listeners on the marker, the skills and the chat.
     std::shared_ptr<void> Chnage_Skill;
     std::shared_ptr<void> Chnage_Chat;
     std::shared_ptr<void> board_request_;  ///< Owns the read of a board, so that the next one drops its answer.
+    /// The key that the cloud link was last seen to hold, so that a check every few seconds need not read the file.
+    /// The link changes only through `link_cloud` and `unlink_cloud`.
+    mutable std::string known_link_;
     bool taking_over_ = false;
     bool awakening_ = false;
 };

@@ -17,6 +17,10 @@ std::string Glogin::player_key() const {
     return cloud::verified_key(scene().services(), GAMM->save_email);
 }
 
+bool Glogin::holds_key(const std::string& key) const {
+    return cloud::still_verified(scene().services(), GAMM->save_email, key);
+}
+
 void Glogin::observe_key(std::function<void(const std::string&)> observer) {
     key_observers_.push_back(std::move(observer));
 }
@@ -61,7 +65,7 @@ void Glogin::on_signed_in(const GamesAccount& account, bool adopt_key) {
     }
     if (const std::string key = cloud::key_of(account.email); adopt_key && key != GAMM->save_email) {
         // Nothing says that this game comes from whatever the cloud holds under its new key.
-        cloud::unlink(scene().services());
+        unlink_cloud();
         GAMM->save_email = key;
     }
     Login_text->set(account.display_name + tr("\n로그인 성공", "\nLogin"));

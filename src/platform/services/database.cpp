@@ -1,5 +1,6 @@
 #include "platform/services/database.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/services/crypto.h"
@@ -64,6 +65,51 @@ Snapshot Database::read(const DbPath& path) {
 void Database::get(const DbPath& path, Owner owner, Answer<Snapshot> answer) {
     request<Snapshot>(
         std::move(owner), [this, path] { return read(path); }, std::move(answer));
+}
+
+struct StandingRead {
+    DbPath path;
+    Owner owner;
+    Answer<Snapshot> answer;
+    Result<Snapshot> result;  ///< the service's thread writes it while the read is out
+    bool out = false;
+};
+
+std::shared_ptr<StandingRead> Database::standing_read(DbPath path, Owner owner, Answer<Snapshot> answer) {
+    return standing_reads.emplace_back(
+        std::make_shared<StandingRead>(std::move(path), std::move(owner), std::move(answer)));
+}
+
+bool Database::read_again(StandingRead& standing) {
+    if (standing.out) return false;
+    standing.out = true;
+    const Fate fate = next_fate();
+    Result<Snapshot>& result = standing.result;
+    result.outcome = fate.outcome;
+    if (result.ok()) {
+        result.error.clear();
+    } else {
+        result = {.outcome = fate.outcome, .error = "refused by a script"};
+    }
+    // Both closures fit in a function's own room: neither allocates.
+    StandingRead* const asked = &standing;
+    const auto work = [this, asked] {
+        Result<Snapshot>& result = asked->result;
+        if (!result.ok()) return;
+        try {
+            result.value = read(asked->path);
+        } catch (const std::exception& failure) {
+            result = {.outcome = Outcome::faulted, .error = failure.what()};
+        }
+    };
+    const auto tell = [this, asked] {
+        asked->out = false;
+        const auto held = std::ranges::find(standing_reads, asked, &std::shared_ptr<StandingRead>::get);
+        if (held->use_count() > 1 && !asked->owner.expired()) asked->answer(asked->result);
+    };
+    // Owned by the store, which lives as long as the database, so that the answer always comes to mark the read in.
+    enqueue(store, fate.delay_steps, work, tell);
+    return true;
 }
 
 template <class Value>
@@ -146,6 +192,7 @@ void Database::on_step() {
     if (checking || --steps_to_check > 0) return;
     steps_to_check = steps_between_checks;
     std::erase_if(registrations, [](const auto& entry) { return entry.expired() || entry.lock()->owner.expired(); });
+    std::erase_if(standing_reads, [](const auto& read) { return read.use_count() == 1 && !read->out; });
     if (!registrations.empty()) check_listeners();
 }
 

@@ -45,6 +45,10 @@ struct DatabaseAccount {
     std::string email;
 };
 
+/// A read that is made again and again, such as a check every few seconds. It keeps its path, its answer and the
+/// room for the value, so that reading again allocates nothing on the stepping thread. Drop it and it answers no more.
+struct StandingRead;
+
 /// Keeps a listener registered. Drop, `reset` or reassign it and the listener is never called again.
 using Listener = std::shared_ptr<void>;
 
@@ -60,6 +64,11 @@ public:
     ~Database() override;
 
     void get(const DbPath& path, Owner owner, Answer<Snapshot> answer);
+
+    /// Reads `path` whenever `read_again` is called, answering as `get` does.
+    [[nodiscard]] std::shared_ptr<StandingRead> standing_read(DbPath path, Owner owner, Answer<Snapshot> answer);
+    /// False, with nothing asked, while the read's last answer has not come.
+    bool read_again(StandingRead& read);
 
     /// For big nodes: `digest` boils the node down off the main thread, so that no step pays for its size.
     template <class Value>
@@ -105,6 +114,7 @@ private:
     const Clock& clock;
     std::shared_ptr<NodeStore> store;
     std::vector<std::weak_ptr<Registration>> registrations;
+    std::vector<std::shared_ptr<StandingRead>> standing_reads;  ///< kept while a read is out, also if it is dropped
     std::unique_ptr<Check> check;  ///< kept from one check to the next, so that checking allocates nothing
     int steps_to_check = 0;
     bool checking = false;

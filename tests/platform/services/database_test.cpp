@@ -226,6 +226,37 @@ TEST(Database, ScriptsFailCancelAndDelayRequests) {
     EXPECT_EQ(heard, Texts{"1"}) << "the answer whose owner is gone is dropped";
 }
 
+TEST(Database, AStandingReadAnswersEveryTimeAsAGetWould) {
+    Client ann("online.db");
+    Texts heard;
+    const auto read = ann.database.standing_read({"n"}, ann.owner, ann.into(heard));
+    ann.set({"n"}, "1");
+    ASSERT_TRUE(ann.database.read_again(*read));
+    EXPECT_FALSE(ann.database.read_again(*read)) << "the last read is still out";
+    ann.run(1);
+    ann.set({"n"}, "2");
+    ann.database.script({.outcome = Outcome::faulted, .after = 1, .times = 1});
+    for (int read_more = 0; read_more < 3; ++read_more) {
+        ASSERT_TRUE(ann.database.read_again(*read));
+        ann.run(1);
+    }
+    EXPECT_EQ(heard, (Texts{"1", "2", "fault", "2"}));
+}
+
+TEST(Database, AStandingReadThatIsDroppedAnswersNoMore) {
+    Client ann("online.db");
+    ann.set({"n"}, "1");
+    Texts heard;
+    auto read = ann.database.standing_read({"n"}, ann.owner, ann.into(heard));
+    auto orphan = ann.database.standing_read({"n"}, std::make_shared<int>(), ann.into(heard));
+    ann.database.script({.delay = 1});
+    ASSERT_TRUE(ann.database.read_again(*read));
+    ASSERT_TRUE(ann.database.read_again(*orphan));
+    read.reset();
+    ann.run(2 * Clock::steps_per_second);
+    EXPECT_TRUE(heard.empty()) << "neither the dropped read nor the one whose owner is gone answers";
+}
+
 TEST(Database, ABoiledDownValueIsFreedOffTheSteppingThread) {
     // The stepping thread would otherwise wait on the service's heap while it tidies up after a big node.
     struct Tracker {

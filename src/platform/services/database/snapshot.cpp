@@ -69,6 +69,10 @@ std::string Snapshot::as_text(const std::string& fallback) const {
     return is_text() ? tree().get<std::string>() : fallback;
 }
 
+std::string_view Snapshot::text_view() const {
+    return is_text() ? std::string_view(tree().get_ref<const std::string&>()) : std::string_view();
+}
+
 std::string Snapshot::json() const {
     return json_tree::dump(tree());
 }

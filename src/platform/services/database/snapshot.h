@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// A node as it was when it was read. Anyone may have written it, so nothing here throws: what is missing or of
@@ -31,6 +32,8 @@ public:
     double as_double(double fallback = 0) const;
     bool is_text() const;
     std::string as_text(const std::string& fallback = "") const;
+    /// The text without a copy, empty for a node of another type. It lasts as long as the snapshot or a copy of it.
+    std::string_view text_view() const;
 
     /// The subtree as JSON text: "null" for a missing node, and not valid JSON if part of it is damaged.
     std::string json() const;
