@@ -32,6 +32,9 @@ constexpr double least_speed = 25;
 constexpr double longest_step_p99 = 0.002;  // seconds
 constexpr int most_battle_calls = 250;
 constexpr int timed_steps = 600;
+/// The steps in which allocations are counted, the timed ones first: 25 seconds, which hold the citizens' first water
+/// throws and at least one of the account's checks that no other device has taken the save, made every 20 seconds.
+constexpr int counted_steps = 1500;
 constexpr int settling_frames = 30;         // more than the renderer needs to take what stands still for scenery
 constexpr double longest_frame = 1.0 / 30;  // seconds
 
@@ -64,7 +67,8 @@ void begin_the_fight(Battlefield& game) {
 /// Steps the whole wave on the march, timing each step, and then draws it to count the calls. A first round, given up
 /// after as long as the timed stretch, draws every pool and list up to its high-water mark: the steps of the second
 /// round are the steady ones. The first frame also draws the still scenery's shadows, which the frames after it keep,
-/// so it is the dearest; `steady_calls` are those of a frame once the scenery has settled.
+/// so it is the dearest; `steady_calls` are those of a frame once the scenery has settled. Allocations are counted in
+/// every step of the second round's first `counted_steps`, and in nothing else.
 void heaviest_battle_step(benchmark::State& state) {
     Battlefield game(heaviest_army);
     begin_the_fight(game);
@@ -75,7 +79,7 @@ void heaviest_battle_step(benchmark::State& state) {
 
     std::vector<double> steps;
     steps.reserve(timed_steps);
-    std::uint64_t allocations = 0;
+    std::uint64_t timed_allocations = 0;
     for (auto _ : state) {
         steps.clear();
         const std::uint64_t before = allocations_so_far();
@@ -84,10 +88,16 @@ void heaviest_battle_step(benchmark::State& state) {
             game.step();
             steps.push_back(seconds_since(start));
         }
-        allocations = allocations_so_far() - before;
+        timed_allocations = allocations_so_far() - before;
         state.SetIterationTime(std::accumulate(steps.begin(), steps.end(), 0.0));
     }
     const int enemies = int(game.enemies().size());
+    std::uint64_t allocations = timed_allocations;
+    const auto counted_step = [&] {
+        const std::uint64_t before = allocations_so_far();
+        game.step();
+        allocations += allocations_so_far() - before;
+    };
 
     const Surface surface(Surface::Kind::offscreen, {16, 16});
     const RenderTarget target({1280, 720}, 1);
@@ -95,16 +105,19 @@ void heaviest_battle_step(benchmark::State& state) {
     renderer.draw(game.scene(), target.framebuffer(), target.size());
     const int first_calls = renderer.cost().calls;
     for (int frame = 0; frame < settling_frames; ++frame) {
-        game.step();
+        counted_step();
         renderer.draw(game.scene(), target.framebuffer(), target.size());
     }
+    // Untimed: by the end the wave has thinned, and the steps are no longer the heaviest.
+    for (int step = timed_steps + settling_frames; step < counted_steps; ++step) counted_step();
 
     std::ranges::sort(steps);
     const double mean = std::accumulate(steps.begin(), steps.end(), 0.0) / double(steps.size());
     const double p99 = steps[steps.size() * 99 / 100];
     state.counters["times_real_time"] = 1 / (mean * SceneTime::steps_per_second);
     state.counters["p99_ms"] = p99 * 1000;
-    state.counters["allocations_per_step"] = double(allocations) / timed_steps;
+    state.counters["allocations_timed"] = double(timed_allocations);
+    state.counters["allocations_counted"] = double(allocations);
     state.counters["enemies"] = enemies;
     state.counters["calls"] = first_calls;
     state.counters["steady_calls"] = renderer.cost().calls;
