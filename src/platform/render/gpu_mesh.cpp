@@ -1,12 +1,16 @@
 #include "platform/render/gpu_mesh.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <unordered_map>
 
 namespace {
 
-constexpr float patch_side = 20;
+/// Near the camera a patch straddles the edge of the view with most of it out of sight, so patches are small; the
+/// regions that hold them let the far side of a model be left out in a few tests.
+constexpr float patch_side = 5;
+constexpr float region_side = 20;
 constexpr std::size_t fewest_corners_to_cut = 3000;
 
 /// A box that grows round the points that it is given.
@@ -60,26 +64,39 @@ GpuMesh::GpuMesh(const ModelData& model) {
     upload(model.vertices, arrange_triangles(model.vertices));
 }
 
-/// Gives the first corner of each triangle in drawing order: patch after patch, and then the glass.
+/// Gives the first corner of each triangle in drawing order: patch after patch, region by region, and then the glass.
 std::vector<int> GpuMesh::arrange_triangles(std::span<const Vertex> vertices) {
-    const bool cut = vertices.size() >= fewest_corners_to_cut && bounds_.radius > patch_side;
-    std::map<std::pair<int, int>, std::vector<int>> cells;
+    const bool cut = vertices.size() >= fewest_corners_to_cut && bounds_.radius > region_side;
+    // A triangle's place: its region, then its patch within the region.
+    std::map<std::array<int, 4>, std::vector<int>> cells;
     std::vector<int> glass;
     for (int corner = 0; corner + 2 < int(vertices.size()); corner += 3) {
-        const Vec3 cell = cut ? glm::floor(vertices[corner].position / patch_side) : Vec3{};
+        const Vec3 at = cut ? vertices[corner].position : Vec3{};
+        const glm::ivec3 region(glm::floor(at / region_side)), patch(glm::floor(at / patch_side));
         const bool see_through = std::ranges::any_of(vertices.subspan(corner, 3),
                                                      [](const Vertex& vertex) { return vertex.colour[3] < 255; });
-        (see_through ? glass : cells[{int(cell.x), int(cell.z)}]).push_back(corner);
+        (see_through ? glass : cells[{region.x, region.z, patch.x, patch.z}]).push_back(corner);
     }
 
     std::vector<int> order;
-    for (const auto& [cell, triangles] : cells) {
+    Extent region_extent;
+    for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
         Extent extent;
-        for (const int first : triangles) {
+        for (const int first : cell->second) {
             for (const Vertex& vertex : vertices.subspan(first, 3)) extent.add(vertex.position);
         }
-        patches_.push_back({{int(order.size()) * 3, int(triangles.size()) * 3}, extent.sphere()});
-        order.insert(order.end(), triangles.begin(), triangles.end());
+        patches_.push_back({{int(order.size()) * 3, int(cell->second.size()) * 3}, extent.sphere()});
+        order.insert(order.end(), cell->second.begin(), cell->second.end());
+
+        const auto region_of = [](const auto& entry) { return std::pair(entry.first[0], entry.first[1]); };
+        if (regions_.empty() || region_of(*cell) != region_of(*std::prev(cell))) {
+            regions_.push_back({.first_patch = int(patches_.size()) - 1});
+            region_extent = {};
+        }
+        region_extent.add(extent.low);
+        region_extent.add(extent.high);
+        regions_.back().bounds = region_extent.sphere();
+        ++regions_.back().patches;
     }
     solid_ = {0, int(order.size()) * 3};
     glass_ = {solid_.count, int(glass.size()) * 3};
@@ -102,6 +119,7 @@ void GpuMesh::upload(std::span<const Vertex> vertices, std::span<const int> tria
 
     bind();
     gl::upload(GL_ELEMENT_ARRAY_BUFFER, indices_, indices, GL_STATIC_DRAW);
+    if (patches_.size() > 1) kept_indices_ = std::move(indices);
     gl::upload(GL_ARRAY_BUFFER, vertices_, pool, GL_STATIC_DRAW);
     gl::attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     gl::attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
@@ -113,4 +131,26 @@ void GpuMesh::upload(std::span<const Vertex> vertices, std::span<const int> tria
 void GpuMesh::draw(Run run, int instances) {
     glDrawElementsInstanced(GL_TRIANGLES, run.count, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(run.first * sizeof(GLuint)), instances);
+}
+
+int GpuMesh::draw(std::span<const Run> runs, Gathered& gathered, int instances) const {
+    if (runs.size() == 1) {
+        draw(runs.front(), instances);
+        return runs.front().count;
+    }
+    // The bound layout keeps the index buffer that it draws from, so its own is bound again afterwards.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gathered.buffer_);
+    if (!std::ranges::equal(runs, gathered.runs_)) {
+        gathered.runs_.assign(runs.begin(), runs.end());
+        gathered.indices_.clear();
+        for (const Run& run : runs) {
+            const auto first = kept_indices_.begin() + run.first;
+            gathered.indices_.insert(gathered.indices_.end(), first, first + run.count);
+        }
+        gl::upload(GL_ELEMENT_ARRAY_BUFFER, gathered.buffer_, gathered.indices_, GL_STREAM_DRAW);
+    }
+    const int count = int(gathered.indices_.size());
+    draw({0, count}, instances);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    return count;
 }

@@ -162,7 +162,7 @@ void ModelPass::draw_shadows(const ShadowMap& map) {
 }
 
 void ModelPass::draw_casters(bool scenery) {
-    for (const Batch* batch : in_frame_) {
+    for (Batch* batch : in_frame_) {
         if (batch->is_scenery != scenery || batch->casters.list.empty()) continue;
         bind(*batch, batch->casters, shadow_shaders_);
         draw_patches(*batch, batch->casters, sunlit_, true);
@@ -170,7 +170,7 @@ void ModelPass::draw_casters(bool scenery) {
 }
 
 void ModelPass::draw_solids() {
-    for (const Batch* batch : in_frame_) {
+    for (Batch* batch : in_frame_) {
         if (batch->solid.list.empty()) continue;
         bind(*batch, batch->solid, colour_shaders_);
         draw_patches(*batch, batch->solid, seen_, false);
@@ -204,23 +204,36 @@ void ModelPass::bind(const Batch& batch, const Instances& instances, const Shade
 }
 
 /// A model that is shown once is drawn without its patches that are out of sight.
-void ModelPass::draw_patches(const Batch& batch, const Instances& instances, const Frustum& frustum, bool as_outline) {
+void ModelPass::draw_patches(Batch& batch, const Instances& instances, const Frustum& frustum, bool as_outline) {
     const GpuMesh& mesh = batch.mesh;
-    const auto draw_run = [&](GpuMesh::Run run) { draw(as_outline ? mesh.outline_of(run) : run, instances); };
-    if (batch.posed || instances.list.size() > 1) return draw_run(mesh.solid());
+    if (batch.posed || instances.list.size() > 1)
+        return draw(as_outline ? mesh.outline_of(mesh.solid()) : mesh.solid(), instances);
 
-    GpuMesh::Run pending;
-    for (const auto& [run, bounds] : mesh.patches()) {
-        if (!frustum.touches(moved(bounds, instances.list.front().rows))) continue;
-        if (pending.first + pending.count != run.first) draw_run(std::exchange(pending, {run.first, 0}));
-        pending.count += run.count;
+    const Rows& rows = instances.list.front().rows;
+    runs_.clear();
+    for (const GpuMesh::Region& region : mesh.regions()) {
+        if (!frustum.touches(moved(region.bounds, rows))) continue;
+        for (const auto& [patch, bounds] : mesh.patches(region)) {
+            if (!frustum.touches(moved(bounds, rows))) continue;
+            const GpuMesh::Run run = as_outline ? mesh.outline_of(patch) : patch;
+            if (!runs_.empty() && runs_.back().first + runs_.back().count == run.first) {
+                runs_.back().count += run.count;
+            } else {
+                runs_.push_back(run);
+            }
+        }
     }
-    draw_run(pending);
+    if (!runs_.empty())
+        count(mesh.draw(runs_, as_outline ? batch.in_sun : batch.in_sight, int(instances.list.size())), instances);
 }
 
 void ModelPass::draw(GpuMesh::Run run, const Instances& instances) {
     if (run.count == 0) return;
     GpuMesh::draw(run, int(instances.list.size()));
+    count(run.count, instances);
+}
+
+void ModelPass::count(int indices, const Instances& instances) {
     ++calls_;
-    triangles_ += run.count / 3 * int(instances.list.size());
+    triangles_ += indices / 3 * int(instances.list.size());
 }

@@ -59,6 +59,7 @@ private:
         GpuMesh mesh;
         bool posed;
         Instances solid, faded, casters;
+        GpuMesh::Gathered in_sight, in_sun;  ///< of a model shown once
         bool listed = false;
         float nearest = 0;
         std::size_t casters_hash = 0;
@@ -80,8 +81,9 @@ private:
 
     void draw_casters(bool scenery);
     void bind(const Batch& batch, const Instances& instances, const Shaders& shaders) const;
-    void draw_patches(const Batch& batch, const Instances& instances, const Frustum& frustum, bool as_outline);
+    void draw_patches(Batch& batch, const Instances& instances, const Frustum& frustum, bool as_outline);
     void draw(GpuMesh::Run run, const Instances& instances);
+    void count(int indices, const Instances& instances);
 
     Shaders colour_shaders_;
     Shaders shadow_shaders_;
@@ -89,6 +91,7 @@ private:
     std::vector<Batch*> in_frame_;
     std::vector<Instance> instances_;
     std::vector<Rows> bones_;
+    std::vector<GpuMesh::Run> runs_;
     gl::Buffer instance_buffer_;
     gl::Texture bone_texture_;
 

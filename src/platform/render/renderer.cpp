@@ -24,7 +24,8 @@ Viewpoint drawn_view(const Camera& camera) {
 RenderQuality RenderQuality::for_this_driver() {
     const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const bool in_software = driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
-    return in_software ? RenderQuality{.shadow_side = 1536, .soft_shadows = false} : RenderQuality{};
+    return in_software ? RenderQuality{.shadow_side = 1536, .soft_shadows = false, .flush_after_solids = true}
+                       : RenderQuality{};
 }
 
 Renderer::Renderer(const RenderQuality& quality)
@@ -72,6 +73,7 @@ void Renderer::draw_world(const Scene& scene, Viewpoint view, GLuint framebuffer
     glViewport(0, 0, size.width, size.height);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     models_.draw_solids();
+    if (quality_.flush_after_solids) glFlush();
     const int sheets = water_.draw(scene, Frustum(view.view_projection()));
     sky_.draw(view, air);
     glEnable(GL_BLEND);

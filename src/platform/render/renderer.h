@@ -14,6 +14,9 @@ struct RenderQuality {
     int samples = 4;
     int shadow_side = 2048;
     bool soft_shadows = true;
+    /// Hands the solid world to the driver as soon as it is sent. A software renderer then fills its pixels on its
+    /// own threads while the rest of the frame is sent, where it would otherwise wait for the whole frame.
+    bool flush_after_solids = false;
 
     /// The best on a graphics card, and cheaper shadows on a software renderer.
     static RenderQuality for_this_driver();

@@ -37,7 +37,7 @@ TEST(Land, ShipsHaveWaterAndCamerasHaveAir) {
 
 TEST(Land, ABattleCameraSeesNoMoreThanItsBudgetOfScenery) {
     // The renderer cuts the landscape into square patches of this side, and draws those that the camera sees.
-    constexpr float patch_side = 20;
+    constexpr float patch_side = 5;
     const auto& vertices = models::landscape.data().vertices;
     for (const CameraPose& camera : {side_camera, front_camera}) {
         const Frustum view(Viewpoint{camera.position, euler(camera.angles), camera.field_of_view}.view_projection());

@@ -30,6 +30,22 @@ ModelData sliding_tile_data() {
     return data;
 }
 
+/// A flat square of ground, 120 units across, in 7,200 triangles.
+ModelData ground_data() {
+    ModelData data;
+    constexpr int cells = 60;
+    constexpr float cell = 2, start = -cells * cell / 2;
+    for (int x = 0; x < cells; ++x) {
+        for (int z = 0; z < cells; ++z) {
+            for (const Vec2& corner : {Vec2{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}}) {
+                const Vec3 position{start + (float(x) + corner.x) * cell, 0, start + (float(z) + corner.y) * cell};
+                data.vertices.push_back({.position = position, .normal = axis_y, .dye = 255});
+            }
+        }
+    }
+    return data;
+}
+
 constexpr Colour red{1, 0, 0}, green{0, 1, 0};
 
 /// Looks straight down on the origin, under a sun that casts shadows towards +x, as long as things are high.
@@ -107,6 +123,29 @@ TEST_F(RendererTest, ACrowdTakesNoMoreCallsThanOneAndTheUnseenNone) {
     draw();
     EXPECT_EQ(renderer.cost().calls, one.calls);
     EXPECT_EQ(renderer.cost().triangles, one.triangles * 100);
+}
+
+TEST_F(RendererTest, ALargeModelShownOnceTakesOneCallForWhatIsInSight) {
+    ModelView& small = scene.add("small").add<ModelView>(tile);
+    small.casts_shadow = false;
+    draw();
+    const int one_call = renderer.cost().calls;
+    small.hide();
+
+    const Model ground{"test/ground", ground_data};
+    constexpr int whole = 7200;
+    scene.add("ground").add<ModelView>(ground, red).casts_shadow = false;
+    // Over the middle, over a corner, and back over the middle: the patches in sight change each time.
+    for (const Vec3& place : {Vec3{0, 16, 0}, {45, 16, -45}, {0, 16, 0}}) {
+        camera.object().set_position(place);
+        draw();
+        EXPECT_EQ(renderer.cost().calls, one_call);
+        EXPECT_LT(renderer.cost().triangles, whole / 10);
+        for (const Vec2& shares : {Vec2{0.02f, 0.02f}, {0.98f, 0.02f}, {0.5f, 0.5f}, {0.02f, 0.98f}, {0.98f, 0.98f}}) {
+            const auto pixel = picture.at(int(shares.x * 128), int(shares.y * 128));
+            EXPECT_TRUE(pixel.r > 150 && pixel.g < 90) << "a hole at " << shares.x << ", " << shares.y;
+        }
+    }
 }
 
 TEST_F(RendererTest, AParticleIsWhereItsAgePutsIt) {
