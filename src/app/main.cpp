@@ -1,4 +1,6 @@
+#include <malloc.h>
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 #include <random>
 #include <thread>
@@ -23,6 +25,8 @@ struct LaunchOptions {
 };
 
 volatile std::sig_atomic_t told_to_quit = 0;
+
+constexpr int large_block = 256 * 1024;  // bytes
 
 /// None when only the help was asked for.
 std::optional<LaunchOptions> read_options(int count, char** arguments) {
@@ -89,6 +93,10 @@ void play(const LaunchOptions& options) {
 }  // namespace
 
 int main(int count, char** arguments) {
+    // Large blocks are mapped on their own and given back to the system as soon as they are freed. Left to itself the
+    // allocator raises this bar each time such a block is freed, and then keeps the scratch of the loading (models
+    // being built and welded, sounds being made) in its heaps for the rest of the game.
+    mallopt(M_MMAP_THRESHOLD, large_block);
     try {
         if (const auto options = read_options(count, arguments)) play(*options);
         return 0;

@@ -50,7 +50,7 @@ void save_wav(std::span<const Sample> samples, const std::filesystem::path& file
 }
 
 Recording record_sound(Player& player, float seconds) {
-    for (const Sound* sound : Sound::all()) sound->samples();
+    for (const Sound* sound : Sound::all()) sound->packed();
     constexpr std::size_t per_step = sample_rate / SceneTime::steps_per_second;
     const int steps = int(std::lround(seconds * SceneTime::steps_per_second));
     Recording recording;

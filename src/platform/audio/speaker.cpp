@@ -14,7 +14,7 @@ void synthesise_all(std::stop_token stop) {
     std::vector<const Sound*> sounds(Sound::all().begin(), Sound::all().end());
     std::ranges::sort(sounds, {}, &Sound::seconds);
     for (const Sound* sound : sounds)
-        if (!stop.stop_requested()) sound->samples();
+        if (!stop.stop_requested()) sound->packed();
 }
 
 }  // namespace

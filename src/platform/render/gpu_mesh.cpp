@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
-#include <unordered_map>
 
 namespace {
 
@@ -25,28 +24,45 @@ struct Extent {
     BoundingSphere sphere() const { return {(low + high) / 2.f, distance(low, high) / 2}; }
 };
 
-struct SameBytes {
-    std::size_t operator()(const Vertex& vertex) const {
-        return std::hash<std::string_view>{}({reinterpret_cast<const char*>(&vertex), sizeof vertex});
-    }
-    bool operator()(const Vertex& a, const Vertex& b) const { return std::memcmp(&a, &b, sizeof a) == 0; }
-};
+std::size_t hash_of(const Vertex& vertex) {
+    return std::hash<std::string_view>{}({reinterpret_cast<const char*>(&vertex), sizeof vertex});
+}
 static_assert(sizeof(Vertex) == 32, "vertices are compared byte by byte, so they must have no padding");
 
-/// Hands out one index for all equal vertices.
+/// Hands out one index for all equal vertices. Its table holds only places in the pool, and is kept under half full:
+/// a few bytes a corner, where a map of whole vertices takes tens, and a landscape has hundreds of thousands.
 class Welder {
 public:
-    explicit Welder(std::vector<Vertex>& pool) : pool_(pool) {}
+    explicit Welder(std::vector<Vertex>& pool) : pool_(pool), slots_(1024, empty) {}
 
     GLuint index_of(const Vertex& vertex) {
-        const auto [entry, is_new] = known_.try_emplace(vertex, GLuint(pool_.size()));
-        if (is_new) pool_.push_back(vertex);
-        return entry->second;
+        GLuint& slot = slot_for(vertex);
+        if (slot != empty) return slot;
+        slot = GLuint(pool_.size());
+        pool_.push_back(vertex);
+        if (pool_.size() * 2 > slots_.size()) grow();
+        return GLuint(pool_.size() - 1);
     }
 
 private:
+    static constexpr GLuint empty = ~GLuint{0};
+
+    /// The slot that holds the vertex, or the empty one where it would go.
+    GLuint& slot_for(const Vertex& vertex) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = hash_of(vertex) & mask;; at = (at + 1) & mask) {
+            GLuint& slot = slots_[at];
+            if (slot == empty || std::memcmp(&pool_[slot], &vertex, sizeof vertex) == 0) return slot;
+        }
+    }
+
+    void grow() {
+        slots_.assign(slots_.size() * 2, empty);
+        for (GLuint index = 0; index < GLuint(pool_.size()); ++index) slot_for(pool_[index]) = index;
+    }
+
     std::vector<Vertex>& pool_;
-    std::unordered_map<Vertex, GLuint, SameBytes, SameBytes> known_;
+    std::vector<GLuint> slots_;  ///< a power of two of them
 };
 
 /// Rounds away the last bits, in which the normals of one flat face differ.
@@ -107,6 +123,7 @@ std::vector<int> GpuMesh::arrange_triangles(std::span<const Vertex> vertices) {
 void GpuMesh::upload(std::span<const Vertex> vertices, std::span<const int> triangles) {
     std::vector<Vertex> pool;
     std::vector<GLuint> indices;
+    indices.reserve(triangles.size() * 3 * 2);
     Welder welder(pool);
     for (const int first : triangles) {
         for (const Vertex& vertex : vertices.subspan(first, 3)) indices.push_back(welder.index_of(tidied(vertex)));

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
-RenderTarget::RenderTarget(PixelSize size, int samples) : size_(size) {
-    if (samples > 1) resolved_ = std::make_unique<RenderTarget>(size, 1);
+RenderTarget::RenderTarget(PixelSize size, int samples) : RenderTarget(size, samples, true) {}
+
+RenderTarget::RenderTarget(PixelSize size, int samples, bool with_depth) : size_(size) {
+    // Only colours are resolved, so the picture that they are resolved into has no depth to keep.
+    if (samples > 1) resolved_.reset(new RenderTarget(size, 1, false));
     GLint most_samples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most_samples);
     const auto attach = [&](const gl::Renderbuffer& buffer, GLenum format, GLenum attachment) {
@@ -14,7 +17,7 @@ RenderTarget::RenderTarget(PixelSize size, int samples) : size_(size) {
     };
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     attach(colour_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (with_depth) attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("cannot draw a picture of {}x{}", size.width, size.height));
     }

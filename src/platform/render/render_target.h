@@ -25,6 +25,8 @@ public:
     PixelBuffer read() const;
 
 private:
+    RenderTarget(PixelSize size, int samples, bool with_depth);
+
     void blit_to(GLuint framebuffer) const;
 
     PixelSize size_;

@@ -61,7 +61,7 @@ void Mixer::mix(std::span<Sample> out) {
 }
 
 void Mixer::add(Voice& voice, std::span<Sample> out) {
-    const std::span<const Sample> samples = voice.sound->samples();
+    const std::span<const PackedSample> samples = voice.sound->packed();
     const double length = double(samples.size());
     for (Sample& sample : out) {
         voice.level = move_towards(voice.level, voice.ending ? 0 : voice.volume, level_step);
@@ -70,7 +70,7 @@ void Mixer::add(Voice& voice, std::span<Sample> out) {
         if (voice.over) return;
         const auto index = std::size_t(voice.head);
         const float between = float(voice.head - double(index));
-        const Sample &from = samples[index], &to = samples[(index + 1) % samples.size()];
+        const Sample from = samples[index].unpacked(), to = samples[(index + 1) % samples.size()].unpacked();
         sample.left += voice.level * blend(from.left, to.left, between);
         sample.right += voice.level * blend(from.right, to.right, between);
         voice.head += voice.speed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <span>
@@ -12,6 +13,16 @@ inline constexpr int sample_rate = 32000;
 /// One moment of stereo sound, each side in -1..1.
 struct Sample {
     float left = 0, right = 0;
+};
+
+/// A moment of a clip as it is kept: each side in 16 bits, as fine as a compact disc and half the room of a `Sample`.
+struct PackedSample {
+    std::int16_t left = 0, right = 0;
+
+    static constexpr float full_scale = 32767;
+
+    static PackedSample of(Sample sample);
+    Sample unpacked() const { return {float(left) / full_scale, float(right) / full_scale}; }
 };
 
 /// The loudest moment of either side, as a level in 0..1 or above.
@@ -32,10 +43,12 @@ public:
     const std::string& name() const { return name_; }
     float seconds() const { return seconds_; }
 
-    /// Safe to call from any thread.
-    std::span<const Sample> samples() const;
+    /// The clip as the mixer reads it. Safe to call from any thread.
+    std::span<const PackedSample> packed() const;
+    /// A copy of the clip, each moment unpacked.
+    std::vector<Sample> samples() const;
 
-    /// Whether `samples` would answer at once.
+    /// Whether `packed` would answer at once.
     bool ready() const { return ready_; }
 
     static std::span<const Sound* const> all();
@@ -46,5 +59,5 @@ private:
     Recipe recipe_;
     mutable std::once_flag made_;
     mutable std::atomic<bool> ready_ = false;
-    mutable std::vector<Sample> samples_;
+    mutable std::vector<PackedSample> packed_;
 };

@@ -30,7 +30,7 @@ struct Listening : testing::Test {
     }
 
     static const Sound& made(Sound_clip id) {
-        sounds::clip(id).samples();
+        sounds::clip(id).packed();
         return sounds::clip(id);
     }
 
@@ -47,9 +47,21 @@ TEST(Sounds, NoneIsSilentOrClips) {
     }
 }
 
+TEST(Sounds, AreKeptToTheNearestStepAndHeldAtFullScale) {
+    const std::pair<float, std::int16_t> cases[] = {{0, 0},       {0.5f, 16384}, {-0.5f, -16384}, {1, 32767},
+                                                    {-1, -32767}, {1.7f, 32767}, {-3, -32767}};
+    for (const auto& [level, kept] : cases) {
+        const PackedSample packed = PackedSample::of({level, -level});
+        EXPECT_EQ(packed.left, kept) << level;
+        EXPECT_EQ(packed.right, -kept) << level;
+        EXPECT_NEAR(packed.unpacked().left, std::clamp(level, -1.f, 1.f), 0.5f / PackedSample::full_scale) << level;
+    }
+}
+
 TEST(Sounds, LoopsJoinWithoutAClickOrAGap) {
     for (const Sound_clip id : {Sound_clip::calm_music, Sound_clip::battle_music, Sound_clip::electric_loop}) {
-        const auto samples = sounds::clip(id).samples();
+        const std::vector<Sample> clip = sounds::clip(id).samples();
+        const std::span<const Sample> samples(clip);
         const auto tail = samples.last(sample_rate / 20);
         float steepest = 0;
         for (std::size_t i = 1; i < tail.size(); ++i)
