@@ -40,11 +40,12 @@ for _ in 1 2; do xdotool mousemove --window "$window" 640 518 click 1 sleep 1; d
 xdotool mousemove --window "$window" 1219 659 click 1 sleep 1                        # Auto
 xdotool mousemove --window "$window" 1049 659 click 1 sleep 1                        # Battle!
 
-after_a_minute=0
+settled_at=$((seconds < 60 ? seconds : 60))
+settled=0
 for second in $(seq 1 "$seconds"); do
     sleep 1
     kill -0 "$game" 2>/dev/null || { echo "the game has quit" >&2; exit 1; }
-    ((second == 60 || second == seconds && seconds < 60)) && after_a_minute=$(kilobytes VmRSS)
+    ((second == settled_at)) && settled=$(kilobytes VmRSS)
     ((second % 30 == 0)) && echo "$second s: resident $(megabytes "$(kilobytes VmRSS)"), peak $(megabytes "$(kilobytes VmHWM)")"
 done
-echo "peak $(megabytes "$(kilobytes VmHWM)"); resident after a minute $(megabytes "$after_a_minute"), after $seconds s $(megabytes "$(kilobytes VmRSS)")"
+echo "peak $(megabytes "$(kilobytes VmHWM)"); resident after $settled_at s $(megabytes "$settled"), after $seconds s $(megabytes "$(kilobytes VmRSS)")"
