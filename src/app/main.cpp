@@ -5,7 +5,6 @@
 #include <random>
 #include <thread>
 
-#include "core/scene_names.h"
 #include "platform/animation/preload.h"
 #include "platform/audio/speaker.h"
 #include "platform/services/device.h"
@@ -74,8 +73,6 @@ void run_frames(Game& game, GameWindow& window) {
         for (int step = 0; step < steps && playing(); ++step) game.step();
         speaker.update(game.scene);
         window.show(game.scene);
-        // After the first frame of the first scene, which uploads its meshes, so that the two peaks do not add up.
-        if (game.scene.name() != scene_names::loading) speaker.make_clips();
     }
 }
 

@@ -32,11 +32,8 @@ Speaker::Speaker() {
         spdlog::info("No sound: {}", SDL_GetError());
         return;
     }
+    synthesis_ = std::jthread(synthesise_all);
     set_paused(false);
-}
-
-void Speaker::make_clips() {
-    if (device_ && !synthesis_.joinable()) synthesis_ = std::jthread(synthesise_all);
 }
 
 Speaker::~Speaker() {

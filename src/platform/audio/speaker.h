@@ -6,18 +6,13 @@
 #include "platform/sound/mixer.h"
 
 /// The sound device. Whoever runs the window's loop owns one and calls `update` once a frame. With no device it
-/// does nothing. The clips are synthesised on a thread of its own once `make_clips` is called, so that the launch
-/// does not wait for them; a clip that is not made yet is not heard.
+/// does nothing. The clips are synthesised on a thread of its own, so that the launch does not wait for them.
 class Speaker {
 public:
     Speaker();
     Speaker(const Speaker&) = delete;
     Speaker& operator=(const Speaker&) = delete;
     ~Speaker();
-
-    /// Starts making the clips, if they are not being made already. Called once the loading is over, the scratch of
-    /// their making does not add to that of the loading.
-    void make_clips();
 
     void update(const Scene& scene);
     void set_paused(bool paused);
