@@ -80,10 +80,20 @@ Text& add_title_plate(Image& frame, const WindowOptions& options) {
     return title;
 }
 
+/// The open windows, from the bottom of the stack to its top.
+std::vector<const Window*> open_windows(Scene& scene) {
+    std::vector<const Window*> open;
+    for (Widget* layer : {&windows(scene), &popups(scene)})
+        for (const Widget* child : layer->shown_children())
+            if (const auto* window = child->object().get<Window>()) open.push_back(window);
+    return open;
+}
+
 }  // namespace
 
 void Window::build(WindowOptions options) {
-    takes_touches = options.modal;
+    modal_ = options.modal;
+    takes_touches = modal_;
     if (options.modal) skin = skins::veil;
 
     frame_ = &add<WoodenFrame>("frame", options.spot);
@@ -101,6 +111,27 @@ void Window::build(WindowOptions options) {
     close_button_ = &add_icon_button(*frame_, "close", icons::close, Tone::red, std::move(options.on_close),
                                      at(Anchor::top_right, {-6, -8}, {100, 100}));
     close_button_->padding = {18, 16, 18, 25};
+    close_button_->drawn_while = [this] { return on_top(); };
+}
+
+bool Window::on_top() const {
+    const std::vector<const Window*> open = open_windows(scene());
+    return !open.empty() && open.back() == this;
+}
+
+bool Window::dims() const {
+    if (!modal_) return false;
+    const std::vector<const Window*> open = open_windows(scene());
+    const auto top = std::ranges::find_if(open.rbegin(), open.rend(), [](const Window* each) { return each->modal_; });
+    return top != open.rend() && *top == this;
+}
+
+bool Window::dims_over_another() const {
+    for (const Window* below : open_windows(scene())) {
+        if (below == this) return false;
+        if (below->modal_) return true;
+    }
+    return false;
 }
 
 void Window::on_enable() {
@@ -113,7 +144,8 @@ float Window::openness() const {
 }
 
 void Window::draw(const Brush& brush) {
-    Image::draw(brush.faded(blend(0.5f, 1.f, openness())));
+    // The dimming passes up to a window opened over another at full strength, so that the field does not flicker.
+    if (dims()) Image::draw(brush.faded(dims_over_another() ? 1.f : blend(0.5f, 1.f, openness())));
 }
 
 void Window::draw_children(const Brush& brush) {
@@ -145,14 +177,10 @@ namespace {
 
 /// Whether a rectangle of the canvas lies partly under an open window, as last laid out.
 bool under_a_window(Scene& scene, const Rect& area) {
-    for (Widget* layer : {&windows(scene), &popups(scene)}) {
-        for (const Widget* child : layer->shown_children()) {
-            const auto* window = child->object().get<Window>();
-            if (!window) continue;
-            if (!window->frame().rect().overlap(area).empty()) return true;
-            for (const Widget* part : window->frame().shown_children())
-                if (!part->rect().overlap(area).empty()) return true;
-        }
+    for (const Window* window : open_windows(scene)) {
+        if (!window->frame().rect().overlap(area).empty()) return true;
+        for (const Widget* part : window->frame().shown_children())
+            if (!part->rect().overlap(area).empty()) return true;
     }
     return false;
 }

@@ -14,7 +14,10 @@ struct WindowOptions {
 };
 
 /// A wooden frame with a title and a sheet of parchment to fill. It starts hidden: show and hide it, or its object.
-/// Within a layer the window that was shown last lies on top.
+/// Within a layer the window that was shown last lies on top, and pop-ups lie over windows.
+///
+/// Open windows stack: only the top one shows its close button, and only the topmost modal one dims the screen, so
+/// that a window over another shows one way out and the field behind stays as dim as under one window.
 class Window : public Image {
 public:
     /// A padded column.
@@ -24,6 +27,8 @@ public:
     Image& frame() const { return *frame_; }
     /// Null for a window that is not closable.
     Button* close_button() const { return close_button_; }
+    /// Whether no other open window lies over it.
+    bool on_top() const;
 
     void build(WindowOptions options);
 
@@ -34,12 +39,16 @@ private:
 
     /// How far it has popped open, 0..1.
     float openness() const;
+    /// Whether it is the modal window that dims the screen, and whether another dimmed it before it opened.
+    bool dims() const;
+    bool dims_over_another() const;
 
     Image* frame_ = nullptr;
     Widget* body_ = nullptr;
     Text* title_ = nullptr;
     Button* close_button_ = nullptr;
     double shown_at_ = -1;
+    bool modal_ = true;
 };
 
 /// A small window with a message over a row of buttons. It grows with its message.

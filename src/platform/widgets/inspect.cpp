@@ -42,6 +42,7 @@ Sighting sight(Widget& widget) {
 }
 
 void collect(Widget& widget, std::vector<Sighting>& sightings) {
+    if (widget.drawn_while && !widget.drawn_while()) return;
     const Sighting::Kind kind = kind_of(widget);
     if (kind == Sighting::control || (kind == Sighting::text && !first_words(widget).empty()))
         sightings.push_back(sight(widget));

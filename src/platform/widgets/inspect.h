@@ -19,7 +19,7 @@ struct Sighting {
     bool scrolled_out;  ///< its middle is outside a scroll view that it is in
 };
 
-/// Every shown control and every shown text that is not empty, back to front.
+/// Every shown control and every shown text that is not empty and is drawn, back to front.
 std::vector<Sighting> inspect(Scene& scene);
 
 Sighting inspect(Widget& widget);
