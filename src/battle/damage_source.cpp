@@ -34,7 +34,7 @@ constexpr Label labels[] = {
     {Damage_source::fire_golem, "파이어 골렘 : ", "FireGolem : "},
     {Damage_source::dragon, "드래곤 : ", "Dragon : "},
     {Damage_source::undead_unit, "언데드 유닛 : ", "UndeadUnit : "},
-    {Damage_source::bunker, "벙커 : ", "벙커 : "},
+    {Damage_source::bunker, "벙커 : ", "Bunker : "},
     {Damage_source::fire_elemental, "불의정령: ", "FireElemental : "},
     {Damage_source::ice_elemental, "얼음정령 : ", "IceElemental : "},
     {Damage_source::rock_elemental, "돌의정령 : ", "RockElemental : "},

@@ -5,6 +5,7 @@
 #include "platform/services/network_clock.h"
 #include "platform/services/services.h"
 #include "ui/attendance_panel.h"
+#include "ui/str_info.h"
 
 namespace {
 
@@ -23,16 +24,16 @@ std::chrono::seconds since_launch(Scene& scene) {
 }
 
 /// Pays the running passes and counts all of them down. Returns the notice, or nothing to tell.
-std::string pay_passes(PlayerState& state) {
+std::string pay_passes(PlayerState& state, int language) {
     std::string notice;
     for (const DailyPass& pass : daily_passes) {
         if (state.month_pakage[pass.slot] == 0) continue;
         state.gem += pass.gems;
         state.item_material[material_coupon] += pass.coupons;
-        notice += fmt::format("\n보석 {}개, 쿠폰 {}장", pass.gems, pass.coupons);
+        notice += fmt::format(fmt::runtime(StrInfo::message(Message::pass_payment, language)), pass.gems, pass.coupons);
     }
     for (int& days_left : state.month_pakage) days_left = std::max(days_left - 1, 0);
-    return notice.empty() ? notice : "30일 지원상품 지급" + notice;
+    return notice.empty() ? notice : StrInfo::message(Message::passes_paid, language) + notice;
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void GameManger::begin_new_day() {
     BossKill = {};
     PVP_num = {};
     Gold_time = 0;
-    if (std::string notice = pay_passes(*this); !notice.empty()) notify(std::move(notice));
+    if (std::string notice = pay_passes(*this, Language); !notice.empty()) notify(std::move(notice));
     Setting_pack();
     day_c();
 }

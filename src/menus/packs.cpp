@@ -4,6 +4,7 @@
 #include "menus/market.h"
 #include "online/account/store/store_products.h"
 #include "platform/scene/scene.h"
+#include "ui/str_info.h"
 
 namespace {
 
@@ -47,10 +48,10 @@ std::string stamp_text(const GameManger& game, int stamp) {
         case stamp_wave_pick:
             return fmt::format(fmt::runtime(game.tr("폭군 30일 상품 : {}일 남음", "Tyrant product : {}day remind")),
                                game.month_pakage[pass_wave_pick]);
-        case stamp_alliance_speed: return "연합 배속";
-        case stamp_alliance_auto_defeats: return "연합 자동웨이브 실패 허용 증가 ";
-        case stamp_alliance_auto_skill: return "연합 자동스킬";
-        case stamp_alliance_gold: return "연합 금화 추가획득";
+        case stamp_alliance_speed: return StrInfo::message(Message::alliance_speed, game.Language);
+        case stamp_alliance_auto_defeats: return StrInfo::message(Message::alliance_auto_defeats, game.Language);
+        case stamp_alliance_auto_skill: return StrInfo::message(Message::alliance_auto_skill, game.Language);
+        case stamp_alliance_gold: return StrInfo::message(Message::alliance_gold_bonus, game.Language);
         default: return "";
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/widgets/text.h"
 #include "pvp/player_vs.h"
 #include "ui/panels.h"
+#include "ui/str_info.h"
 
 namespace {
 
@@ -163,7 +164,8 @@ void Glogin::PVP_btn(int num) {
     const Set_up& set_up = set_ups[num];
     const auto& picks = set_up.sides == 2 ? bands[set_up.band].two_sided : bands[set_up.band].three_sided;
     if (picks.empty()) return;
-    if (GAMM->PVP_num[set_up.Pvp_kind] >= plays_a_day) return show_arena_message("횟수 초과");
+    if (GAMM->PVP_num[set_up.Pvp_kind] >= plays_a_day)
+        return show_arena_message(StrInfo::message(Message::arena_plays_used_up, GAMM->Language));
     PVP_script->Setting_pvp1(picks[set_up.pick]);
     if (set_up.sides > 2) PVP_script->Setting_pvp2(picks[1]);
     PVP_script->setting_num(num);

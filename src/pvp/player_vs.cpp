@@ -7,13 +7,13 @@
 #include "pvp/player_script.h"
 #include "ui/camera_rig.h"
 #include "ui/frame.h"
+#include "ui/str_info.h"
 
 struct Player_vs::Reward {
     int gems;
     int points;
     Sound_clip fanfare;
-    const char* text;  ///< follows the number of plays that are left
-    const char* english;
+    Message text;  ///< follows the number of plays that are left
 };
 
 namespace {
@@ -104,13 +104,11 @@ void Player_vs::Death(int lays) {
 }
 
 void Player_vs::Win() {
-    end(*Enemys->Victory, {10, 5, Sound_clip::victory, "번 남음\n승리!!\n보석 10개\n쿠폰 1개\n보급되었습니다.",
-                           " left today\nVictory!\n10 gems and a coupon\nhave been supplied."});
+    end(*Enemys->Victory, {10, 5, Sound_clip::victory, Message::arena_victory});
 }
 
 void Player_vs::Defeat() {
-    end(*Enemys->Defeat, {6, 2, Sound_clip::defeat, "번 남음\n졌네요...\n보석 6개\n보급되었습니다.",
-                          " left today\nDefeated...\n6 gems\nhave been supplied."});
+    end(*Enemys->Defeat, {6, 2, Sound_clip::defeat, Message::arena_defeat});
 }
 
 void Player_vs::end(Object& banner, const Reward& reward) {
@@ -123,7 +121,7 @@ void Player_vs::end(Object& banner, const Reward& reward) {
     banner_down_ = after(banner_time, [this] { Enemys->Result_down(); });
     Camera_s->Sound(reward.fanfare);
     const std::string result =
-        std::to_string(plays_a_day - GAMM->PVP_num[set_up().Pvp_kind]) + scene().tr(reward.text, reward.english);
+        std::to_string(plays_a_day - GAMM->PVP_num[set_up().Pvp_kind]) + StrInfo::message(reward.text, GAMM->Language);
     after(notice_delay, [this, result] { GAMM->notify(result); });
     GAMM->Stay_gem(reward.gems);
     GAMM->Pvp_reward += reward.points;

@@ -194,6 +194,35 @@ constexpr Words prerequisites[]{
     {"조선소를 먼저 개발해야 합니다.", "Develop the shipyard first."},
 };
 
+/// By `Message`. The Korean is the game's first text; the English says the same in the same tone.
+constexpr Words messages[]{
+    {"꽤 짭잘하게 벌었군...\n획득 골드 : {}\n{}\n{}\n최종 골드 : {}\n오늘 남은 횟수 : {}",
+     "Not a bad haul at all...\nGold earned: {}\n{}\n{}\nGold in total: {}\nLeft today: {}"},
+    {"골드2배 아이템 효과발동", "Double gold: doubled"},
+    {"골드2배 아이템 효과없음", "Double gold: not bought"},
+    {"연합 골드지원 발동", "Alliance gold support: added"},
+    {"연합 골드지원 없음", "Alliance gold support: none"},
+    {"30일 지원상품 지급", "Your 30-day passes pay out"},
+    {"\n보석 {}개, 쿠폰 {}장", "\n{} gems and {} coupons"},
+    {"번 남음\n승리!!\n보석 10개\n쿠폰 1개\n보급되었습니다.",
+     " left today\nVictory!\n10 gems and a coupon\nhave been supplied."},
+    {"번 남음\n졌네요...\n보석 6개\n보급되었습니다.", " left today\nDefeated...\n6 gems\nhave been supplied."},
+    {"횟수 초과", "No plays left today"},
+    {"만들기 실패", "Failed to create."},
+    {"연합 배속", "Alliance speed"},
+    {"연합 자동웨이브 실패 허용 증가 ", "Alliance: more defeats before auto waves stop"},
+    {"연합 자동스킬", "Alliance auto skill"},
+    {"연합 금화 추가획득", "Alliance extra gold"},
+    {"로그인 실패", "Login failed"},
+    {"불러오기 실패", "Failed to load."},
+    {"데이터 읽어오기 실패", "Failed to read data."},
+    {"데이터 읽어오기 성공", "Data read success."},
+    {"읽어올 데이터가 없습니다.", "No data to read."},
+    {"클라우드 저장 실패", "Failed to save the cloud."},
+    {"클라우드 저장 성공", "Saving Cloud Success."},
+};
+static_assert(std::size(messages) == int(Message::slot_saved) + 1);
+
 Words entry(std::span<const Words> table, int index, Words otherwise = error) {
     return index >= 0 && index < std::ssize(table) ? table[index] : otherwise;
 }
@@ -251,4 +280,8 @@ std::string StrInfo::Mountien(int index, int language) {
 
 std::string StrInfo::material_name(int material, int language) {
     return entry(materials, material).in(is_korean(language));
+}
+
+std::string StrInfo::message(Message message, int language) {
+    return entry(messages, int(message)).in(is_korean(language));
 }

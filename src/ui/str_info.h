@@ -2,6 +2,32 @@
 
 #include <string>
 
+/// A message that the game once gave in Korean alone. Where it shows more, `{}` stands for what follows.
+enum class Message {
+    gold_wave_result,  ///< takings, the two lines below, the gold paid and the gold waves left today
+    gold_doubled,
+    gold_not_doubled,
+    alliance_gold,
+    no_alliance_gold,
+    passes_paid,    ///< followed by a `pass_payment` for each pass
+    pass_payment,   ///< gems and coupons
+    arena_victory,  ///< follows the plays left today
+    arena_defeat,
+    arena_plays_used_up,
+    alliance_not_founded,
+    alliance_speed,
+    alliance_auto_defeats,
+    alliance_auto_skill,
+    alliance_gold_bonus,
+    slot_signed_out,
+    slot_open_failed,
+    slot_read_failed,
+    slot_read,
+    slot_empty,
+    slot_save_failed,
+    slot_saved,
+};
+
 /// The text table of the menus. `language` is `GameManger::Language`: 23 gives Korean, any other value English.
 /// An index that has no text gives "error" unless said otherwise.
 class StrInfo {
@@ -25,4 +51,5 @@ public:
     static std::string Mountien(int index, int language);
     /// The name of a `Material_slot`.
     static std::string material_name(int material, int language);
+    static std::string message(Message message, int language);
 };

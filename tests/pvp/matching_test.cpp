@@ -130,7 +130,7 @@ TEST(ArenaPanel, StartsNothingWithoutOpponentsOrPlaysOrDuringARound) {
     game.open_panel();
     game.lobby().PVP_btn(two_hero3);  // before its view was opened
     game.tap("fight_1");
-    EXPECT_TRUE(game.sees("\"횟수 초과\""));
+    EXPECT_TRUE(game.sees("\"No plays left today\""));
     game.state().RoundStart();
     game.lobby().PVP_btn(two_hero);
     EXPECT_FALSE(game.match().running());

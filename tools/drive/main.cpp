@@ -35,6 +35,8 @@ int drive(int argc, char** argv) {
     arguments.add_option("--size", size, "The screen's size")->capture_default_str();
     arguments.add_option("--state", state_file, "A JSON file of save-record fields, laid over a new game");
     arguments.add_flag("--from-launch", options.from_launch, "Begin before the main scene has loaded");
+    bool no_korean = false;
+    arguments.add_flag("--no-korean", no_korean, "In an English game, fail a line that leaves Korean on the screen");
     arguments.add_option("--gallery", gallery, "Write contact sheets of the content here, in place of a script");
     arguments.add_option("--only", only, "With --gallery: only the names that begin with this");
     try {
@@ -51,8 +53,14 @@ int drive(int argc, char** argv) {
     if (!state_file.empty()) options.state = read_file(state_file);
     Player player(options);
     Screenshots screenshots;
-    play_script(player, std::cin, std::cout,
-                [&](Scene& scene, const std::string& file) { screenshots.take(scene).save_png(file); });
+    const auto english_only = [&player] {
+        const std::vector<std::string> korean = player.korean_texts();
+        if (!korean.empty()) throw PlayerError(fmt::format("in Korean: {}", fmt::join(korean, ", ")));
+    };
+    play_script(
+        player, std::cin, std::cout,
+        [&](Scene& scene, const std::string& file) { screenshots.take(scene).save_png(file); },
+        no_korean && options.language == "en" ? english_only : std::function<void()>{});
     player.game().quit();
     return 0;
 }

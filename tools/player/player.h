@@ -86,6 +86,8 @@ public:
     std::string describe_screen() const;
     /// The paths of the visible texts that do not fit.
     std::vector<std::string> clipped_texts() const;
+    /// The visible texts in Hangul, each as its path and caption, less the names of players and what they typed.
+    std::vector<std::string> korean_texts() const;
     std::string record() const;
 
 private:

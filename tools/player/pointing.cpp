@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/text/utf8.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/inspect.h"
 #include "player/player.h"
@@ -77,6 +78,23 @@ std::optional<Vec2> notice_button(Scene& scene) {
     return std::nullopt;
 }
 
+bool is_hangul(char32_t letter) {
+    return (letter >= 0x1100 && letter <= 0x11ff) || (letter >= 0x3130 && letter <= 0x318f) ||
+           (letter >= 0xac00 && letter <= 0xd7a3);
+}
+
+/// Whether a text is one that players wrote themselves: their names and their alliances', what is being typed, and the
+/// alliance's chat and notice, which players of both languages read alike.
+bool is_a_name(std::string_view path) {
+    const std::string_view last = path.substr(path.rfind('/') + 1);
+    constexpr std::string_view written[]{"typed", "lines", "preview", "nickname", "who", "writer"};
+    if (std::ranges::find(written, last) != std::end(written)) return true;
+    if (path.ends_with("/notice_card/title") || path.ends_with("/notice_card/content")) return true;
+    if (last != "name") return false;
+    constexpr std::string_view named[]{"canvas/windows/Aliance/", "/ranking/", "/side/name", "/score/name"};
+    return std::ranges::any_of(named, [path](std::string_view where) { return path.find(where) != path.npos; });
+}
+
 std::vector<Sighting> on_screen(Scene& scene) {
     return in_play(scene.find_sole<Canvas>()) ? inspect(scene) : std::vector<Sighting>{};
 }
@@ -147,4 +165,13 @@ std::vector<std::string> Player::clipped_texts() const {
     for (const Sighting& seen : on_screen(scene()))
         if (seen.clipped) paths.push_back(seen.path);
     return paths;
+}
+
+std::vector<std::string> Player::korean_texts() const {
+    std::vector<std::string> texts;
+    for (const Sighting& seen : on_screen(scene()))
+        if (seen.kind == Sighting::text && std::ranges::any_of(utf8::decode(seen.caption), is_hangul) &&
+            !is_a_name(seen.path))
+            texts.push_back(fmt::format("{} \"{}\"", seen.path, on_one_line(seen.caption)));
+    return texts;
 }

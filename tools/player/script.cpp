@@ -109,7 +109,8 @@ Commands commands_of(Player& player, std::ostream& output, const Photographer& p
 
 }  // namespace
 
-void play_script(Player& player, std::istream& script, std::ostream& output, const Photographer& photograph) {
+void play_script(Player& player, std::istream& script, std::ostream& output, const Photographer& photograph,
+                 const std::function<void()>& check) {
     const Commands commands = commands_of(player, output, photograph);
     int number = 0;
     for (std::string line; std::getline(script, line);) {
@@ -121,6 +122,7 @@ void play_script(Player& player, std::istream& script, std::ostream& output, con
             expect(command != commands.end(), "there is no such command");
             command->second(words);
             output.flush();
+            if (check) check();
         } catch (const PlayerError& error) {
             throw PlayerError(fmt::format("line {}: {}: {}", number, line, error.what()));
         }

@@ -7,6 +7,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "ui/panels.h"
+#include "ui/str_info.h"
 
 namespace {
 
@@ -87,9 +88,11 @@ void Enemy_Gate::Gold_End() {
     gameManger->gold += payout;
     ++gameManger->Gold_time;
 
-    gold_result->set(fmt::format("꽤 짭잘하게 벌었군...\n획득 골드 : {}\n{}\n{}\n최종 골드 : {}\n오늘 남은 횟수 : {}",
-                                 grouped(takings), doubled ? "골드2배 아이템 효과발동" : "골드2배 아이템 효과없음",
-                                 alliance_skill > 0 ? "연합 골드지원 발동" : "연합 골드지원 없음", grouped(payout),
-                                 Rules::gold_waves_a_day - gameManger->Gold_time));
+    const int language = gameManger->Language;
+    gold_result->set(
+        fmt::format(fmt::runtime(StrInfo::message(Message::gold_wave_result, language)), grouped(takings),
+                    StrInfo::message(doubled ? Message::gold_doubled : Message::gold_not_doubled, language),
+                    StrInfo::message(alliance_skill > 0 ? Message::alliance_gold : Message::no_alliance_gold, language),
+                    grouped(payout), Rules::gold_waves_a_day - gameManger->Gold_time));
     Gold_anon->show();
 }

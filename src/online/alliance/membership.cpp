@@ -9,6 +9,7 @@
 #include "online/alliance/stored_records.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/text.h"
+#include "ui/str_info.h"
 
 namespace {
 
@@ -112,7 +113,8 @@ void Glogin::Aliance_Create(const std::string& Name, Text& text, std::function<v
                    GAMM->save_nick, tr("소개글", "Introduction")}};
     const auto on_founded = [this, record, &text, failed = std::move(failed)](const Result<Verdict>& result) {
         if (!result.ok() || !succeeded(result.value)) {
-            text.set(result.ok() ? refusal_text(result.value, scene().korean) : "만들기 실패");
+            text.set(result.ok() ? refusal_text(result.value, scene().korean)
+                                 : StrInfo::message(Message::alliance_not_founded, GAMM->Language));
             return failed();
         }
         GAMM->my_aliance = record;

@@ -191,7 +191,7 @@ TEST(Rounds, TheGoldWavePaysForTheDamageDealt) {
     EXPECT_LE(state.gold - gold, 890000);
     EXPECT_EQ(state.Gold_time, 1);
     EXPECT_EQ(state.round, 2500);
-    EXPECT_TRUE(game.caption("takings").ends_with("오늘 남은 횟수 : 2"));
+    EXPECT_TRUE(game.caption("takings").ends_with("Left today: 2")) << game.caption("takings");
     expect_empty_field(game);
 }
 

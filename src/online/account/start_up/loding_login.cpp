@@ -11,6 +11,7 @@
 #include "platform/services/games_service.h"
 #include "platform/services/services.h"
 #include "platform/widgets/text.h"
+#include "ui/str_info.h"
 
 CVersionCheckMgr& Loding_login::CVers() const {
     return *CVersionCheckMgr::GetInstance(scene());
@@ -53,20 +54,23 @@ void Loding_login::Fire_baseLogin(const std::string& EMail) {
 }
 
 void Loding_login::report(SlotEvent event) {
+    const auto say = [this](Message message) {
+        Content->set(StrInfo::message(message, scene().services().device().language));
+    };
     switch (event) {
         case SlotEvent::load_begun:
         case SlotEvent::load_refused_busy: return;
         case SlotEvent::load_refused_signed_out:
-        case SlotEvent::save_refused_signed_out: return Content->set("로그인 실패");
-        case SlotEvent::open_failed: return Content->set("불러오기 실패");
-        case SlotEvent::read_failed: return Content->set("데이터 읽어오기 실패");
-        case SlotEvent::read: return Content->set("데이터 읽어오기 성공");
-        case SlotEvent::empty: return Content->set("읽어올 데이터가 없습니다.");
+        case SlotEvent::save_refused_signed_out: return say(Message::slot_signed_out);
+        case SlotEvent::open_failed: return say(Message::slot_open_failed);
+        case SlotEvent::read_failed: return say(Message::slot_read_failed);
+        case SlotEvent::read: return say(Message::slot_read);
+        case SlotEvent::empty: return say(Message::slot_empty);
         case SlotEvent::load_gave_nothing: return Content->set("ERROR");
         case SlotEvent::save_begun: return Content->set("Data Saving..");
         case SlotEvent::save_open_failed:
-        case SlotEvent::commit_failed: return Content->set("클라우드 저장 실패");
-        case SlotEvent::saved: return Content->set("클라우드 저장 성공");
+        case SlotEvent::commit_failed: return say(Message::slot_save_failed);
+        case SlotEvent::saved: return say(Message::slot_saved);
     }
 }
 
