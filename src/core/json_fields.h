@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "platform/text/dates.h"
 
@@ -35,6 +36,14 @@ template <class T, std::size_t size>
 inline constexpr bool is_array<std::array<T, size>> = true;
 
 template <class T>
+inline constexpr bool is_vector = false;
+template <class T>
+inline constexpr bool is_vector<std::vector<T>> = true;
+
+/// A list from outside keeps no more entries than this.
+inline constexpr std::size_t most_entries = 64;
+
+template <class T>
 inline constexpr bool is_optional = false;
 template <class T>
 inline constexpr bool is_optional<std::optional<T>> = true;
@@ -56,7 +65,7 @@ Json write(const T& value) {
         return format_date(value, date_pattern);
     } else if constexpr (is_optional<T>) {
         return value ? write<Json>(*value) : Json();
-    } else if constexpr (is_array<T>) {
+    } else if constexpr (is_array<T> || is_vector<T>) {
         Json entries = Json::array();
         for (const auto& entry : value) entries.push_back(write<Json>(entry));
         return entries;
@@ -92,6 +101,16 @@ bool read(const Json& json, T& value, Range range = {}) {
             if (json.is_array() && i < json.size() && !read(json[i], value[i], range)) return false;
             const auto child = json.find(std::to_string(i));
             if (child != json.end() && !read(*child, value[i], range)) return false;
+        }
+        return json.is_structured();
+    } else if constexpr (is_vector<T>) {
+        value.clear();
+        for (std::size_t i = 0; value.size() < most_entries; ++i) {
+            const Json* entry = json.is_array() && i < json.size() ? &json[i] : nullptr;
+            if (const auto child = json.find(std::to_string(i)); json.is_object() && child != json.end())
+                entry = &*child;
+            if (!entry) break;
+            if (!read(*entry, value.emplace_back(), range)) return false;
         }
         return json.is_structured();
     } else {

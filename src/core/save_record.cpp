@@ -20,6 +20,20 @@ constexpr std::array<int, 8> island_guard_caps{2, 2, 2, 4};
 
 }  // namespace
 
+void list_fields(Owed_gift& gift, auto&& field) {
+    field("Player", gift.player);
+    field("Gift", gift.gift);
+    field("Claim", gift.claim);
+}
+
+void list_fields(Owed_points& owed, auto&& field) {
+    field("Player", owed.player);
+    field("Alliance", owed.alliance);
+    field("Points", owed.points, Range{0, Rules::largest_count});
+    field("Award", owed.award);
+    field("Asked", owed.asked);
+}
+
 /// The field table: the stored name, the live field and its range, in the stored order.
 void list_fields(PlayerState& s, auto&& field) {
     field("Spresent_code", s.present_code, flag);
@@ -98,6 +112,8 @@ void list_fields(PlayerState& s, auto&& field) {
     field("Sstone_status", s.stone_statue);
     field("SUpjoock", s.Upjoock);
     field("SGold_time", s.Gold_time, Range{0, Rules::gold_waves_a_day});
+    field("SOwed_gifts", s.owed_gifts);
+    field("SOwed_points", s.owed_points);
 }
 
 namespace {

@@ -27,6 +27,8 @@ TEST(SaveRecord, EveryFieldSurvivesWritingAndReading) {
     state.gold = 123456789012345.5;
     state.towerinfo = {tower_fire, empty_slot, tower_fire_golem, tower_ice};
     state.Tower_plus[3] = 1.1f;
+    state.owed_gifts = {{"ann", "welcome", "c1"}, {"ann", "spring", "c2"}};
+    state.owed_points = {{"ann", "Oaks", 5, "a1"}};
     Json written = Json::parse(write_record(state));
     change_every_value(written);
     written["STEXT_Damage"] = {0, 0, 0, 0, 1};
@@ -36,7 +38,7 @@ TEST(SaveRecord, EveryFieldSurvivesWritingAndReading) {
 
     ASSERT_TRUE(read);
     EXPECT_EQ(Json::parse(write_record(*read)), written);
-    EXPECT_EQ(written.size(), 76u);
+    EXPECT_EQ(written.size(), 78u);
     EXPECT_EQ(read->my_aliance->Skill[17], 1);
     EXPECT_EQ(read->TrainingT[5], date_time({2026, 3, 4, 5, 6, 7}));
 }
@@ -45,7 +47,8 @@ TEST(SaveRecord, RefusesWhatIsNoRecord) {
     for (const char* text :
          {"", "null", "[1]", "17", "{}", R"({"Sround": 5)", R"({"Sround": 0})", R"({"Sround": "5"})",
           R"({"SHororos": "device"})", R"({"Sround": 5, "Sgold": "much"})", R"({"Sround": 5, "Stowerinfo": 3})",
-          R"({"Sround": 5, "Sbgm": [1, 0]})", R"({"Sround": 5, "Smy_aliance": {"Skill": ["x"]}})"})
+          R"({"Sround": 5, "Sbgm": [1, 0]})", R"({"Sround": 5, "Smy_aliance": {"Skill": ["x"]}})",
+          R"({"Sround": 5, "SOwed_gifts": [3]})", R"({"Sround": 5, "SOwed_points": {"0": {"Points": "5"}}})"})
         EXPECT_FALSE(read_record(text)) << text;
 }
 
@@ -79,6 +82,22 @@ TEST(SaveRecord, MakesEveryIndexAndFactorSafe) {
     EXPECT_EQ(state->Mock_num[ranch_dragon], stage_shadow);
     EXPECT_EQ(state->Move_island_z, 63);
     EXPECT_EQ(state->TExt_Damage, (std::array{0, 0, 1, 0, 0}));
+}
+
+TEST(SaveRecord, KeepsAShortListOfOwedClaims) {
+    Json record = {{"Sround", 5}, {"SOwed_gifts", Json::array()}, {"SOwed_points", {{"1", {{"Points", 9}}}}}};
+    for (int gift = 0; gift < 1000; ++gift) record["SOwed_gifts"].push_back({{"Gift", std::to_string(gift)}});
+    record["SOwed_points"]["0"] = {{"Points", -5}, {"Award", "a"}};
+
+    const auto state = read_record(record.dump());
+
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->owed_gifts.size(), 64u);
+    EXPECT_EQ(state->owed_gifts.back().gift, "63");
+    ASSERT_EQ(state->owed_points.size(), 2u) << "a list that the database handed over as children";
+    EXPECT_EQ(state->owed_points[0].points, 0);
+    EXPECT_EQ(state->owed_points[1].points, 9);
+    EXPECT_TRUE(read_record(R"({"Sround": 5})")->owed_gifts.empty()) << "a save from before the lists";
 }
 
 TEST(SaveRecord, BrokenTextAndNumbersStillGiveARecord) {

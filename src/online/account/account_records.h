@@ -20,3 +20,12 @@ struct User_bosang {
     std::string Kind;  ///< Any kind but the two above is listed and grants nothing.
     int Gasu = 0;      ///< How many; 0 once claimed.
 };
+
+/// What a claim of a gift found in the database.
+struct ClaimedGift {
+    enum Verdict { paid, taken, worthless };
+
+    Verdict verdict = worthless;
+    std::string kind;
+    int count = 0;
+};

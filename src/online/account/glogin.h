@@ -81,8 +81,11 @@ public:
 
     std::vector<User_bosang> My_Gift;
 
+    /// Opens the box, after asking again for the gifts claimed whose answer has not come.
     void Mail();
-    void Mail_get(const std::string& kind, const std::string& key, Object& row);
+    /// Claims a listed gift. It is written down as owed before the database is asked, and paid once when the
+    /// database confirms it: now, at the next opening of the box, or at the next launch.
+    void Mail_get(const std::string& key, Object& row);
     /// A developer's tool: gives 300 gems to each key of a list with one key a line.
     void reading(const std::string& nodang_context);
 
@@ -185,7 +188,13 @@ private:
     void on_owner_read(const std::string& key, std::string_view owner);
     void show_device_dialog();
 
+    /// Why a gift is asked for: the claim, the check that follows a fault, or a settling later on.
+    enum class GiftAsk { claimed, checked, settled };
     void list_gifts(std::vector<User_bosang> gifts);
+    void settle_gifts();
+    void ask_for_gift(const Owed_gift& owed, GiftAsk ask);
+    void settle_gift(const Owed_gift& owed, const ClaimedGift& claimed, GiftAsk ask);
+    void tell_of_gift(ClaimedGift::Verdict refusal);
 
     void ask_for_opponents();
     Routine PVP_Corutien();
@@ -220,6 +229,7 @@ private:
     /// The key that the cloud link was last seen to hold, so that a check every few seconds need not read the file.
     /// The link changes only through `link_cloud` and `unlink_cloud`.
     mutable std::string known_link_;
+    std::vector<std::string> gifts_asked_;  ///< The claims whose answer has not come.
     bool taking_over_ = false;
     bool awakening_ = false;
 };

@@ -33,6 +33,7 @@ void Glogin::announce_key() {
     const std::string key = player_key();
     if (key == std::exchange(announced_key_, key)) return;
     watch_device(key);
+    settle_gifts();
     for (const auto& observer : key_observers_) observer(key);
 }
 

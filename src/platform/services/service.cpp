@@ -66,7 +66,8 @@ Service::Fate Service::next_fate() {
     }
     if (current_script.times <= 0) return {};
     --current_script.times;
-    return {current_script.outcome, static_cast<int>(std::lround(current_script.delay * Clock::steps_per_second))};
+    return {current_script.outcome, static_cast<int>(std::lround(current_script.delay * Clock::steps_per_second)),
+            current_script.reply_lost};
 }
 
 void Service::enqueue(Owner owner, int delay_steps, std::function<void()> work, std::function<void()> answer) {

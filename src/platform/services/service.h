@@ -9,12 +9,14 @@
 #include "platform/services/answer.h"
 
 /// What a test tells a service to do with its next requests: `database.script({.outcome = Outcome::faulted})`.
-/// A request that is made to fail or to be cancelled has no effect. `script({})` returns to normal.
+/// A request that is made to fail or to be cancelled has no effect, unless its reply is lost: then it takes effect
+/// all the same, and only the answer says otherwise. `script({})` returns to normal.
 struct Script {
     Outcome outcome = Outcome::completed;
     float delay = 0;                              ///< real seconds by which each answer is held back
     int after = 0;                                ///< requests let through untouched first
     int times = std::numeric_limits<int>::max();  ///< requests that the script applies to
+    bool reply_lost = false;
 };
 
 /// The base of everything that answers later. Requests run in order on the service's own thread, which is started
@@ -42,10 +44,12 @@ protected:
     void request(Owner owner, std::function<Value()> work, Answer<Value> answer) {
         const Fate fate = next_fate();
         auto result = std::make_shared<Result<Value>>(Result<Value>{.outcome = fate.outcome});
-        if (!result->ok()) result->error = "refused by a script";
-        const auto attempt = [result, work = std::move(work)] {
+        if (!result->ok()) result->error = fate.reply_lost ? "the reply was lost" : "refused by a script";
+        const auto attempt = [result, work = std::move(work), takes_effect = result->ok() || fate.reply_lost] {
+            if (!takes_effect) return;
             try {
-                if (result->ok()) result->value = work();
+                Value value = work();
+                if (result->ok()) result->value = std::move(value);
             } catch (const std::exception& failure) {
                 *result = {.outcome = Outcome::faulted, .error = failure.what()};
             }
@@ -62,6 +66,7 @@ protected:
     struct Fate {
         Outcome outcome = Outcome::completed;
         int delay_steps = 0;
+        bool reply_lost = false;
     };
     Fate next_fate();
 

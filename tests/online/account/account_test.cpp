@@ -116,12 +116,16 @@ TEST_F(Account, GiftsArePaidOnlyOnceTheDatabaseHasThemAsClaimed) {
     game.state().gem = 4990;
     const int coupons = game.state().item_material[material_coupon];
     ASSERT_EQ(open_box(), 3u);
-    database().script({.outcome = Outcome::faulted, .times = 1});
+    database().script({.outcome = Outcome::faulted, .times = 2});
     game.tap("claim");
+    game.step(2);
     game.tap("notice/frame/body/buttons/ok");
     EXPECT_EQ(game.state().item_material[material_coupon], coupons);
+    EXPECT_EQ(game.state().gem, 4990);
 
-    ASSERT_EQ(open_box(), 3u);
+    ASSERT_EQ(open_box(), 2u) << "the claim on its way is settled and not offered again";
+    EXPECT_TRUE(game.sees("\"The gift that was on its way has been received.\""));
+    game.tap("notice/frame/body/buttons/ok");
     while (game.sees("claim")) game.tap("claim");
     EXPECT_EQ(game.state().savefile.item_material[material_coupon], coupons + 4);
     EXPECT_EQ(game.state().savefile.gem, 5290);

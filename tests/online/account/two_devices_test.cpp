@@ -130,7 +130,11 @@ TEST_P(TwoDevices, AGiftClaimedOnBothAtOnceIsPaidOnce) {
     for (Player* game : {&phone, &twin}) game->scene().find("gift_box")->find("claim")->need<Button>().on_click();
     for (Player* game : {&phone, &twin}) game->step(2);
     EXPECT_EQ(phone.state().gem + twin.state().gem, gems_before + 300);
-    EXPECT_EQ(node_of(phone, {"Gift", "ann@example", "welcome"}).json(), R"({"Gasu":0,"Kind":"GEM"})");
+    const Snapshot gift = node_of(phone, {"Gift", "ann@example", "welcome"});
+    EXPECT_EQ(gift.child("Gasu").json(), "0");
+    EXPECT_EQ(gift.child("Claim").child("Gasu").json(), "300") << "the claim that took it";
+    const auto told = [](Player& game) { return game.sees("\"This gift has already been received.\""); };
+    EXPECT_NE(told(phone), told(twin)) << "the other claim is told why it got nothing";
 }
 
 TEST(Outage, TheGameSaysSoAndCarriesOnWhenTheDatabaseIsBack) {

@@ -213,6 +213,9 @@ TEST(Database, ScriptsFailCancelAndDelayRequests) {
     EXPECT_TRUE(ann.set({"n"}, "1"));
     EXPECT_FALSE(ann.set({"n"}, "2"));
     EXPECT_EQ(ann.json({"n"}), "1");
+    ann.database.script({.outcome = Outcome::faulted, .times = 1, .reply_lost = true});
+    EXPECT_FALSE(ann.set({"n"}, "3"));
+    EXPECT_EQ(ann.json({"n"}), "3") << "a lost reply took effect all the same";
     ann.database.script({.outcome = Outcome::cancelled});
     EXPECT_EQ(ann.get({"n"}).outcome, Outcome::cancelled);
 
@@ -223,7 +226,7 @@ TEST(Database, ScriptsFailCancelAndDelayRequests) {
     ann.run(60);
     EXPECT_TRUE(heard.empty());
     ann.run(1);
-    EXPECT_EQ(heard, Texts{"1"}) << "the answer whose owner is gone is dropped";
+    EXPECT_EQ(heard, Texts{"3"}) << "the answer whose owner is gone is dropped";
 }
 
 TEST(Database, AStandingReadAnswersEveryTimeAsAGetWould) {

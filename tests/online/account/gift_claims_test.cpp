@@ -1,0 +1,141 @@
+#include "online/account/online_game.h"
+#include "platform/widgets/button.h"
+#include "support/postgresql_server.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+const DbPath welcome{"Gift", "ann@example", "welcome"};
+
+/// Ann has 1000 gems and a gift waiting on a database that the test writes as an operator would.
+struct GiftClaim : testing::TestWithParam<BackEnd> {
+    void offer(const std::string& gift) {
+        run_as_operator(database, "DELETE FROM nodes WHERE path LIKE 'Gift/%'");
+        run_as_operator(database, "INSERT INTO nodes VALUES ('Gift/ann@example/welcome', '" + gift + "')");
+    }
+
+    static void open_box(Player& game) {
+        game.sole<Glogin>().Mail();
+        game.step(3);
+    }
+
+    /// Presses the claim button inside the present step, so that nothing has been answered yet.
+    static void press_claim(Player& game, const Script& script) {
+        open_box(game);
+        Object* claim = game.scene().find("gift_box")->find("claim");
+        ASSERT_TRUE(claim && claim->active()) << "the gift is not listed";
+        game.services().database().script(script);
+        claim->need<Button>().on_click();
+    }
+
+    static int listed(Player& game) {
+        open_box(game);
+        return int(game.sole<Glogin>().My_Gift.size());
+    }
+
+    PlayerOptions anns_in(const std::string& language) {
+        PlayerOptions options = anns("phone", database);
+        options.language = language;
+        return options;
+    }
+
+    TemporaryFolder folder;
+    std::string database = new_database(GetParam(), folder.path());
+    PlayedGame game{R"("Sround": 40, "Sgem": 1000)", anns_in("en")};
+};
+
+INSTANTIATE_TEST_SUITE_P(, GiftClaim, testing::Values(BackEnd::sqlite, BackEnd::postgresql),
+                         [](const auto& run) { return run.param == BackEnd::sqlite ? "sqlite" : "postgresql"; });
+
+TEST_P(GiftClaim, IsPaidExactlyOnceWhereverTheGameIsCutOffAndAcrossRelaunches) {
+    struct Cut {
+        const char* when;
+        Script script;
+        bool killed;  ///< before any answer could come
+    };
+    const Cut cuts[]{
+        {"killed before the database took it", {.outcome = Outcome::cancelled, .times = 1}, true},
+        {"killed once the database took it", {}, true},
+        {"the reply lost", {.outcome = Outcome::faulted, .times = 1, .reply_lost = true}, false},
+        {"the reply lost, and the database out of reach after it",
+         {.outcome = Outcome::faulted, .times = 2, .reply_lost = true},
+         false},
+        {"killed once paid", {}, false},
+    };
+    for (const Cut& cut : cuts) {
+        offer(R"({"Kind": "GEM", "Gasu": 300})");
+        game.state().gem = 1000;
+        game.state().Local_save();
+        press_claim(game, cut.script);
+        if (cut.killed) {
+            game.relaunch_unsaved();
+        } else {
+            game.step(3);
+            game.dismiss();
+            game.relaunch_unsaved();
+        }
+        game.services().database().script({});
+        game.wait(0.5f);
+        game.dismiss();
+        EXPECT_EQ(game.state().gem, 1300) << cut.when;
+        EXPECT_EQ(node_of(game, welcome).child("Gasu").json(), "0") << cut.when;
+        for (int launch = 0; launch < 2; ++launch) {
+            game.relaunch();
+            game.wait(0.5f);
+            game.dismiss();
+        }
+        EXPECT_EQ(game.state().gem, 1300) << cut.when << ": paid once";
+        EXPECT_EQ(listed(game), 0) << cut.when;
+    }
+}
+
+TEST_P(GiftClaim, TellsOfALostReplyOnlyWhileTheGiftCannotBeConfirmed) {
+    offer(R"({"Kind": "CUPPON", "Gasu": 4})");
+    const int coupons = game.state().item_material[material_coupon];
+    press_claim(game, {.outcome = Outcome::faulted, .times = 2, .reply_lost = true});
+    game.step(3);
+    EXPECT_EQ(game.caption("notice/frame/body/message"),
+              "Please check your network.\nThe gift will be received once the connection is back.");
+    game.dismiss();
+    EXPECT_EQ(game.state().item_material[material_coupon], coupons);
+    EXPECT_EQ(listed(game), 0) << "it is on its way, so it cannot be claimed again";
+    EXPECT_EQ(game.state().item_material[material_coupon], coupons + 4) << "opening the box settled it";
+    EXPECT_EQ(game.caption("notice/frame/body/message"), "The gift that was on its way has been received.");
+}
+
+TEST_P(GiftClaim, AGiftOfNoWorthIsRefusedWithOneMessageAndNothingChanges) {
+    struct Case {
+        const char* gift;
+        const char* by_claim;  ///< what the operator writes once it is listed; null for nothing
+    };
+    const Case cases[]{
+        {R"({"Kind": "GEM", "Gasu": -500})", nullptr},
+        {R"({"Kind": "CUPPON", "Gasu": -3})", nullptr},
+        {R"({"Kind": "GEM", "Gasu": 300})", R"({"Kind": "GEM", "Gasu": -500})"},
+        {R"({"Kind": "GEM", "Gasu": 300})", R"({"Kind": "GEM", "Gasu": 0})"},
+    };
+    const std::pair<const char*, const char*> languages[]{{"en", "This gift cannot be received."},
+                                                          {"ko", "받을 수 없는 선물입니다."}};
+    for (const auto& [language, refusal] : languages) {
+        PlayedGame player(R"("Sround": 40, "Sgem": 1000)", anns_in(language));
+        for (const Case& gift : cases) {
+            offer(gift.gift);
+            open_box(player);
+            if (gift.by_claim) offer(gift.by_claim);
+            const std::string stored = node_of(player, welcome).json();
+            const int coupons = player.state().item_material[material_coupon];
+            player.tap("claim");
+            player.step(3);
+            EXPECT_EQ(player.caption("notice/frame/body/message"), refusal) << gift.gift;
+            player.tap("notice/frame/body/buttons/ok");
+            EXPECT_FALSE(player.sees("notice")) << "one message: " << gift.gift;
+            EXPECT_EQ(player.state().gem, 1000) << gift.gift;
+            EXPECT_EQ(player.state().item_material[material_coupon], coupons) << gift.gift;
+            EXPECT_EQ(node_of(player, welcome).json(), stored) << gift.gift;
+            player.relaunch();
+            EXPECT_EQ(player.state().gem, 1000) << gift.gift;
+        }
+    }
+}
+
+}  // namespace
