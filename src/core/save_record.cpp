@@ -1,8 +1,10 @@
 #include "core/save_record.h"
 
 #include "core/json_fields.h"
+#include "core/text_limits.h"
 #include "online/alliance/record_fields.h"
 #include "platform/text/json_text.h"
+#include "platform/text/utf8.h"
 
 namespace {
 
@@ -17,6 +19,9 @@ constexpr Range skill{0, Rules::top_skill_level};
 constexpr Range bonus{1, Rules::bonus_factor};
 constexpr int last_tutorial_step = 28;
 constexpr std::array<int, 8> island_guard_caps{2, 2, 2, 4};
+// In characters: a date as the game writes it, and the device's mark, a hash.
+constexpr int longest_date = 32;
+constexpr int longest_device_mark = 128;
 
 }  // namespace
 
@@ -155,6 +160,37 @@ void check_slots(PlayerState& s) {
     if (!s.cup_equipped()) s.bonus_farminfo = empty_slot;
 }
 
+void fit(std::string& text, int longest) {
+    text = utf8::plain(text, longest);
+}
+
+/// Keys are only cut: cleaning one would make it another's.
+void fit_key(std::string& key, int longest) {
+    key = utf8::first(key, longest);
+}
+
+void fit_texts(Al_User& user) {
+    fit(user.user_name, text_limits::nickname);
+    fit_key(user.user_mail, text_limits::account);
+}
+
+void fit_texts(PlayerState& s) {
+    fit_key(s.save_email, text_limits::account);
+    fit_key(s.Hororos, longest_device_mark);
+    fit_key(s.Aliance_me, text_limits::alliance_name);
+    fit(s.save_nick, text_limits::nickname);
+    fit(s.LogOutTime, longest_date);
+    fit(s.LoadTime, longest_date);
+    if (!s.my_aliance) return;
+    My_Aliance& alliance = *s.my_aliance;
+    fit_key(alliance.Name, text_limits::alliance_name);
+    fit_texts(alliance.My);
+    fit(alliance.notice.Title, Al_Notice::longest_title);
+    fit(alliance.notice.Content, Al_Notice::longest_content);
+    fit(alliance.notice.Name, text_limits::nickname);
+    fit(alliance.notice.Intro, Al_Notice::longest_intro);
+}
+
 /// A record that was never played holds zeros where a game needs something else.
 void replace_blanks(PlayerState& state) {
     if (state.Move_island_z == 0) state.Move_island_z = Rules::island_start_z;
@@ -167,19 +203,22 @@ std::optional<PlayerState> read_state(const Json& json) {
     cap_counts(state);
     check_slots(state);
     replace_blanks(state);
+    fit_texts(state);
     return state;
 }
 
 Json parse(std::string_view text) {
     constexpr int deepest_record = 8;  // the alliance's arrays inside the record are the deepest
-    if (nests_deeper_than(text, deepest_record)) return Json::value_t::discarded;
+    if (text.size() > longest_record || nests_deeper_than(text, deepest_record)) return Json::value_t::discarded;
     return Json::parse(text, nullptr, false);
 }
 
 }  // namespace
 
 std::string write_record(const PlayerState& state) {
-    return json_fields::write<Json>(state).dump(-1, ' ', false, Json::error_handler_t::replace);
+    PlayerState fitted = state;
+    fit_texts(fitted);
+    return json_fields::write<Json>(fitted).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::optional<PlayerState> read_record(std::string_view text) {

@@ -11,12 +11,24 @@
 #include "platform/services/services.h"
 
 void GameManger::load_local_save() {
-    const auto is_record = [](const std::string& text) { return read_record(text).has_value(); };
+    bool too_large = false;
+    const auto is_record = [&too_large](const std::string& text) {
+        too_large = too_large || text.size() > longest_record;
+        return read_record(text).has_value();
+    };
     const LoadedSave loaded = scene().services().saves().load(std::string(save_identifier), is_record);
     has_record_ = loaded.text.has_value();
     if (has_record_) static_cast<PlayerState&>(*this) = savefile = *read_record(*loaded.text);
 
-    if (loaded.condition == SaveCondition::recovered) {
+    if (too_large && loaded.condition == SaveCondition::recovered) {
+        load_report_ = tr("저장 파일이 너무 커서 바로 전의 저장을 불러왔습니다.\n큰 파일은 데이터 폴더에 보관했습니다.",
+                          "Your save was too large to be one of this game's, so the one before it was loaded.\nThe "
+                          "large file is kept in the data folder.");
+    } else if (too_large && loaded.condition == SaveCondition::lost) {
+        load_report_ = tr("저장 파일이 너무 커서 새 게임을 시작합니다.\n큰 파일은 데이터 폴더에 보관했습니다.",
+                          "Your save was too large to be one of this game's, so a new game begins.\nThe large file "
+                          "is kept in the data folder.");
+    } else if (loaded.condition == SaveCondition::recovered) {
         load_report_ = tr("저장 파일이 손상되어 바로 전의 저장을 불러왔습니다.",
                           "Your save was damaged, so the one before it was loaded.");
     } else if (loaded.condition == SaveCondition::lost) {

@@ -4,12 +4,11 @@
 #include <climits>
 
 #include "core/player_state.h"
+#include "core/text_limits.h"
 #include "platform/services/database/snapshot.h"
 #include "platform/text/utf8.h"
 
 namespace {
-
-constexpr int longest_nickname = 20;
 
 constexpr int health_per_grade = 200;
 constexpr float damage_per_grade = 20;
@@ -62,8 +61,12 @@ std::optional<User_pvp> read_opponent(const Snapshot& record) {
                        read_levels(record.child("Sweapon_up"), army.Sweapon_up, Rules::top_grade);
     if (!sound) return std::nullopt;
     for (int& level : army.SWeapon_Awake) level = std::min(level, Rules::top_weapon_awakening);
-    if (const std::string nickname = record.child("SSave_nick").as_text(); !nickname.empty())
-        army.SSave_nick = utf8::first(nickname, longest_nickname);
+    // As the record reader has them: a grade starts at 1, and a hero of grade 0 would enter with less than no health.
+    for (int& grade : army.Shero_util_up) grade = std::max(grade, 1);
+    for (int& grade : army.Sweapon_up) grade = std::max(grade, 1);
+    if (std::string nickname = utf8::plain(record.child("SSave_nick").text_view(), text_limits::nickname);
+        !nickname.empty())
+        army.SSave_nick = std::move(nickname);
     return army;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text_limits.h"
 #include "platform/scene/component.h"
 
 class GameManger;
@@ -10,7 +11,7 @@ class TextInput;
 class NicknamePanel : public Component {
 public:
     static constexpr int shortest_name = 2;
-    static constexpr int longest_name = 12;
+    static constexpr int longest_name = text_limits::nickname;
 
     Required<TextInput> input;
     Required<Text> hint;

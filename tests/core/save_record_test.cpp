@@ -31,6 +31,9 @@ TEST(SaveRecord, EveryFieldSurvivesWritingAndReading) {
     state.owed_points = {{"ann", "Oaks", 5, "a1"}};
     Json written = Json::parse(write_record(state));
     change_every_value(written);
+    // Names are shorter than a date.
+    written["SSave_nick"] = written["Smy_aliance"]["My"]["user_name"] = written["Smy_aliance"]["notice"]["Name"] =
+        "Ann";
     written["STEXT_Damage"] = {0, 0, 0, 0, 1};
     written["Sisland_tower"] = {2, 2, 1, 4, 0, 0, 0, 0};
 
@@ -109,6 +112,57 @@ TEST(SaveRecord, BrokenTextAndNumbersStillGiveARecord) {
 
     ASSERT_TRUE(read);
     EXPECT_EQ(read->gold, std::numeric_limits<double>::max());
+}
+
+/// Texts that a player writes, each as another player's game would show it.
+TEST(SaveRecord, EveryTextIsOnePlainLineWithinItsLimit) {
+    Json record = Json::parse(write_record({.round = 5, .my_aliance = My_Aliance{}}));
+    const std::string hostile = "Ann\u202e\u2066Eve\x07\n\xc2\x9b" + std::string(1000, 'x');
+    const std::string shown = "AnnEve   ";
+    const struct {
+        std::vector<std::string> field;
+        std::string read;
+    } cases[]{
+        {{"SSave_nick"}, shown + "xxx"},
+        {{"SAliance_me"}, hostile.substr(0, 16) + std::string(9, 'x')},  // a key is cut, never changed: it names a node
+        {{"SLogOutTime"}, shown + std::string(23, 'x')},
+        {{"Smy_aliance", "My", "user_name"}, shown + "xxx"},
+        {{"Smy_aliance", "notice", "Title"}, shown + std::string(31, 'x')},
+        {{"Smy_aliance", "notice", "Content"}, shown + std::string(131, 'x')},
+        {{"Smy_aliance", "notice", "Intro"}, shown + std::string(31, 'x')},
+        {{"Smy_aliance", "notice", "Name"}, shown + "xxx"},
+    };
+    const auto at = [](Json& json, const std::vector<std::string>& field) -> Json& {
+        Json* node = &json;
+        for (const std::string& name : field) node = &(*node)[name];
+        return *node;
+    };
+    for (const auto& [field, read] : cases) at(record, field) = hostile;
+
+    const auto state = read_record(record.dump());
+
+    ASSERT_TRUE(state);
+    Json read_back = Json::parse(write_record(*state));
+    for (const auto& [field, read] : cases) EXPECT_EQ(at(read_back, field), read) << field.back();
+    EXPECT_EQ(*read_record(write_record(*state)), *state);
+}
+
+/// The largest record that the game can write is a small part of the limit; a larger one is no record of the game's.
+TEST(SaveRecord, RefusesARecordOverItsSizeAndWritesNoneThatLarge) {
+    PlayerState longest{.save_email = std::string(300, 'k'), .save_nick = std::string(100, 'n'), .Hororos = "d"};
+    longest.my_aliance.emplace();
+    longest.my_aliance->notice = {std::string(100, 't'), std::string(500, 'c'), "n", std::string(100, 'i')};
+    longest.gold = -std::numeric_limits<double>::max();
+    longest.item_material.fill(-2'000'000'000);
+    EXPECT_LT(write_record(longest).size(), longest_record / 8);
+
+    const auto with_nickname_of = [](std::size_t bytes) {
+        return R"({"Sround": 5, "SSave_nick": ")" + std::string(bytes, 'n') + R"("})";
+    };
+    EXPECT_EQ(read_record(with_nickname_of(longest_record - 40))->save_nick, std::string(12, 'n'));
+    EXPECT_FALSE(read_record(with_nickname_of(longest_record)));
+    EXPECT_FALSE(new_game_with(with_nickname_of(100'000'000)));
+    EXPECT_FALSE(read_record(R"({"Sround": 5, "junk": ")" + std::string(longest_record, ' ') + R"("})"));
 }
 
 TEST(PlayerState, FiguresFollowLevelsGradesAndItems) {

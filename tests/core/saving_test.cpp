@@ -59,6 +59,32 @@ TEST(Saving, ADamagedFileLosesNothingAndThePlayerIsTold) {
     }
 }
 
+TEST(Saving, ARecordTooLargeToBeTheGamesIsSetAsideAndThePlayerIsToldInTheirLanguage) {
+    const struct {
+        std::string language, report;
+    } cases[]{
+        {"en",
+         "Your save was too large to be one of this game's, so the one before it was loaded.\nThe large file is "
+         "kept in the data folder."},
+        {"ko", "저장 파일이 너무 커서 바로 전의 저장을 불러왔습니다.\n큰 파일은 데이터 폴더에 보관했습니다."},
+    };
+    for (const auto& [language, report] : cases) {
+        PlayedGame game(R"("Sround": 40, "Sgem": 7)", {.language = language});
+        game.state().Local_save();
+        game.state().Local_save();
+        std::string large = write_record(game.state());
+        large.insert(large.find(R"("SSave_nick":"")") + 14, std::string(100'000, 'n'));
+        ASSERT_TRUE(write_file(game.services().data_folder() / "Zozire", large, Durability::cached));
+
+        reload(game);
+
+        EXPECT_EQ(game.state().gem, 7);
+        EXPECT_EQ(game.state().save_nick, "");
+        EXPECT_EQ(game.caption("notice/frame/body/message"), report);
+        EXPECT_EQ(read_file(game.services().data_folder() / "Zozire.damaged-1"), large) << "kept as it was";
+    }
+}
+
 TEST(Saving, AFullDiskIsReportedOnceAndKeepsThePlayerInTheScene) {
     PlayedGame game(R"("Sround": 40, "Sgem": 1)");
     game.state().gem = 2;

@@ -1,9 +1,11 @@
 #include <climits>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
 #include "arena_game.h"
 #include "core/save_record.h"
 #include "platform/services/database.h"
+#include "platform/services/database/snapshot.h"
 #include "platform/services/services.h"
 #include "platform/widgets/text.h"
 
@@ -113,6 +115,27 @@ TEST(ArenaPanel, SortsRealSavesIntoBandsAndSkipsDamagedOnes) {
     EXPECT_TRUE(game.clipped_texts().empty());
     game.tap(fmt::format("fight_{}", row));
     EXPECT_EQ(game.minimi(1, minimi_sword).unit.HP, 475);
+}
+
+/// A record that another player's game could not have written, as the arena meets it.
+TEST(ArenaPanel, ARivalOfGradeZeroFightsWithHealthUnderAPlainName) {
+    ArenaGame game(1000);
+    std::string record = replaced(save_of("rival", 10, 10), "Shero_util_up", "[0,0,0,0,0,0]");
+    record = replaced(record, "Sweapon_up", "[0,0,0,0,0,0,0]");
+    const std::optional<User_pvp> rival = read_opponent(Snapshot("rival", nlohmann::json::parse(record)));
+    ASSERT_TRUE(rival);
+    game.match().Setting_pvp1(*rival);
+    game.match().setting_num(two_hero);
+    for (Player_script* hero : game.match().armies[1].Heros) EXPECT_GT(hero->unit.HP, 0) << hero->object().name();
+
+    ArenaGame lobby(1000);
+    const std::string hostile = R"(Eve\u202e\u2066\u0007\n\u009bknows a very long name)";  // as JSON writes it
+    std::string named = save_of("x", 1000, 1000);
+    named.replace(named.find(R"("x")", named.find("SSave_nick")), 3, '"' + hostile + '"');
+    store(lobby, {named, named});
+    lobby.open_panel();
+    EXPECT_EQ(lobby.lobby().PVPinfos_[0]->Nickname->text(), "Eve   knows ");
+    EXPECT_EQ(lobby.lobby().PVPinfos_[1]->Nickname->text(), "Eve   knows ");
 }
 
 TEST(ArenaPanel, StartsNothingWithoutOpponentsOrPlaysOrDuringARound) {

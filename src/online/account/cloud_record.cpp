@@ -23,7 +23,9 @@ std::filesystem::path link_file(Services& services) {
 std::optional<PlayerState> record_in(const Snapshot& node) {
     const Snapshot round = node.child("Sround");
     if (!round.exists() || round.as_double(1) < 1) return std::nullopt;
-    if (auto record = read_record(node.json())) return record;
+    const std::string text = node.json();
+    if (text.size() > longest_record) throw std::runtime_error(std::string(record_too_large));
+    if (auto record = read_record(text)) return record;
     throw std::runtime_error("the cloud record is damaged");
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/player_state.h"
 #include "platform/services/answer.h"
@@ -32,6 +33,9 @@ DbPath marker_path(const std::string& key);
 /// Writes the whole record as this device's, but for a marker that is there already: other players write that too.
 /// Faulted, with nothing written, while another device owns the account.
 void upload(Services& services, const std::string& key, PlayerState record, Owner owner, Answer<> answer);
+
+/// The fault of a download whose record is longer than any that the game writes.
+inline constexpr std::string_view record_too_large = "the cloud record is too large";
 
 /// Completes with nothing when no game was ever saved under the key. A record that cannot be read is a fault.
 void download(Services& services, const std::string& key, Owner owner, Answer<std::optional<PlayerState>> answer);

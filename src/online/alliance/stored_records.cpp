@@ -1,5 +1,6 @@
 #include "online/alliance/stored_records.h"
 
+#include "core/text_limits.h"
 #include "online/alliance/alliance_skills.h"
 #include "online/alliance/record_fields.h"
 #include "platform/text/utf8.h"
@@ -7,11 +8,7 @@
 namespace stored {
 namespace {
 
-constexpr int longest_nickname = 24;
-
-bool is_control(char32_t character) {
-    return character < 0x20 || (character >= 0x7f && character < 0xa0);
-}
+using utf8::plain;
 
 Al_Notice notice(const Snapshot& node) {
     return {plain(node.child("Title").as_text(), Al_Notice::longest_title),
@@ -19,9 +16,15 @@ Al_Notice notice(const Snapshot& node) {
             plain(node.child("Intro").as_text(), Al_Notice::longest_intro)};
 }
 
+/// The game founds no alliance whose name is not a plain line within the limit, and only such a name is shown.
+bool is_plain_name(const std::string& name) {
+    return plain(name, text_limits::alliance_name) == name;
+}
+
 std::optional<My_Aliance> record(const Snapshot& node) {
     My_Aliance alliance;
-    if (!node.child("Name").is_text() || !json_fields::read(node.tree(), alliance)) return std::nullopt;
+    if (!node.child("Name").is_text() || !is_plain_name(node.key()) || !json_fields::read(node.tree(), alliance))
+        return std::nullopt;
     alliance.Name = node.key();
     alliance.My = {};
     alliance.notice = notice(node.child("Notice"));
@@ -35,17 +38,8 @@ DbValue by_fields(const auto& record) {
 
 }  // namespace
 
-std::string plain(std::string_view text, int longest) {
-    std::string line;
-    for (int count = 0; count < longest && !text.empty(); ++count) {
-        const char32_t character = utf8::take_first(text);
-        line += is_control(character) ? " " : utf8::encode(character);
-    }
-    return line;
-}
-
 std::string nickname(const Snapshot& node) {
-    return plain(node.as_text(), longest_nickname);
+    return plain(node.text_view(), text_limits::nickname);
 }
 
 Al_User user(const Snapshot& row) {

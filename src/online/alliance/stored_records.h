@@ -21,8 +21,7 @@ namespace stored {
 
 inline const DbPath alliances{"Aliance"};
 
-/// A text with blanks for its control characters, cut to `longest` characters.
-std::string plain(std::string_view text, int longest);
+/// A nickname as another player wrote it: one plain line, as `utf8::plain` makes it, of a nickname's length.
 std::string nickname(const Snapshot& node);
 
 /// An unset row, with no key, for a node that holds none.

@@ -12,6 +12,16 @@ bool is_character(char32_t value) {
     return value <= 0x10ffff && (value < 0xd800 || value > 0xdfff);
 }
 
+bool is_control(char32_t character) {
+    return character < 0x20 || (character >= 0x7f && character < 0xa0) || character == 0x2028 || character == 0x2029;
+}
+
+/// The embeddings, overrides, isolates and single marks that set the direction of text.
+bool turns_direction(char32_t character) {
+    return character == 0x061c || character == 0x200e || character == 0x200f ||
+           (character >= 0x202a && character <= 0x202e) || (character >= 0x2066 && character <= 0x2069);
+}
+
 std::string_view after(std::string_view text, int count) {
     for (; count > 0 && !text.empty(); --count) take_first(text);
     return text;
@@ -64,6 +74,17 @@ std::string first(std::string_view text, int count) {
 
 std::string last(std::string_view text, int count) {
     return std::string(after(text, length(text) - count));
+}
+
+std::string plain(std::string_view text, int longest) {
+    std::string line;
+    for (int count = 0; count < longest && !text.empty();) {
+        const char32_t character = take_first(text);
+        if (turns_direction(character)) continue;
+        line += is_control(character) ? " " : encode(character);
+        ++count;
+    }
+    return line;
 }
 
 }  // namespace utf8

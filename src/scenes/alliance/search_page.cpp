@@ -1,3 +1,4 @@
+#include "core/text_limits.h"
 #include "online/alliance/founding_price.h"
 #include "online/alliance/rows.h"
 #include "scenes/alliance/pages.h"
@@ -6,7 +7,7 @@ using namespace theme;
 
 namespace {
 
-constexpr int longest_name = 20;
+constexpr int longest_name = text_limits::alliance_name;
 
 Search_info& add_search_row(Widget& list) {
     Image& row = add_list_row(list, "alliance", 136);

@@ -1,4 +1,5 @@
 #include "content/theme/theme.h"
+#include "core/text_limits.h"
 #include "online/account/start_up/loading_scene_manager.h"
 #include "online/account/start_up/loding_login.h"
 #include "online/account/start_up/version_check_mgr.h"
@@ -21,7 +22,7 @@ Object& add_save_card(Widget& parent, const char* name, const Icon& icon, std::a
 Object& add_email_entry(Widget& parent, LoadingSceneManager& manager) {
     Widget& entry = add_column(parent, "email_entry");
     manager.Login_context = add_label(entry, "hint", "", styles::small);
-    add_text_field(entry, "email");
+    add_text_field(entry, "email", "", text_limits::account);
     entry.hide();
     return entry.object();
 }

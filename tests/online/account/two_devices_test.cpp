@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "core/save_record.h"
 #include "core/scene_names.h"
 #include "online/account/online_game.h"
 #include "platform/widgets/button.h"
@@ -101,7 +102,7 @@ TEST_P(TwoDevices, ATakeOverThatIsCutShortDoesNotReplaceTheCloudSave) {
 
 TEST_P(TwoDevices, ARestoreBringsBackTheWholeRecord) {
     phone.state().gold = 1.5e15;
-    phone.state().save_nick = "앤 \"the\" /Bold/";
+    phone.state().save_nick = "앤 \"the\" /Bo/";
     phone.state().Tower_plus[3] = 1.1f;
     save_by_hand(phone);
     phone.dismiss();
@@ -115,6 +116,28 @@ TEST_P(TwoDevices, ARestoreBringsBackTheWholeRecord) {
     phone.tap("load_panel/frame/body/buttons/confirm");
     wait_for_restart(phone);
     EXPECT_TRUE(static_cast<PlayerState&>(phone.state()) == saved) << phone.record();
+}
+
+TEST_P(TwoDevices, ACloudSaveTooLargeToBeTheGamesLeavesTheGameAsItIs) {
+    for (const auto& [language, report] :
+         {std::pair{"en", "The cloud save is too large to load.\nYour game here is unchanged."},
+          std::pair{"ko", "클라우드의 저장이 너무 커서 불러오지 않았습니다.\n지금의 게임은 그대로입니다."}}) {
+        PlayerOptions options = anns("phone", database);
+        options.language = language;
+        PlayedGame game(R"("Sround": 40)", options);
+        std::string large = write_record(game.state());
+        large.insert(large.find(R"("SSave_nick":"")") + 14, std::string(100'000, 'n'));
+        game.services().database().set(anns_record, DbValue::json(large));
+        game.state().round = 3;
+
+        game.sole<Glogin>().Fire_Load();
+        game.wait(0.5f);
+
+        EXPECT_EQ(game.caption("load_panel/frame/body/message"), report);
+        EXPECT_FALSE(game.sees("load_panel/frame/body/buttons/confirm"));
+        EXPECT_EQ(game.state().round, 3);
+        EXPECT_EQ(node_of(game, anns_record.child("SSave_nick")).as_text().size(), 100'000u) << "nor the cloud's";
+    }
 }
 
 TEST_P(TwoDevices, AGiftClaimedOnBothAtOnceIsPaidOnce) {

@@ -201,6 +201,23 @@ TEST_F(AllianceRules, ARecordWithMissingOrBrokenPartsStillReads) {
     EXPECT_FALSE(stored::overview(ann.node({"Aliance", "Gone"}), "ann").record);
 }
 
+TEST_F(AllianceRules, OthersNamesAndLinesReadAsPlainText) {
+    ann.set({"Aliance"}, R"({"Oaks":{"Name":"Oaks",
+        "Members":{"eve":{"user_name":"\u202eEve\u0007 the great","Rank":1}},
+        "Chat":{"-1":{"user_name":"\u2066Eve","Message":"hi\u202e\nall"}}},
+        "Ev\u202eil":{"Name":"Ev\u202eil"}})");
+
+    const AllianceOverview oaks = stored::overview(ann.node({"Aliance", "Oaks"}), "ann");
+    ASSERT_EQ(oaks.members.size(), 1u);
+    EXPECT_EQ(oaks.members[0].user_name, "Eve  the gre");
+    const auto line = stored::chat_line(ann.node({"Aliance", "Oaks", "Chat", "-1"}));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->line(), "Eve : hi all");
+    const auto all = stored::directory(ann.node({"Aliance"}));
+    ASSERT_EQ(all.size(), 1u) << "an alliance whose very name would turn the list around is passed over";
+    EXPECT_EQ(all[0].Name, "Oaks");
+}
+
 /// Twenty members' games, each winning two rounds at the same moment.
 TEST(AlliancePoints, TwentyMembersAwardAtOnceAndNoneIsLost) {
     const std::string location = PostgresqlServer::shared().new_database();

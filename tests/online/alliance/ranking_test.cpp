@@ -53,6 +53,15 @@ TEST_F(Ranking, TheFirstHundredAndTheOwnPlaceInRedOnTop) {
               (std::vector<Place>{{"2", "Ann", "5", true}, {"1", "Bob", "9", false}, {"2", "Ann", "5", false}}));
 }
 
+/// Another player's name can neither break its row nor turn the texts after it around.
+TEST_F(Ranking, AnotherPlayersNameIsShownAsOnePlainLine) {
+    fill("WaveRank", R"({"eve@example":{"id":"\u202eEve\u2067\u0007\u0085\u2028in a long name","wave":9}})");
+    ann.tap("ranking");
+    ann.tap("boards/wave");
+    ann.step(2);
+    EXPECT_EQ(places(wave_list), (std::vector<Place>{{"1", "Eve   in a l", "9", false}}));
+}
+
 TEST_F(Ranking, BossBoardsRankTheQuickestFirst) {
     fill("c2",
          R"({"a@example":{"id":"A","wave":125},"b@example":{"id":"","wave":59},"c@example":{"id":"C","wave":60}})");
