@@ -9,6 +9,7 @@
 #include "online/account/online_game.h"
 #include "platform/services/database.h"
 #include "platform/services/games_service.h"
+#include "platform/services/http.h"
 #include "platform/services/network_clock.h"
 #include "platform/widgets/inspect.h"
 #include "player/script.h"
@@ -34,6 +35,7 @@ public:
 
     void look(std::string_view after) {
         for (const std::string& text : game_.korean_texts()) korean.insert(fmt::format("{}: {}", after, text));
+        for (const std::string& text : game_.clipped_texts()) clipped.insert(fmt::format("{}: {}", after, text));
     }
 
     /// Opens every window that the kingdom's stops offer, and every tab in each.
@@ -42,7 +44,7 @@ public:
         for (int stop = 0; stop < layout::stop_count; ++stop) {
             for (const std::string& button : shown("canvas/hud/main/kingdom/stop_buttons/")) {
                 play("tap " + button);
-                visit_tabs();
+                visit_pages();
                 close_windows();
             }
             play("tap kingdom/Right");
@@ -50,9 +52,19 @@ public:
         play("tap tools/kingdom");
     }
 
-    /// Taps each tab of the open windows in turn.
-    void visit_tabs() {
-        for (const std::string& tab : shown("canvas/windows/", "/tabs/")) play("tap " + tab);
+    /// Taps each tab, view and page of the open windows, and of those that they open, in turn.
+    void visit_pages() {
+        constexpr std::string_view pages[]{"/tabs/", "/views/", "/footer/", "/weapons/", "/cell/", "/boards/"};
+        std::set<std::string> visited;
+        for (;;) {
+            const std::vector<std::string> next = shown("canvas/", [&](const std::string& path) {
+                return !path.starts_with("canvas/hud/") && !visited.contains(path) && game_.can_tap(path) &&
+                       std::ranges::any_of(pages, [&](std::string_view page) { return path.find(page) != path.npos; });
+            });
+            if (next.empty()) return;
+            visited.insert(next.front());
+            play("tap " + next.front());
+        }
     }
 
     void close_windows() {
@@ -68,14 +80,17 @@ public:
     }
 
     std::set<std::string> korean;
+    /// What does not fit, which an English text is the likelier to cause.
+    std::set<std::string> clipped;
 
 private:
-    /// The paths of the shown controls under `under` that hold `holding`.
-    std::vector<std::string> shown(std::string_view under, std::string_view holding = "") const {
+    /// The paths of the shown controls under `under` that `wanted` picks.
+    std::vector<std::string> shown(std::string_view under,
+                                   const std::function<bool(const std::string&)>& wanted = {}) const {
         std::vector<std::string> paths;
         for (const Sighting& seen : inspect(game_.scene()))
-            if (seen.kind == Sighting::control && seen.path.starts_with(under) &&
-                seen.path.find(holding) != std::string::npos && !seen.visible.empty())
+            if (seen.kind == Sighting::control && seen.path.starts_with(under) && !seen.visible.empty() &&
+                (!wanted || wanted(seen.path)))
                 paths.push_back(seen.path);
         return paths;
     }
@@ -103,11 +118,19 @@ TEST(Language, EveryMenuIsInEnglish) {
     reader.play("tap open_raids");
     reader.close_windows();
     reader.play("tap open_achievements");
-    reader.visit_tabs();
+    reader.visit_pages();
     reader.close_windows();
     reader.play("tap tools/options\ntap open_coupon");
     reader.close_windows();
+    reader.play("tap ranking\nwait 1");
+    reader.visit_pages();
+    reader.close_windows();
+    for (const char* service : {"achievements", "leaderboard", "gifts"}) {
+        reader.play(fmt::format("tap tools/options\ntap open_account\ntap {}\nwait 1", service));
+        reader.close_windows();
+    }
     EXPECT_EQ(reader.korean, Texts{});
+    EXPECT_EQ(reader.clipped, Texts{});
 }
 
 TEST(Language, EveryStopOfTheKingdomIsInEnglishBeforeAndAfterItIsBuilt) {
@@ -119,6 +142,7 @@ TEST(Language, EveryStopOfTheKingdomIsInEnglishBeforeAndAfterItIsBuilt) {
         Reader reader(game);
         reader.visit_the_kingdom();
         EXPECT_EQ(reader.korean, Texts{}) << built;
+        EXPECT_EQ(reader.clipped, Texts{}) << built;
     }
 }
 
@@ -136,6 +160,18 @@ TEST(Language, EveryResultOfARoundIsInEnglish) {
     reader.play("tap open_raids\ntap infinity\nwait 5\ntap give_up\ntap yes\nuntil start 60\ndismiss");
     reader.play("tap open_raids\ntap raid_5\nuntil raid_reward 300\nwait 1\nuntil start 60\ndismiss");
     EXPECT_EQ(reader.korean, Texts{});
+    EXPECT_EQ(reader.clipped, Texts{});
+}
+
+TEST(Language, AFallenWallIsInEnglish) {
+    PlayedGame game(R"("Sround": 900, "Stowerinfo": [-1, -1, -1, -1], "Sfarminfo": [-1, -1])");
+    Reader reader(game);
+    reader.play("tap start\nuntil defeat 300\nwait 1");
+    reader.close_windows();
+    reader.play("tap round_actions/result");
+    reader.close_windows();
+    EXPECT_EQ(reader.korean, Texts{});
+    EXPECT_EQ(reader.clipped, Texts{});
 }
 
 TEST(Language, TheDaysNoticesAreInEnglish) {
@@ -143,6 +179,7 @@ TEST(Language, TheDaysNoticesAreInEnglish) {
     Reader reader(game);
     reader.play("skip 24\nuntil attendance 2\nwait 1\ntap attendance/frame/body/ok\nwait 2\ndismiss");
     EXPECT_EQ(reader.korean, Texts{});
+    EXPECT_EQ(reader.clipped, Texts{});
 }
 
 TEST(Language, TheArenaSaysInEnglishThatTheDaysPlaysAreUsedUp) {
@@ -150,6 +187,7 @@ TEST(Language, TheArenaSaysInEnglishThatTheDaysPlaysAreUsedUp) {
     Reader reader(game);
     reader.play("tap menus/arena\nuntil fight_4 5\ntap fight_4\nwait 1");
     EXPECT_EQ(reader.korean, Texts{});
+    EXPECT_EQ(reader.clipped, Texts{});
 }
 
 TEST(Language, CloudSavesTellHowTheyWentInEnglish) {
@@ -165,29 +203,52 @@ TEST(Language, CloudSavesTellHowTheyWentInEnglish) {
     in_the_cloud_window("tap save\nwait 1");
     in_the_cloud_window("tap load\nwait 1");
     game.services().database().script({});
-    reader.play("tap tools/options\ntap open_account\ntap gifts\nwait 1");
+    game.services().database().set(
+        {"Gift", "ann@example"},
+        DbValue::json(R"({"a": {"Kind": "CUPPON", "Gasu": 4}, "b": {"Kind": "GEM", "Gasu": 9}})"));
+    reader.play("tap tools/options\ntap open_account\ntap gifts\nwait 1\ntap claim\nwait 1");
+    reader.close_windows();
+    game.services().database().set(anns_record.child("SHororos"), "tablet");
+    reader.play("until device_dialog 30\ntap register\nwait 1");
     reader.close_windows();
     reader.play("tap tools/options\ntap open_account\ntap logout\nwait 1");
     reader.close_windows();
     in_the_cloud_window("tap save\nwait 1");
     in_the_cloud_window("tap load\nwait 1");
     EXPECT_EQ(reader.korean, Texts{});
+    EXPECT_EQ(reader.clipped, Texts{});
 }
 
-TEST(Language, TheLoadingScenesRecoveryPanelIsInEnglish) {
+PlayerOptions launching(std::function<void(Services&)> prepare) {
     PlayerOptions options = anns();
     options.from_launch = true;
-    options.prepare_services = [](Services& services) {
-        services.network_clock().script({.outcome = Outcome::faulted});
-    };
-    Player game(options);
+    options.prepare_services = std::move(prepare);
+    return options;
+}
+
+TEST(Language, TheLoadingScenesAreInEnglish) {
+    for (const auto& prepare : std::initializer_list<std::function<void(Services&)>>{
+             [](Services& services) { services.http().script({.outcome = Outcome::faulted}); },
+             [](Services& services) { services.database().set({"VersionCheck"}, 99); }}) {
+        Player game(launching(prepare));
+        Reader reader(game);
+        reader.play("wait 3");
+        EXPECT_EQ(reader.korean, Texts{});
+        EXPECT_EQ(reader.clipped, Texts{});
+    }
+
+    Player game(launching([](Services& services) { services.network_clock().script({.outcome = Outcome::faulted}); }));
     Reader reader(game);
     reader.play("wait 10.5\ntap open_recovery\nwait 1\ntap read_slot\nwait 1\ntap upload\nwait 1");
+    const auto owner = std::make_shared<int>();
+    game.services().games().commit_slot("game_save_data", R"({"Sround": 7})", owner, [](const Result<>&) {});
+    reader.play("wait 0.5\ntap read_slot\nwait 1");
     game.services().games().script({.outcome = Outcome::faulted, .times = 1});
     reader.play("tap read_slot\nwait 1");
     game.services().games().sign_out();
     reader.play("tap read_slot\nwait 1");
     EXPECT_EQ(reader.korean, Texts{});
+    EXPECT_EQ(reader.clipped, Texts{});
 }
 
 TEST(Language, AnAllianceIsFoundedAndRunInEnglish) {
@@ -195,13 +256,13 @@ TEST(Language, AnAllianceIsFoundedAndRunInEnglish) {
         "SMonth_pakage": [5, 5, 5], "Sitem_Material": [100, 100, 100, 100, 100, 100, 100])");
     Reader reader(game);
     reader.play("tap alliance\nwait 1");
-    reader.visit_tabs();
+    reader.visit_pages();
     reader.play("tap tabs/search\ntap found\ntap name_field\ntype Ironhold");
     game.services().database().script({.outcome = Outcome::faulted, .after = 1, .times = 1});  // the founding itself
     reader.play("tap founding/frame/body/create\nwait 1");
     EXPECT_TRUE(game.sees("\"Failed to create.\""));
     reader.play("tap founding/frame/body/create\nwait 1\ndismiss");
-    reader.visit_tabs();
+    reader.visit_pages();
     reader.close_windows();
 
     GameManger& state = game.state();
@@ -212,6 +273,7 @@ TEST(Language, AnAllianceIsFoundedAndRunInEnglish) {
     for (int stamp = 0; stamp < stamp_count; ++stamp)
         reader.play(fmt::format("tap stamp_{}\nwait 0.5\ndismiss", stamp));
     EXPECT_EQ(reader.korean, Texts{});
+    EXPECT_EQ(reader.clipped, Texts{});
 }
 
 }  // namespace

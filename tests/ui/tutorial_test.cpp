@@ -39,6 +39,17 @@ private:
     }
 };
 
+TEST(Tutorial, AnEnglishPlayerReadsEveryStepInEnglish) {
+    Pupil pupil;
+    std::set<std::string> korean;
+    for (int actions = 0; actions < 60 && pupil.state().Tutoindex < step_finished; ++actions) {
+        for (const std::string& text : pupil.korean_texts()) korean.insert(text);
+        pupil.follow_once();
+    }
+    EXPECT_EQ(pupil.state().Tutoindex, step_finished);
+    EXPECT_EQ(korean, std::set<std::string>{});
+}
+
 TEST(Tutorial, ANewPlayerFinishesItByTapsAndFindsEverythingAgain) {
     Pupil pupil;
     ASSERT_TRUE(pupil.follow_to(step_finished)) << pupil.state().Tutoindex;

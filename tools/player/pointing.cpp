@@ -91,7 +91,8 @@ bool is_a_name(std::string_view path) {
     if (std::ranges::find(written, last) != std::end(written)) return true;
     if (path.ends_with("/notice_card/title") || path.ends_with("/notice_card/content")) return true;
     if (last != "name") return false;
-    constexpr std::string_view named[]{"canvas/windows/Aliance/", "/ranking/", "/side/name", "/score/name"};
+    constexpr std::string_view named[]{"canvas/windows/Aliance/", "canvas/windows/ranking_board/", "/side/name",
+                                       "/score/name"};
     return std::ranges::any_of(named, [path](std::string_view where) { return path.find(where) != path.npos; });
 }
 
