@@ -75,7 +75,7 @@ void add_boss(Widget& row, GameManger& game, int boss) {
 }
 
 void add_special_waves(Widget& row, GameManger& game) {
-    add_battle_button(
+    Button& gold_wave = add_battle_button(
         row, "Gold_time_btn", row.tr("골드 웨이브", "Gold wave"), Tone::gold, raids::gold_wave_round,
         [&game] {
             const int left = Rules::gold_waves_a_day - game.Gold_time;
@@ -83,6 +83,8 @@ void add_special_waves(Widget& row, GameManger& game) {
                             fmt::format(fmt::runtime(game.tr("오늘 {}회 남음", "{} left today")), left)};
         },
         [&game] { game.RoundStart(gold_wave_code); });
+    // The day's last gold wave takes the button away until the next day.
+    show_while(gold_wave, [&game] { return game.Gold_time < Rules::gold_waves_a_day; });
     add_battle_button(
         row, "infinity", row.tr("무한 모드", "Infinity mode"), Tone::purple, raids::infinity_round,
         [&game] {

@@ -195,6 +195,23 @@ TEST(Rounds, TheGoldWavePaysForTheDamageDealt) {
     expect_empty_field(game);
 }
 
+TEST(Rounds, TheDaysLastGoldWaveTakesItsButtonAwayUntilTheNextDay) {
+    Battlefield game(R"("Sround": 40, "SGold_time": 2)");
+    game.tap("open_raids");
+    EXPECT_EQ(game.caption("Gold_time_btn/price"), "1 left today");
+    game.tap("Gold_time_btn");
+    game.scene().time.scale = 30;
+    ASSERT_TRUE(game.finish_round(3));
+    EXPECT_TRUE(game.caption("takings").ends_with("Left today: 0"));
+    game.dismiss();
+
+    game.tap("open_raids");
+    EXPECT_FALSE(game.sees("Gold_time_btn"));
+    EXPECT_TRUE(game.sees("infinity"));
+    game.play("tap raids/frame/close\nskip 24\ndismiss\ntap open_raids");
+    EXPECT_EQ(game.caption("Gold_time_btn/price"), "3 left today");
+}
+
 TEST(Rounds, TheGiveUpQuestionPausesAndRestoresTheBoughtSpeed) {
     Battlefield game(R"("Sround": 6)");
     game.state().Pakage_inapp[pack_speed] = true;
