@@ -79,7 +79,8 @@ void Weapon_Awake::Comming(int error) {
     } else if (error == awakening_failed) {
         Pop_up_t->set(tr("실패 하였습니다.", "Failed."));
         Sound->SoundUi(Sound_clip::wreck);
-    } else {
+    } else if (error == awakening_not_saved) {
         Pop_up_t->set(tr("네트워크 오류", "netWork Error"));
     }
+    // Refused, as it is offline: the words stay "Awaking..." beside the button.
 }

@@ -1,6 +1,8 @@
 #include "battle/allies/dragons/dragon_evolution.h"
 #include "battle/allies/dragons/weapon_awake.h"
 #include "online/account/online_game.h"
+#include "platform/services/database.h"
+#include "platform/services/services.h"
 #include "ui/frame.h"
 
 namespace {
@@ -52,7 +54,7 @@ TEST(Evolution, EachStepTakesItsWholeCostOrNothing) {
     EXPECT_EQ(state.Mock_num[ranch_dragon], 4);
 }
 
-TEST(WeaponAwakening, RefusalsTakeNothing) {
+TEST(WeaponAwakening, RefusalsTakeNothingAndOfflineTheWindowWaitsOnItsWord) {
     PlayedGame game(R"("Sgem": 299, "Sitem_Material": [7, 7, 7, 7, 7, 7, 7], "SWeapon_Awake": [4, 6, 10])",
                     {.adjust_settings = [](Settings& settings) { settings.account.clear(); }});
     game.sole<Weapon_Awake>().Setting();
@@ -62,7 +64,7 @@ TEST(WeaponAwakening, RefusalsTakeNothing) {
 
     const int gems = game.state().gem = 299;
     for (const auto& [weapon, answer] :
-         {std::pair{"weapons/axe", "Insufficient materials..."}, std::pair{"weapons/sword", "netWork Error"}}) {
+         {std::pair{"weapons/axe", "Insufficient materials..."}, std::pair{"weapons/sword", "Awaking..."}}) {
         game.tap(weapon);
         game.tap("awaken");
         EXPECT_EQ(game.caption("terms"), answer);
@@ -70,6 +72,17 @@ TEST(WeaponAwakening, RefusalsTakeNothing) {
         game.dismiss();
     }
     EXPECT_EQ(std::tuple(game.state().gem, game.state().item_material[0]), std::tuple(gems, 7));
+}
+
+TEST(WeaponAwakening, AFailedSaveIsANetworkErrorThatTakesNothing) {
+    PlayedGame game(R"("Sgem": 300, "Sitem_Material": [7, 7, 7, 7])", anns());
+    game.services().database().script({.outcome = Outcome::faulted});
+    game.sole<Weapon_Awake>().Setting();
+    game.tap("weapons/gun");
+    game.tap("awaken");
+    game.until("awaken", 5);
+    EXPECT_EQ(game.caption("terms"), "netWork Error");
+    EXPECT_EQ(std::tuple(game.state().gem, game.state().Awake_Weapon[weapon_gun]), std::tuple(300, 0));
 }
 
 TEST(WeaponAwakening, EachRollIsPaidOnceAndReported) {
