@@ -54,9 +54,12 @@ void BossBuilder::add_bar() {
     row.object().hide();
     add_portrait(row, "portrait", identity_.model, sized(76, 76), Tone::red);
     Image& gauge = add_gauge(row, "health", Tone::gold, tall(48));
-    // Pale, so that the phases can tint it.
+    // Pale, so that the phases can tint it, down to white and to black. A mid-tone track between the dark frame and
+    // the bar keeps both ends of that range apart from the track and from the field.
     gauge.skin.top = rgb(0xffffff);
-    gauge.skin.bottom = rgb(0xcccccc);
+    gauge.skin.bottom = rgb(0xd8d8d8);
+    gauge.track.top = rgb(0x7a6a5c);
+    gauge.track.bottom = rgb(0x9a8978);
     boss_.HP_bar = row.object();
     boss_.HP_ = gauge;
     boss_.HP__text = add_gauge_text(gauge);

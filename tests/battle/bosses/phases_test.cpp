@@ -1,5 +1,6 @@
 #include "battle/bosses/lasor_crab.h"
 #include "battle/bosses/lava_attack.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "raid_field.h"
 
@@ -68,13 +69,30 @@ TEST(Crab, IsNotStillExposedFromTheRaidBefore) {
     EXPECT_EQ(crab.HP__text->text(), "1,199,963/1,200,063");
 }
 
+constexpr Colour white{1, 1, 1}, black{0, 0, 0};
+
+TEST(BossBar, EveryBossComesOnWhite) {
+    RaidField game;
+    for (int boss = 0; boss < boss_count; ++boss) {
+        Shell_crab& met = game.meet(boss, 1);
+        met.HP_->colour = black;
+        game.gate().giveup_yes(true);
+        game.run(1);
+        EXPECT_EQ(game.meet(boss, 1).HP_->colour, white) << "boss " << boss;
+        game.gate().giveup_yes(true);
+        game.run(1);
+    }
+}
+
 TEST(Turtles, HardenTwiceAndTheFirstToFallLiesStill) {
     RaidField game;
     Shell_crab& first = game.meet(boss_turtles, 2);
-    for (const auto& [share, phase] : {std::pair{0.75, 1}, {0.65, 2}, {0.45, 3}}) {
+    const std::tuple<double, int, Colour> phases[]{{0.75, 1, white}, {0.65, 2, rgb(0x4aa0ff)}, {0.45, 3, black}};
+    for (const auto& [share, phase, colour] : phases) {
         game.wound(first, share);
         game.step();
         EXPECT_EQ(first.Fase, phase);
+        EXPECT_EQ(first.HP_->colour, colour) << "phase " << phase;
     }
     first.Damage_boss(1e30f);
     const Vec3 grave = first.position();
