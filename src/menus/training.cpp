@@ -24,14 +24,14 @@ std::string figure(float value) {
     return value >= million ? general(value / million) + "M" : general(value);
 }
 
-/// The seconds under way do not count: a fresh minute reads "0:59".
-std::string countdown(std::chrono::seconds left) {
-    const auto whole = (left - 1s).count();
+/// The second under way does not count: a fresh minute reads "0:59", and its last second "0:0".
+std::string countdown(std::chrono::microseconds left) {
+    const auto whole = (std::chrono::ceil<std::chrono::seconds>(left) - 1s).count();
     return fmt::format("{}:{}", whole / 60, whole % 60);
 }
 
 /// Shows the time left on a troop's row, if it has one; no time puts the row at rest.
-void show_training(Scene& scene, int kind, std::chrono::seconds left) {
+void show_training(Scene& scene, int kind, std::chrono::microseconds left) {
     const bool running = left > 0s;
     if (Object* mark = scene.sole<RewardADS>().adrun[kind]) mark->set_shown(running);
     const auto& rows = scene.sole<TownList>().TownTraining;
@@ -98,8 +98,11 @@ void GameManger::TrainingContinue(int kind) {
 
 Routine GameManger::ADrun(int kind, bool first) {
     const Clock& clock = scene().services().clock();
-    if (!first) TrainingT[kind] = clock.local_now();
-    const auto left = [&] { return TrainingT[kind] + training_time - clock.local_now(); };
+    // The record keeps whole seconds. A training begun here counts from the very moment, so that its minute is whole
+    // wherever in a second it began.
+    const Clock::Instant began = first ? Clock::Instant(TrainingT[kind]) : clock.local_instant();
+    if (!first) TrainingT[kind] = std::chrono::floor<std::chrono::seconds>(began);
+    const auto left = [&] { return began + training_time - clock.local_instant(); };
     while (left() > 0s) {
         show_training(scene(), kind, left());
         co_await seconds(countdown_period);

@@ -2,6 +2,8 @@
 #include "menus/market.h"
 #include "menus/subject.h"
 #include "menus/training.h"
+#include "platform/services/clock.h"
+#include "platform/services/services.h"
 #include "support/played_game.h"
 
 namespace {
@@ -90,6 +92,29 @@ TEST(Training, AWatchedVideoBuysAPointAMinuteLaterEvenAcrossARelaunch) {
 
     game.tap("troop_1/train");
     EXPECT_TRUE(game.sees("training_limit"));
+}
+
+TEST(Training, CountsItsMinuteFromTheMomentItBeganWhereverInASecondThatFalls) {
+    for (const int steps_into_a_second : {0, 20, 40, 59}) {
+        PlayedGame game;
+        GameManger& state = game.state();
+        const Clock& clock = game.services().clock();
+        const auto steps_past_the_second = [&] { return std::lround(std::fmod(clock.elapsed(), 1) * 60) % 60; };
+        while (steps_past_the_second() != steps_into_a_second) game.step();
+        SCOPED_TRACE(steps_into_a_second);
+        open_training(game);
+
+        state.TrainingStart2(minimi_shield);
+        EXPECT_EQ(game.caption("troop_1/train"), "0:59");
+        game.wait(30.5f);
+        EXPECT_EQ(game.caption("troop_1/train"), "0:29");
+        game.wait(29.4f);
+        EXPECT_TRUE(state.TrainingB[minimi_shield]);
+        EXPECT_EQ(game.caption("troop_1/train"), "0:0");
+        game.wait(0.3f);
+        EXPECT_FALSE(state.TrainingB[minimi_shield]);
+        EXPECT_EQ(state.minimi_skill2[minimi_shield], 1);
+    }
 }
 
 TEST(Training, GivesOnePointAlsoWithoutARowAndTurnsTheUpgradeListToTheSquads) {

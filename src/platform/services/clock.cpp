@@ -6,9 +6,15 @@ using namespace std::chrono;
 
 Clock::Clock(std::optional<DateTime> fixed_start) : fixed_start(fixed_start) {}
 
-DateTime Clock::utc_now() const {
-    if (fixed_start) return *fixed_start + skipped + seconds(steps / steps_per_second);
-    return floor<seconds>(system_clock::now()) + skipped;
+Clock::Instant Clock::utc_instant() const {
+    if (fixed_start) return *fixed_start + skipped + microseconds(steps * 1'000'000 / steps_per_second);
+    return floor<microseconds>(system_clock::now()) + skipped;
+}
+
+Clock::Instant Clock::local_instant() const {
+    const Instant utc = utc_instant();
+    const DateTime whole = floor<seconds>(utc);
+    return utc + (to_local(whole) - whole);
 }
 
 DateTime Clock::to_local(DateTime utc) const {
