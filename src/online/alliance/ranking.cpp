@@ -12,6 +12,7 @@
 #include "online/alliance/stored_records.h"
 #include "platform/scene/scene.h"
 #include "platform/services/database.h"
+#include "platform/services/games_service.h"
 #include "platform/widgets/text.h"
 
 namespace {
@@ -44,6 +45,8 @@ std::string clear_time_text(int seconds) {
 
 void Glogin::OnClickSave() {
     write_rank(wave_board, GAMM->round);
+    // The games service's leaderboard is told the same wave, without opening it.
+    if (!player_key().empty() && isAuthenticated()) games().report_score(GAMM->round, lifetime(), {});
 }
 
 void Glogin::infinity_Rank() {

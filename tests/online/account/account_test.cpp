@@ -191,4 +191,20 @@ TEST_F(Account, WonRoundsUnlockTheirAchievementsAndBackThePursesUp) {
     EXPECT_TRUE(game.sees("\"1,234\""));
 }
 
+TEST_F(Account, TheLeaderboardHoldsTheBestWaveThatTheRankingWasSent) {
+    for (const int round : {44, 49, 44}) {
+        game.state().round = round;
+        game.state().RoundStart();
+        game.state().RoundEnd(1, 0, 1, false, 1, false);
+    }
+    game.step(4);
+    EXPECT_EQ(node_of(game, {"WaveRank", "ann@example", "wave"}).as_int(), 45);
+    glogin().open_account_panel();
+    game.tap("services/leaderboard");
+    game.step(4);
+    EXPECT_EQ(game.caption("score/name"), "ann");
+    EXPECT_EQ(game.caption("score/score"), "50");
+    EXPECT_FALSE(game.sees("\"No scores yet.\""));
+}
+
 }  // namespace
