@@ -6,9 +6,11 @@
 #include "endurance/trials.h"
 
 int main(int argc, char** argv) {
+    if (argc == 3 && argv[1] == save_run_flag) save_and_report(argv[2]);
     const std::map<std::string, std::string (*)(const Trial&)> trials{
         {"play", play_at_random},           {"repeat", play_twice},      {"read", read_damaged_records},
-        {"launch", launch_damaged_records}, {"kill", kill_while_saving}, {"buttons", walk_the_buttons}};
+        {"launch", launch_damaged_records}, {"kill", kill_while_saving}, {"fault", fail_while_saving},
+        {"buttons", walk_the_buttons}};
     std::string name;
     Trial trial;
     CLI::App arguments("Runs one of Hearthwall's endurance trials; see docs/endurance.md.");

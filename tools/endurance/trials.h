@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // The endurance trials of docs/endurance.md. Each follows from its seed alone, and returns a line on what it did.
 
@@ -31,6 +33,14 @@ std::string read_damaged_records(const Trial& trial);
 std::string launch_damaged_records(const Trial& trial);
 /// Kills a whole game `count` times while it saves.
 std::string kill_while_saving(const Trial& trial);
+/// Runs a game that loads and saves `count` times under strace, each time with one system call on its save's files
+/// failing or killing it, and launches it cleanly after each.
+std::string fail_while_saving(const Trial& trial);
+
+/// Makes the program the game that `fail_while_saving` runs under strace, in the data folder that follows it.
+inline constexpr std::string_view save_run_flag = "--save-for-the-fault-trial";
+/// Loads, saves a few times and says how each went on standard output; never returns.
+[[noreturn]] void save_and_report(const std::filesystem::path& folder);
 /// Taps every button that up to `count` launches of a save reach, and lists those that change nothing. The seed's
 /// remainder by 4 chooses a new game or an early, middle or late save.
 std::string walk_the_buttons(const Trial& trial);
