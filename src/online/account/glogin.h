@@ -136,6 +136,8 @@ public:
     void remove_change_event() { Chnage_Skill.reset(); }
     /// Founds an alliance. If that cannot be done, it says why in `text` and calls `failed`.
     void Aliance_Create(const std::string& Name, Text& text, std::function<void()> failed);
+    /// Awards alliance points. They are owed in the save until the database has confirmed them, and asked for again
+    /// with the next award and at the next launch.
     void Transaction_point(int point);
     void init_WeekScore();
 
@@ -206,6 +208,8 @@ private:
     void Aliance_Change(const Snapshot& marker);
     void Skill_Change(const Snapshot& skills);
     void open_lent_islands();
+    /// Asks for the oldest award owed to this key, and then for the next.
+    void award_owed_points();
     void event_chat();
     void Chat_chang(const Snapshot& line);
 
@@ -230,6 +234,7 @@ private:
     /// The link changes only through `link_cloud` and `unlink_cloud`.
     mutable std::string known_link_;
     std::vector<std::string> gifts_asked_;  ///< The claims whose answer has not come.
+    bool awarding_ = false;                 ///< An award's answer has not come.
     bool taking_over_ = false;
     bool awakening_ = false;
 };

@@ -34,6 +34,7 @@ void Glogin::announce_key() {
     if (key == std::exchange(announced_key_, key)) return;
     watch_device(key);
     settle_gifts();
+    award_owed_points();
     for (const auto& observer : key_observers_) observer(key);
 }
 

@@ -1,7 +1,10 @@
 #include "online/alliance/alliance_nodes.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <climits>
+#include <sstream>
 
 #include "online/account/cloud_record.h"
 #include "online/alliance/alliance_skills.h"
@@ -10,6 +13,8 @@
 namespace {
 
 constexpr int most_marquises = 2;
+/// An award asked for again after a lost reply or a relaunch is one of a member's last few.
+constexpr int awards_remembered = 8;
 
 /// The first of the highest rank below Duke; one of rank 0 inherits nothing.
 const Al_User* heir_among(const std::vector<Al_User>& members) {
@@ -176,25 +181,45 @@ Verdict AllianceNodes::turn_the_week(int weekday) {
     return Verdict::done;
 }
 
-std::optional<AllianceTally> AllianceNodes::award(int points) {
+std::optional<AllianceTally> AllianceNodes::award(int points, const std::string& award) {
     if (!exists()) return std::nullopt;
-    AllianceTally tally{.exp = add(root.child("exp"), points), .Rating_Score = add(root.child("Rating_Score"), points)};
-    const int levels = tally.exp >= My_Aliance::exp_per_level ? 1 : 0;
-    // What is left over is not carried into the new level.
-    if (levels > 0) nodes.set(root.child("exp"), tally.exp = 0);
-    tally.Level = add(root.child("Level"), levels);
-    tally.Point_num = add(root.child("Point_num"), levels);
-    if (has_row(key)) {
-        tally.Score = add(row_path(key).child("Score"), points);
-        tally.Week_Score = add(row_path(key).child("Week_Score"), points);
+    if (note_award(award)) {
+        // What is left over is not carried into the new level.
+        if (add(root.child("exp"), points) >= My_Aliance::exp_per_level) {
+            nodes.set(root.child("exp"), 0);
+            add(root.child("Level"), 1);
+            add(root.child("Point_num"), 1);
+        }
+        add(root.child("Rating_Score"), points);
+        if (has_row(key)) {
+            add(row_path(key).child("Score"), points);
+            add(row_path(key).child("Week_Score"), points);
+        }
     }
-    return tally;
+    return AllianceTally{.exp = number(root.child("exp")),
+                         .Rating_Score = number(root.child("Rating_Score")),
+                         .Level = number(root.child("Level")),
+                         .Point_num = number(root.child("Point_num")),
+                         .Score = number(row_path(key).child("Score")),
+                         .Week_Score = number(row_path(key).child("Week_Score"))};
 }
 
 // The nodes.
 
 bool AllianceNodes::exists() const {
     return nodes.get(root.child("Name")).is_text();
+}
+
+bool AllianceNodes::note_award(const std::string& award) {
+    const DbPath given = root.child("Awards").child(key);
+    std::vector<std::string> recent;
+    std::istringstream kept(nodes.get(given).as_text());
+    for (std::string id; kept >> id;) recent.push_back(id);
+    if (std::ranges::find(recent, award) != recent.end()) return false;
+    recent.push_back(award);
+    if (std::ssize(recent) > awards_remembered) recent.erase(recent.begin());
+    nodes.set(given, fmt::format("{}", fmt::join(recent, " ")));
+    return true;
 }
 
 bool AllianceNodes::has_row(const std::string& member) const {

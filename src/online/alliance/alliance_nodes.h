@@ -69,10 +69,13 @@ public:
     Verdict set_weekly_target(int target, int reset_day);
     /// Zeroes the weekly scores, once, if today is the reset day.
     Verdict turn_the_week(int weekday);
-    std::optional<AllianceTally> award(int points);
+    /// Adds the points unless the award with this id has already been added, and gives the counters as they are.
+    std::optional<AllianceTally> award(int points, const std::string& award);
 
 private:
     bool exists() const;
+    /// Remembers the award, and says whether it is new.
+    bool note_award(const std::string& award);
     DbPath row_path(const std::string& member) const { return root.child("Members").child(member); }
     DbPath application_path(const std::string& applicant) const { return root.child("not_Member").child(applicant); }
     bool has_row(const std::string& member) const;

@@ -8,6 +8,7 @@
 #include "online/alliance/alliance_nodes.h"
 #include "online/alliance/stored_records.h"
 #include "platform/scene/scene.h"
+#include "platform/services/crypto.h"
 #include "platform/widgets/text.h"
 #include "ui/str_info.h"
 
@@ -128,21 +129,51 @@ void Glogin::Aliance_Create(const std::string& Name, Text& text, std::function<v
 
 void Glogin::Transaction_point(int point) {
     const std::string name = GAMM->Aliance_me, key = player_key();
-    if (name.empty() || key.empty()) return;
-    const auto on_counted = [this, name](const Result<std::optional<AllianceTally>>& counted) {
-        if (!counted.value || !GAMM->my_aliance || name != GAMM->Aliance_me) return;
-        const AllianceTally& tally = *counted.value;
-        My_Aliance& copy = *GAMM->my_aliance;
-        copy.exp = tally.exp;
-        copy.Rating_Score = tally.Rating_Score;
-        copy.Level = tally.Level;
-        copy.Point_num = tally.Point_num;
-        copy.My.Score = tally.Score;
-        copy.My.Week_Score = tally.Week_Score;
+    if (name.empty() || key.empty() || point <= 0) return;
+    std::vector<Owed_points>& owed = GAMM->owed_points;
+    if (!owed.empty() && !owed.back().asked && owed.back().player == key && owed.back().alliance == name) {
+        owed.back().points = std::min(owed.back().points, Rules::largest_count - point) + point;
+    } else {
+        owed.push_back({key, name, point, random_token()});
+    }
+    award_owed_points();
+}
+
+void Glogin::award_owed_points() {
+    const std::string key = player_key();
+    if (awarding_ || key.empty()) return;
+    std::vector<Owed_points>& owed = GAMM->owed_points;
+    // A record from outside may owe to what is no alliance; it would be asked for at every launch.
+    std::erase_if(owed, [](const Owed_points& award) { return !DbPath::is_name(award.alliance); });
+    const auto next = std::ranges::find(owed, key, &Owed_points::player);
+    if (next == owed.end()) return;
+    if (!next->asked) {
+        // Written down before the database is asked, so that a kill leaves the award to the next launch.
+        next->asked = true;
+        if (!GAMM->Local_save()) return void(next->asked = false);
+    }
+    awarding_ = true;
+    const Owed_points award = *next;
+    const auto on_counted = [this, award](const Result<std::optional<AllianceTally>>& counted) {
+        awarding_ = false;
+        // Still owed: the next award or the next launch asks again, and the alliance knows the award if it has it.
+        if (!counted.ok()) return spdlog::info("Alliance points wait for the database: {}", counted.error);
+        std::erase(GAMM->owed_points, award);
+        if (counted.value && GAMM->my_aliance && award.alliance == GAMM->Aliance_me) {
+            const AllianceTally& tally = *counted.value;
+            My_Aliance& copy = *GAMM->my_aliance;
+            copy.exp = tally.exp;
+            copy.Rating_Score = tally.Rating_Score;
+            copy.Level = tally.Level;
+            copy.Point_num = tally.Point_num;
+            copy.My.Score = tally.Score;
+            copy.My.Week_Score = tally.Week_Score;
+        }
+        award_owed_points();
     };
     AllianceNodes::transact(
-        database(), name, key, [point](AllianceNodes& alliance) { return alliance.award(point); }, lifetime(),
-        on_counted);
+        database(), award.alliance, key,
+        [award](AllianceNodes& alliance) { return alliance.award(award.points, award.award); }, lifetime(), on_counted);
 }
 
 void Glogin::init_WeekScore() {

@@ -99,7 +99,8 @@ TEST_F(AllianceRules, NothingComesBackBelowARowOrAnAllianceThatIsGone) {
     const auto award_as = [&](const std::string& key) {
         return ann.ask<std::optional<AllianceTally>>([&](Owner asker, auto answer) {
             AllianceNodes::transact(
-                ann.database, "Oaks", key, [](AllianceNodes& alliance) { return alliance.award(5); }, asker, answer);
+                ann.database, "Oaks", key, [](AllianceNodes& alliance) { return alliance.award(5, "a1"); }, asker,
+                answer);
         });
     };
     award_as("bob");
@@ -233,7 +234,8 @@ TEST(AlliancePoints, TwentyMembersAwardAtOnceAndNoneIsLost) {
     for (int award = 0; award < 2; ++award) {
         for (int i = 0; i < std::ssize(members); ++i) {
             AllianceNodes::transact(
-                members[i]->database, "Oaks", ranks[i].first, [](AllianceNodes& alliance) { return alliance.award(5); },
+                members[i]->database, "Oaks", ranks[i].first,
+                [award](AllianceNodes& alliance) { return alliance.award(5, std::to_string(award)); },
                 members[i]->owner,
                 [&](const Result<std::optional<AllianceTally>>& result) { tallies.push_back(result.value); });
         }

@@ -1,0 +1,81 @@
+#include "online/alliance/alliance_game.h"
+#include "support/postgresql_server.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+/// Ann is the Duke of Oaks, on a database that the test lays out as an operator would.
+struct PointsUnderFaults : testing::TestWithParam<BackEnd> {
+    PointsUnderFaults() {
+        run_as_operator(database, R"(INSERT INTO nodes VALUES
+            ('Aliance/Oaks', '{"Name": "Oaks", "Members_num": 1, "Members": {"ann@example":
+                {"user_name": "Ann", "user_mail": "ann@example", "Rank": 5, "Score": 0, "Week_Score": 0}}}'),
+            ('Userss/ann/ann@example/SAliance_me', '"Oaks"'))");
+        settle({&ann});
+    }
+
+    /// The member's score and the alliance's total, which every award raises alike.
+    std::pair<int, int> tally() {
+        const Snapshot oaks = node_of(ann, alliance_path("Oaks"));
+        return {oaks.child("Members").child("ann@example").child("Score").as_int(),
+                oaks.child("Rating_Score").as_int()};
+    }
+
+    void relaunch(bool killed) {
+        killed ? ann.relaunch_unsaved() : ann.relaunch();
+        ann.services().database().script({});
+        ann.dismiss();
+        settle({&ann});
+    }
+
+    TemporaryFolder folder;
+    std::string database = new_database(GetParam(), folder.path());
+    PlayedGame ann{veteran("Ann") + R"(, "SAliance_me": "Oaks")", player_of("ann", database)};
+};
+
+INSTANTIATE_TEST_SUITE_P(, PointsUnderFaults, testing::Values(BackEnd::sqlite, BackEnd::postgresql),
+                         [](const auto& run) { return run.param == BackEnd::sqlite ? "sqlite" : "postgresql"; });
+
+TEST_P(PointsUnderFaults, AreAwardedOnceWhateverBecomesOfTheAnswer) {
+    struct Cut {
+        const char* when;
+        Script script;
+        bool killed;  ///< before any answer could come
+    };
+    const Cut cuts[]{
+        {"a fault", {.outcome = Outcome::faulted, .times = 1}, false},
+        {"the database out of reach for a while", {.outcome = Outcome::faulted, .times = 3}, false},
+        {"the reply lost", {.outcome = Outcome::faulted, .times = 1, .reply_lost = true}, false},
+        {"a cancelled request", {.outcome = Outcome::cancelled, .times = 1}, false},
+        {"killed before the database took it", {.outcome = Outcome::cancelled, .times = 1}, true},
+        {"killed once the database took it", {}, true},
+        {"the reply lost, then killed", {.outcome = Outcome::faulted, .times = 1, .reply_lost = true}, true},
+    };
+    for (const Cut& cut : cuts) {
+        ASSERT_EQ(ann.state().Aliance_me, "Oaks") << cut.when;
+        const auto [score, total] = tally();
+        ann.services().database().script(cut.script);
+        ann.sole<Glogin>().Transaction_point(5);
+        if (!cut.killed) settle({&ann});
+        for (bool killed : {cut.killed, false}) relaunch(killed);
+        EXPECT_EQ(tally(), std::pair(score + 5, total + 5)) << cut.when;
+    }
+}
+
+TEST_P(PointsUnderFaults, WaitingPointsGoWithTheNextAwardAndNoneTwice) {
+    ann.services().database().script({.outcome = Outcome::faulted, .times = 2});
+    ann.sole<Glogin>().Transaction_point(5);
+    settle({&ann});
+    ann.sole<Glogin>().Transaction_point(15);
+    settle({&ann});
+    EXPECT_EQ(tally(), std::pair(0, 0)) << "the database has had nothing yet";
+
+    ann.sole<Glogin>().Transaction_point(5);
+    settle({&ann});
+    EXPECT_EQ(tally(), std::pair(25, 25));
+    EXPECT_EQ(ann.state().my_aliance->My.Score, 25) << "the window shows what the database holds";
+    relaunch(false);
+    EXPECT_EQ(tally(), std::pair(25, 25));
+}
+
+}  // namespace
