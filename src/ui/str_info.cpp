@@ -197,10 +197,10 @@ constexpr Words prerequisites[]{
 /// By `Message`. The Korean is the game's first text; the English says the same in the same tone.
 constexpr Words messages[]{
     {"꽤 짭잘하게 벌었군...\n획득 골드 : {}\n{}\n{}\n최종 골드 : {}\n오늘 남은 횟수 : {}",
-     "Not a bad haul at all...\nGold earned: {}\n{}\n{}\nGold in total: {}\nLeft today: {}"},
-    {"골드2배 아이템 효과발동", "Double gold: doubled"},
-    {"골드2배 아이템 효과없음", "Double gold: not bought"},
-    {"연합 골드지원 발동", "Alliance gold support: added"},
+     "Not a bad haul at all...\nGold earned: {}\n{}\n{}\nFinal gold: {}\nLeft today: {}"},
+    {"골드2배 아이템 효과발동", "Double gold pack: applied"},
+    {"골드2배 아이템 효과없음", "Double gold pack: none"},
+    {"연합 골드지원 발동", "Alliance gold support: applied"},
     {"연합 골드지원 없음", "Alliance gold support: none"},
     {"30일 지원상품 지급", "Your 30-day passes pay out"},
     {"\n보석 {}개, 쿠폰 {}장", "\n{} gems and {} coupons"},

@@ -191,7 +191,11 @@ TEST(Rounds, TheGoldWavePaysForTheDamageDealt) {
     EXPECT_LE(state.gold - gold, 890000);
     EXPECT_EQ(state.Gold_time, 1);
     EXPECT_EQ(state.round, 2500);
-    EXPECT_TRUE(game.caption("takings").ends_with("Left today: 2")) << game.caption("takings");
+    const std::string result = game.caption("takings");
+    EXPECT_TRUE(result.starts_with("Not a bad haul at all...\nGold earned: ")) << result;
+    EXPECT_NE(result.find("\nDouble gold pack: applied\nAlliance gold support: none\nFinal gold: "), result.npos)
+        << result;
+    EXPECT_TRUE(result.ends_with("\nLeft today: 2")) << result;
     expect_empty_field(game);
 }
 
