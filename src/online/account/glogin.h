@@ -212,6 +212,10 @@ private:
     void award_owed_points();
     void event_chat();
     void Chat_chang(const Snapshot& line);
+    /// Posts a line under the id `sending`. A fault is checked by asking once more; a `typed` line whose send cannot
+    /// be confirmed is kept in the input and the player is told.
+    void post_line(const std::string& name, const std::string& text, const std::string& sending, bool typed,
+                   bool checking = false);
 
     void write_rank(const std::string& board, int value);
     void hide_boards();
@@ -235,6 +239,8 @@ private:
     mutable std::string known_link_;
     std::vector<std::string> gifts_asked_;  ///< The claims whose answer has not come.
     bool awarding_ = false;                 ///< An award's answer has not come.
+    /// The typed line whose send was not confirmed, and its id.
+    std::pair<std::string, std::string> unconfirmed_line_;
     bool taking_over_ = false;
     bool awakening_ = false;
 };

@@ -66,6 +66,8 @@ public:
     void clear_chat();
     void show_Messhage_window();
     void Chat_disable();
+    /// Opens the window's message box.
+    void tell(std::string_view text);
 
     // Skills (aliance_skills.cpp).
 
@@ -94,7 +96,6 @@ private:
     int own_rank() const;
     /// Tells the player when their rank is lower.
     bool require_rank(int rank);
-    void tell(std::string_view text);
     void tell(Verdict refusal);
     const char* network_text() const;
     /// Makes a change to the player's alliance and calls `then`, or tells the player why not.

@@ -141,9 +141,12 @@ Verdict AllianceNodes::check_in(int wave) {
     return Verdict::done;
 }
 
-Verdict AllianceNodes::post(const Aliance_chat& line) {
+Verdict AllianceNodes::post(const Aliance_chat& line, const std::string& sending) {
     if (!has_row(key)) return Verdict::gone;
+    const DbPath last_sent = root.child("Posted").child(key);
+    if (!sending.empty() && nodes.get(last_sent).as_text() == sending) return Verdict::done;
     nodes.push(root.child("Chat"), stored::value_of(line));
+    if (!sending.empty()) nodes.set(last_sent, sending);
     return Verdict::done;
 }
 

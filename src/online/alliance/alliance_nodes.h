@@ -63,7 +63,8 @@ public:
 
     /// Notes the player's wave and the number of members.
     Verdict check_in(int wave);
-    Verdict post(const Aliance_chat& line);
+    /// A line with a `sending` id is posted once, however often it is asked for: the member's last id is kept.
+    Verdict post(const Aliance_chat& line, const std::string& sending = "");
     Verdict set_notice(const Al_Notice& notice);
     Verdict buy_skill(int slot);
     Verdict set_weekly_target(int target, int reset_day);

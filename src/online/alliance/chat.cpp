@@ -3,6 +3,7 @@
 #include "online/alliance/aliance.h"
 #include "online/alliance/alliance_nodes.h"
 #include "online/alliance/stored_records.h"
+#include "platform/services/crypto.h"
 #include "platform/text/utf8.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/text_input.h"
@@ -42,19 +43,38 @@ void Glogin::Chat_chang(const Snapshot& line) {
 }
 
 void Glogin::chat_messages() {
-    notice_chat(aliance_script->chat_message->text());
+    const std::string text = aliance_script->chat_message->text();
+    // A line sent again after a send that was not confirmed keeps its id, so that it is posted once.
+    if (text != unconfirmed_line_.first) unconfirmed_line_ = {text, random_token()};
+    post_line(GAMM->Aliance_me, text, unconfirmed_line_.second, true);
 }
 
 void Glogin::notice_chat(const std::string& text_conn) {
+    post_line(GAMM->Aliance_me, text_conn, random_token(), false);
+}
+
+void Glogin::post_line(const std::string& name, const std::string& text, const std::string& sending, bool typed,
+                       bool checking) {
     const std::string key = player_key();
-    if (text_conn.empty() || GAMM->Aliance_me.empty() || key.empty()) return;
-    const Aliance_chat line{GAMM->save_nick, text_conn};
-    const auto on_posted = [this](const Result<Verdict>& result) {
-        if (result.ok() && succeeded(result.value)) aliance_script->chat_message->set("");
+    if (text.empty() || name.empty() || key.empty()) return;
+    const Aliance_chat line{GAMM->save_nick, text};
+    const auto on_posted = [=, this](const Result<Verdict>& result) {
+        if (result.outcome == Outcome::faulted) {
+            // A lost reply is the likeliest fault, and asking once more finds out whether the line is there.
+            if (!checking) return post_line(name, text, sending, typed, true);
+            if (typed)
+                aliance_script->tell(
+                    tr("메시지가 전송되었는지 확인하지 못했습니다.\n네트워크를 확인해주세요.",
+                       "It could not be confirmed that the message was sent.\nPlease check your network."));
+            return;
+        }
+        if (!result.ok() || !succeeded(result.value)) return;
+        aliance_script->chat_message->set("");
+        if (typed) unconfirmed_line_ = {};
     };
     AllianceNodes::transact(
-        database(), GAMM->Aliance_me, key, [line](AllianceNodes& alliance) { return alliance.post(line); }, lifetime(),
-        on_posted);
+        database(), name, key, [line, sending](AllianceNodes& alliance) { return alliance.post(line, sending); },
+        lifetime(), on_posted);
 }
 
 // The window shows.

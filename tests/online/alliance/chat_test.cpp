@@ -1,0 +1,76 @@
+#include "online/alliance/alliance_game.h"
+#include "support/postgresql_server.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+/// Ann of Oaks talks on a database whose answers the test makes fail.
+struct ChatUnderFaults : testing::TestWithParam<BackEnd> {
+    ChatUnderFaults() {
+        run_as_operator(database, R"(INSERT INTO nodes VALUES
+            ('Aliance/Oaks', '{"Name": "Oaks", "Members_num": 1, "Members": {"ann@example":
+                {"user_name": "Ann", "user_mail": "ann@example", "Rank": 5}}}'),
+            ('Userss/ann/ann@example/SAliance_me', '"Oaks"'))");
+        settle({&ann});
+        ann.tap("alliance");
+        ann.tap("chat");
+    }
+
+    /// Sends a line through the window while the database answers as `script` says.
+    void send(const std::string& line, const Script& script) {
+        if (ann.sole<Aliance>().chat_message->text() != line) fill_in(ann, "entry/message", line);
+        ann.services().database().script(script);
+        ann.tap("entry/send");
+        settle({&ann});
+        ann.services().database().script({});
+    }
+
+    int times_stored(const std::string& line) {
+        int count = 0;
+        for (const Snapshot& said : node_of(ann, alliance_path("Oaks").child("Chat")).children())
+            count += said.child("Message").as_text() == line;
+        return count;
+    }
+
+    std::string input() const { return ann.sole<Aliance>().chat_message->text(); }
+    std::string told() const {
+        return ann.sees("alliance_message") ? ann.caption("alliance_message/frame/body/message") : "";
+    }
+
+    TemporaryFolder folder;
+    std::string database = new_database(GetParam(), folder.path());
+    PlayedGame ann{veteran("Ann") + R"(, "SAliance_me": "Oaks")", player_of("ann", database)};
+};
+
+INSTANTIATE_TEST_SUITE_P(, ChatUnderFaults, testing::Values(BackEnd::sqlite, BackEnd::postgresql),
+                         [](const auto& run) { return run.param == BackEnd::sqlite ? "sqlite" : "postgresql"; });
+
+TEST_P(ChatUnderFaults, ALineIsShownAsSentWhenItWasStoredAndOnlyThen) {
+    struct Case {
+        const char* line;
+        Script script;
+        int stored;
+        const char* told;
+    };
+    const char* unsure = "It could not be confirmed that the message was sent.\nPlease check your network.";
+    const Case cases[]{
+        {"a lost reply", {.outcome = Outcome::faulted, .times = 1, .reply_lost = true}, 1, ""},
+        {"a fault", {.outcome = Outcome::faulted, .times = 1}, 1, ""},
+        {"the database out of reach", {.outcome = Outcome::faulted, .times = 2}, 0, unsure},
+        {"a lost reply and then no reach", {.outcome = Outcome::faulted, .times = 2, .reply_lost = true}, 1, unsure},
+    };
+    for (const Case& said : cases) {
+        send(said.line, said.script);
+        EXPECT_EQ(times_stored(said.line), said.stored) << said.line;
+        EXPECT_EQ(told(), said.told) << said.line;
+        EXPECT_EQ(input(), said.stored && !*said.told ? "" : said.line) << said.line << ": kept only to be sent again";
+        ann.dismiss();
+        if (input().empty()) continue;
+        send(said.line, {});
+        EXPECT_EQ(times_stored(said.line), 1) << said.line << ": sending again posts it once";
+        EXPECT_EQ(input(), "") << said.line;
+        EXPECT_NE(ann.sole<Aliance>().show_chat->text().find("Ann : " + std::string(said.line)), std::string::npos);
+    }
+}
+
+}  // namespace
