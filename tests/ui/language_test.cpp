@@ -7,10 +7,12 @@
 #include "content/world/layout.h"
 #include "menus/market.h"
 #include "online/account/online_game.h"
+#include "platform/services/ads.h"
 #include "platform/services/database.h"
 #include "platform/services/games_service.h"
 #include "platform/services/http.h"
 #include "platform/services/network_clock.h"
+#include "platform/services/purchases.h"
 #include "platform/widgets/inspect.h"
 #include "player/script.h"
 #include "support/played_game.h"
@@ -170,6 +172,29 @@ TEST(Language, AFallenWallIsInEnglish) {
     reader.close_windows();
     reader.play("tap round_actions/result");
     reader.close_windows();
+    EXPECT_EQ(reader.korean, Texts{});
+    EXPECT_EQ(reader.clipped, Texts{});
+}
+
+TEST(Language, PurchasesVideosAndCodesAnswerInEnglish) {
+    PlayedGame game(R"("Sround": 300, "Sgem": 100)");
+    Reader reader(game);
+    const auto in_the_shop = [&](const char* steps) {
+        reader.play(std::string("tap menus/shop\n") + steps);
+        reader.close_windows();
+    };
+    for (const Outcome outcome : {Outcome::completed, Outcome::faulted, Outcome::cancelled}) {
+        game.services().purchases().script({.outcome = outcome});
+        game.services().ads().script({.outcome = outcome});
+        in_the_shop("tap gems_1/buy\ntap confirm\nwait 1");
+        in_the_shop("tap free_gems/watch\nwait 40");
+        in_the_shop("tap tabs/gold\ntap offer_0/buy\nwait 1");
+    }
+    for (const char* code : {"nothing", "HEARTH"}) {
+        reader.play(
+            fmt::format("tap tools/options\ntap open_coupon\ntap entry/code\ntype {}\ntap entry/confirm", code));
+        reader.close_windows();
+    }
     EXPECT_EQ(reader.korean, Texts{});
     EXPECT_EQ(reader.clipped, Texts{});
 }

@@ -160,6 +160,35 @@ TEST_P(ThreePlayers, FoundJoinTalkRankAndPart) {
     EXPECT_FALSE(ann.sees("apply"));
 }
 
+TEST_P(ThreePlayers, AnEnglishMemberReadsKoreanOnlyInTheNamesAndLinesThatOthersWrote) {
+    found();
+    apply(bob);
+    apply(cho);
+    manage(ann, "bob@example", "accept");
+    say(ann, "안녕하세요, 여러분!");
+    open_tab(ann, "main");
+    ann.tap("notice_card/top/edit");
+    for (const auto& [field, text] : {std::pair{"title_field", "이번 주"}, {"content_field", "거북을 잡자"}}) {
+        ann.scene().find(field)->need<TextInput>().set("");
+        fill_in(ann, field, text);
+    }
+    ann.tap("notice_editor/frame/body/save");
+    everyone_settles();
+
+    std::set<std::string> korean;
+    const auto look = [&] {
+        for (const std::string& text : bob.korean_texts()) korean.insert(text);
+    };
+    for (const char* tab : {"main", "skills", "boss", "settings", "chat", "area"}) {
+        open_tab(bob, tab);
+        look();
+    }
+    bob.tap("close");
+    look();  // with the chat's last line on the strip
+    EXPECT_EQ(korean, std::set<std::string>{});
+    EXPECT_TRUE(bob.sole<Aliance>().show_chat->text().find("안녕하세요") != std::string::npos) << "the line is read";
+}
+
 TEST_P(ThreePlayers, PointsBuyASkillThatActsInBattleAndTheWeekTurns) {
     found();
     apply(bob);
