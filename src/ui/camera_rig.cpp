@@ -13,10 +13,6 @@ constexpr float pan_per_screen = 22;
 
 constexpr layout::CameraPose follow_camera{{0, 12, -10}, {40, 0, 0}, 80};
 
-// Of the field of view, in degrees.
-constexpr float narrowest_view = 30, widest_view = 80;
-constexpr float degrees_a_notch = 4;
-
 }  // namespace
 
 void CameraRig::on_wire() {
@@ -31,7 +27,6 @@ void CameraRig::take_over(const layout::CameraPose& pose, PanRange range) {
     pose_ = pose;
     range_ = range;
     panned_ = {};
-    zoomed_ = 0;
 }
 
 void CameraRig::place(Vec3 position, Quat rotation, float field_of_view, float lean) {
@@ -74,18 +69,11 @@ void CameraRig::follow(Object& unit) {
 void CameraRig::on_late_frame() {
     if (object().parent()) followed_ = nullptr;
     if (in_play(followed_))
-        place(followed_->position() + pose_.position, euler(pose_.angles), pose_.field_of_view - zoomed_, pose_.lean);
+        place(followed_->position() + pose_.position, euler(pose_.angles), pose_.field_of_view, pose_.lean);
 }
 
 void CameraRig::pan(Vec2 drag) {
     if (followed_ || glide_.running() || object().parent()) return;
     panned_ = glm::clamp(panned_ + Vec2{-drag.x, drag.y} * pan_per_screen, range_.low, range_.high);
     object().set_position(pose_.position + euler(0, pose_.angles.y, 0) * Vec3{panned_.x, 0, panned_.y});
-}
-
-void CameraRig::zoom(float notches) {
-    if (glide_.running() || object().parent()) return;
-    const float pose_view = pose_.field_of_view;
-    zoomed_ = std::clamp(zoomed_ + notches * degrees_a_notch, pose_view - widest_view, pose_view - narrowest_view);
-    camera_->field_of_view = pose_view - zoomed_;
 }

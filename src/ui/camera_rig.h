@@ -21,8 +21,6 @@ public:
     bool following() const { return followed_; }
     /// Drags the ground along by a share of the screen's height.
     void pan(Vec2 drag);
-    /// Narrows the view by wheel notches, or widens it by negative ones, within bounds. A new pose starts unzoomed.
-    void zoom(float notches);
 
 private:
     void on_wire() override;
@@ -36,7 +34,6 @@ private:
     layout::CameraPose pose_;
     PanRange range_;
     Vec2 panned_{};
-    float zoomed_ = 0;  ///< degrees taken off the pose's field of view
     Object* followed_ = nullptr;
     RoutineHandle glide_;
 };

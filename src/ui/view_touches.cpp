@@ -14,8 +14,6 @@ constexpr double double_tap_seconds = 0.4;
 // In pixels.
 constexpr float tap_slack = 30;
 constexpr float dragon_dead_zone = 50;
-/// How far two fingers spread for one notch of the wheel.
-constexpr float pixels_a_notch = 40;
 
 }  // namespace
 
@@ -28,7 +26,6 @@ void ViewTouches::on_frame() {
         if (on_control && finger_on_world_ == touch.finger) finger_on_world_ = -1;
     }
 
-    if (!screen->in_kingdom() && screen->Drag_flag && !screen->staged() && pinch()) return;
     const Touch* touch = world_touch();
     if (!touch || screen->staged()) return;
     if (screen->Drag_flag) {
@@ -37,24 +34,6 @@ void ViewTouches::on_frame() {
     } else if (screen->dragon_rotation) {
         turn_dragon(*touch);
     }
-}
-
-/// The wheel, or two fingers on the world that spread or close, zoom the battle camera. True while two fingers pinch,
-/// which then move nothing else.
-bool ViewTouches::pinch() {
-    const Input& input = scene().input;
-    if (input.pinch != 0) rig->zoom(input.pinch);
-
-    const std::vector<Touch>& touches = input.touches;
-    const bool two_on_world = touches.size() == 2 && std::ranges::none_of(touches, [this](const Touch& touch) {
-                                  return canvas->holds(touch.finger) || canvas->covers(touch.start);
-                              });
-    if (!two_on_world) return false;
-    const auto spread = [&](auto at) { return distance(at(touches[0]), at(touches[1])); };
-    const float now = spread([](const Touch& touch) { return touch.position; });
-    const float before = spread([](const Touch& touch) { return touch.position - touch.moved; });
-    rig->zoom((now - before) / pixels_a_notch);
-    return true;
 }
 
 const Touch* ViewTouches::world_touch() const {

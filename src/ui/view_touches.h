@@ -8,13 +8,12 @@ class Canvas;
 class KingdomStops;
 class frame;
 
-/// The touches that land on the world and not on a control: a drag moves the camera or turns the flown dragon, a pinch
-/// or the wheel zooms the battle camera, and a double tap in the kingdom goes to the area under it.
+/// The touches that land on the world and not on a control: a drag moves the camera or turns the flown dragon, and a
+/// double tap in the kingdom goes to the area under it.
 class ViewTouches : public Component {
 private:
     void on_frame() override;
 
-    bool pinch();
     /// The only finger, or the second of two, if it is on the world.
     const Touch* world_touch() const;
     void turn_dragon(const Touch& touch);

@@ -28,41 +28,6 @@ TEST(Frame, DragsMoveTheCameraWithinLimitsAndOnlyFromTheWorld) {
     EXPECT_EQ(camera_of(game), layout::front_camera.position);
 }
 
-TEST(Frame, APinchZoomsTheBattleCameraWithinBoundsUntilTheViewChanges) {
-    PlayedGame game;
-    const Camera& camera = game.sole<Camera>();
-    Input& input = game.scene().input;
-    input.pinch = -3;
-    game.step();
-    EXPECT_EQ(camera.field_of_view, 77);
-    input.pinch = -3;
-    game.step();
-    EXPECT_EQ(camera.field_of_view, 80);
-
-    input.press(1, {500, 360});
-    input.press(2, {700, 360});
-    game.step();
-    input.move(1, {300, 360});
-    input.move(2, {900, 360});
-    game.step();
-    EXPECT_EQ(camera.field_of_view, 40);
-    EXPECT_EQ(camera_of(game), (Vec3{29, 9, 7})) << "a pinch moves nothing";
-    input.release(1, {300, 360});
-    input.release(2, {900, 360});
-    input.pinch = 5;
-    game.step();
-    EXPECT_EQ(camera.field_of_view, 30);
-
-    game.tap("view");
-    EXPECT_EQ(camera.field_of_view, 70);
-    game.tap("tools/kingdom");
-    game.step(60);
-    const float kingdom_view = camera.field_of_view;
-    input.pinch = 2;
-    game.step();
-    EXPECT_EQ(camera.field_of_view, kingdom_view);
-}
-
 TEST(Frame, BothViewsShowTheFieldFromTheWallToTheGateOnEveryShapeOfScreen) {
     for (const Vec2& screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1080}}) {
         PlayedGame game("", {.size = screen});

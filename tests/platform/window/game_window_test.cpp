@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/visuals/camera.h"
-#include "support/played_game.h"
 
 namespace {
 
@@ -63,19 +62,6 @@ TEST_F(GameWindowTest, KeysBelongToTheInputMethodWhileItComposes) {
 
     send({key(SDLK_ESCAPE)});
     EXPECT_TRUE(input.back);
-}
-
-TEST(GameWindowPlay, TheWheelIsAPinchThatTheBattleCameraAnswers) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    PlayedGame game;
-    GameWindow window{{800, 400}, false};
-    window.poll(game.scene().input);
-    game.step();
-    SDL_Event wheel{.wheel = {.type = SDL_MOUSEWHEEL, .y = 2, .preciseY = 2}};
-    SDL_PushEvent(&wheel);
-    window.poll(game.scene().input);
-    game.step();
-    EXPECT_EQ(game.sole<Camera>().field_of_view, 57) << "the side view's 65, less 4 a notch";
 }
 
 TEST_F(GameWindowTest, TheSkyReachesTheWindowsOwnFramebuffer) {
