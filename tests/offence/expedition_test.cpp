@@ -135,6 +135,15 @@ TEST(Expedition, TheCameraGlidesAndZoomsWithinItsBounds) {
     game.scene().input.press(1, {500, 300});
     hold({600, 300}, {100, 0}, 4);
     EXPECT_NEAR(camera.field_of_view, 30, 0.2f);
+
+    const auto wheel = [&](float notches) {
+        game.scene().input.pinch = notches;
+        game.step();
+        return camera.field_of_view;
+    };
+    EXPECT_NEAR(wheel(-2), 38, 0.2f) << "4 degrees a notch";
+    EXPECT_NEAR(wheel(-20), 80, 0.01f);
+    EXPECT_NEAR(wheel(3), 68, 0.01f);
 }
 
 TEST(Expedition, EveryTextFits) {

@@ -45,6 +45,13 @@ TEST_F(GameWindowTest, TheMouseAndEachTouchAreFingersOfTheirOwn) {
     EXPECT_TRUE(std::ranges::all_of(input.touches, &Touch::ended));
 }
 
+TEST_F(GameWindowTest, TheWheelIsAPinchByItsNotches) {
+    send({{.wheel = {.type = SDL_MOUSEWHEEL, .y = 2, .preciseY = 2}}});
+    EXPECT_EQ(input.pinch, 2);
+    send({});
+    EXPECT_EQ(input.pinch, 0) << "a notch counts in one step only";
+}
+
 TEST_F(GameWindowTest, KeysBelongToTheInputMethodWhileItComposes) {
     input.wants_text = true;
     send({});
