@@ -88,7 +88,7 @@ void Glogin::ask_for_opponents() {
     pvp_infos = true;
     start(check_info, PVP_Corutien());
     show_arena_message("Please wait.");
-    database().get<std::vector<User_pvp>>({"Userss"}, read_opponents, lifetime(), [this](const auto& read) {
+    database().get<std::vector<User_pvp>>(opponent_fields(), read_opponents, lifetime(), [this](const auto& read) {
         if (read.outcome == Outcome::faulted) Message_window_text->set("Confirm Network");
         if (!read.ok()) return;
         heros = read.value;

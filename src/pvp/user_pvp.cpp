@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "core/player_state.h"
+#include "core/save_record.h"
 #include "core/text_limits.h"
 #include "platform/services/database/snapshot.h"
 #include "platform/text/utf8.h"
@@ -47,6 +48,14 @@ User_pvp army_of(const PlayerState& player) {
                   .Shero_damage_up = player.hero_damage_up,
                   .shadow_of = &player};
     return army.up_to_date();
+}
+
+FieldRead opponent_fields() {
+    return {.path = {"Userss"},
+            .levels = 2,
+            .fields = {"Sgem", "SSave_ID", "SSave_nick", "Sround", "Sunit_damage_up", "Shero_damage_up",
+                       "SWeapon_Awake", "Sunit_population_up", "Shero_util_up", "Sweapon_up"},
+            .longest_row = longest_record};
 }
 
 std::optional<User_pvp> read_opponent(const Snapshot& record) {

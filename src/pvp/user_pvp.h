@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/rules.h"
+#include "platform/services/database/field_read.h"
 
 class Snapshot;
 struct PlayerState;
@@ -37,6 +38,9 @@ struct User_pvp {
 
 /// The player's own army.
 User_pvp army_of(const PlayerState& player);
+
+/// The fields of the cloud saves that `read_opponents` reads, and no save longer than a record may be.
+FieldRead opponent_fields();
 
 /// Nothing for a record that is damaged, incomplete or out of range.
 std::optional<User_pvp> read_opponent(const Snapshot& record);

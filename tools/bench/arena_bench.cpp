@@ -1,10 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <thread>
 
 #include "core/save_record.h"
 #include "online/account/glogin.h"
 #include "platform/services/database.h"
+#include "platform/services/database/connection.h"
+#include "platform/services/services.h"
 #include "pvp/player_script.h"
 #include "pvp/player_vs.h"
 #include "support/played_game.h"
@@ -38,17 +43,55 @@ void add_rivals(Database& database, int count) {
     });
 }
 
-/// From the press of the arena's button to the filled rows, at a player's pace.
+/// Resident memory, in megabytes.
+double resident_mb() {
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+/// A rival whose record is as long as a record may be, padded with a field that the game does not know.
+void add_rival_at_the_cap(Database& database) {
+    PlayerState rival;
+    train(rival, 200, 2);
+    rival.save_email = rival.save_nick = "cap@example";
+    std::string record = write_record(rival);
+    const std::string padding = R"(,"SPadding":"")";
+    record.insert(record.size() - 1, padding);
+    record.insert(record.size() - 2, std::string(longest_record - record.size(), 'p'));
+    database.set({"Userss", "cap", "cap@example"}, DbValue::json(record));
+}
+
+/// What the game refuses to write, an operator may: a rival with a nickname of 100 MB.
+void add_rival_of_100_mb(const std::filesystem::path& file) {
+    PlayerState rival;
+    train(rival, 200, 2);
+    rival.save_email = "big@example";
+    std::string record = write_record(rival);
+    record.insert(record.find(R"("SSave_nick":"")") + 14, std::string(100'000'000, 'n'));
+    connect_sqlite(file)->run("INSERT INTO nodes VALUES ('Userss/big/big@example', $1)", {record});
+}
+
+/// From the press of the arena's button to the filled rows, at a player's pace. There is one rival at the longest
+/// that a record may be, and with the argument 1 also one that is far longer.
 void arena_panel_with_5000_saves(benchmark::State& state) {
     constexpr std::size_t saves = 5000;
     PlayedGame game;
     train(game.state(), 200, 2);
-    add_rivals(game.services().database(), saves);
+    add_rivals(game.services().database(), saves - 1);
+    add_rival_at_the_cap(game.services().database());
     game.step();
+    game.services().wait_for_answers(false);
+    if (state.range(0) == 1) add_rival_of_100_mb(game.services().data_folder() / "online.db");
     game.services().wait_for_answers(false);
     Glogin& lobby = game.sole<Glogin>();
 
     Seconds slowest{};
+    const double resident_before = resident_mb();
+    double resident_most = resident_before;
     for (auto _ : state) {
         const auto opened = steady_clock::now();
         lobby.Userss_info();
@@ -56,9 +99,12 @@ void arena_panel_with_5000_saves(benchmark::State& state) {
             const auto start = steady_clock::now();
             game.step();
             slowest = std::max<Seconds>(slowest, steady_clock::now() - start);
+            resident_most = std::max(resident_most, resident_mb());
             std::this_thread::sleep_until(start + step_length);
         }
         state.counters["slowest_step_ms"] = slowest.count() * 1000;
+        state.counters["memory_gained_mb"] = resident_most - resident_before;
+        state.counters["fill_ms"] = Seconds(steady_clock::now() - opened).count() * 1000;
         if (lobby.heros.size() < saves) state.SkipWithError("saves are missing");
         const Seconds taken = steady_clock::now() - opened;
         if (taken > longest_fill || slowest > longest_step)
@@ -89,7 +135,7 @@ void arena_match(benchmark::State& state) {
     state.counters["match_s"] = game.scene().time.real - start;
 }
 
-BENCHMARK(arena_panel_with_5000_saves)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(arena_panel_with_5000_saves)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(arena_match)
     ->ArgsProduct({{100, 1000}, {two_minimi, two_hero, two_hero_minimi, two_hero3, two_minimi3, two_hero_minimi3}})
     ->Iterations(1)

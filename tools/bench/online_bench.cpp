@@ -1,11 +1,16 @@
 #include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
 
+#include <numeric>
 #include <thread>
 
 #include "core/save_record.h"
 #include "core/scene_names.h"
+#include "online/alliance/alliance_nodes.h"
 #include "platform/animation/preload.h"
+#include "platform/services/clock.h"
 #include "platform/services/database.h"
+#include "platform/services/database/connection.h"
 #include "platform/services/settings.h"
 #include "platform/window/screenshot.h"
 #include "support/played_game.h"
@@ -136,7 +141,86 @@ void open_a_ranking_of_10000(benchmark::State& state, BackEnd back_end) {
     if (slowest > longest_step) state.SkipWithError("a step took over 50 ms");
 }
 
+/// Twenty members' games on one SQLite file, each awarding its alliance points as fast as the file lets it, one award
+/// after another, while the first also uploads a cloud save as long as a record may be after each of its awards. The
+/// argument is whether commits are synced (1, the game's way) or not (0). Every award must arrive, and none may fail.
+void twenty_writers_on_one_file(benchmark::State& state) {
+    constexpr int games = 20, awards_each = 40, points = 5;
+    const bool synced = state.range(0) == 1;
+    const TemporaryFolder folder;
+    const Clock clock(std::nullopt);
+    std::vector<std::unique_ptr<Database>> members;
+    for (int i = 0; i < games; ++i)
+        members.push_back(std::make_unique<Database>(
+            DatabaseAddress{.location = (folder.path() / "shared.db").string(), .synced_commits = synced}, clock));
+    std::string roll;
+    for (int i = 0; i < games; ++i) roll += fmt::format(R"({}"m{:02}":{{"Rank":{}}})", i ? "," : "", i, i ? 1 : 5);
+    members[0]->set({"Aliance", "Oaks"}, DbValue::json(R"({"Name":"Oaks","Level":1,"Members":{)" + roll + "}}"));
+    std::string capped = write_record({.round = 9, .save_email = "cap@example"});
+    capped.insert(capped.size() - 1, R"(,"SPadding":"")");
+    capped.insert(capped.size() - 2, std::string(longest_record - capped.size(), 'p'));
+    // Each game opens the file first, as it would have long before it wins a round.
+    for (auto& member : members) member->get({"Aliance", "Oaks", "Level"}, {}, {});
+    for (auto& member : members) member->finish(std::chrono::seconds(10));
+
+    const auto owner = std::make_shared<int>();
+    std::vector<int> given(games), failed(games);
+    std::vector<double> latencies;
+    std::vector<bool> waiting(games);
+    std::vector<steady_clock::time_point> asked(games);
+    const auto award = [&](int i) {
+        waiting[i] = true;
+        asked[i] = steady_clock::now();
+        AllianceNodes::transact(
+            *members[i], "Oaks", fmt::format("m{:02}", i), [](AllianceNodes& alliance) { return alliance.award(5); },
+            owner,
+            [&, i](const Result<std::optional<AllianceTally>>& result) {
+                latencies.push_back(Seconds(steady_clock::now() - asked[i]).count() * 1000);
+                if (!result.ok()) spdlog::warn("an award failed: {}", result.error);
+                result.ok() && result.value ? ++given[i] : ++failed[i];
+                waiting[i] = false;
+            });
+        if (i == 0) members[0]->set({"Userss", "cap", "cap@example"}, DbValue::json(capped), owner);
+    };
+    const auto start = steady_clock::now();
+    for (auto _ : state) {
+        for (bool busy = true; busy;) {
+            busy = false;
+            for (int i = 0; i < games; ++i) {
+                members[i]->deliver(false);
+                if (!waiting[i] && given[i] + failed[i] < awards_each) award(i);
+                busy = busy || waiting[i] || given[i] + failed[i] < awards_each;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    const double taken = Seconds(steady_clock::now() - start).count();
+
+    std::optional<Snapshot> oaks;
+    members[1]->get({"Aliance", "Oaks"}, owner, [&](const Result<Snapshot>& read) { oaks = read.value; });
+    while (!oaks) {
+        members[1]->deliver(false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    int lost = games * awards_each * points - oaks->child("Rating_Score").as_int();
+    for (int i = 0; i < games; ++i)
+        lost += std::abs(awards_each * points -
+                         oaks->child("Members").child(fmt::format("m{:02}", i)).child("Score").as_int());
+    std::ranges::sort(latencies);
+    const auto percentile = [&](double share) { return latencies[std::size_t(share * double(latencies.size() - 1))]; };
+    state.counters["awards_per_s"] = double(games * awards_each) / taken;
+    state.counters["commit_p50_ms"] = percentile(0.5);
+    state.counters["commit_p99_ms"] = percentile(0.99);
+    state.counters["commit_max_ms"] = latencies.back();
+    state.counters["failed"] = double(std::accumulate(failed.begin(), failed.end(), 0));
+    state.counters["points_lost"] = lost;
+    if (lost != 0 || state.counters["failed"] > 0)
+        state.SkipWithError(
+            fmt::format("{} points lost, {} awards failed", lost, double(state.counters["failed"])).c_str());
+}
+
 BENCHMARK(launch_to_first_playable_frame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(twenty_writers_on_one_file)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_5000_saves, sqlite, BackEnd::sqlite)
     ->Iterations(1)
     ->UseRealTime()

@@ -51,7 +51,7 @@ Database::Database(const DatabaseAddress& address, const Clock& clock)
     : clock(clock),
       store(std::make_shared<NodeStore>(address.is_postgresql()
                                             ? connect_postgresql(address, [this] { return stopping(); })
-                                            : connect_sqlite(address.location))),
+                                            : connect_sqlite(address.location, address.synced_commits))),
       check(std::make_unique<Check>()) {}
 
 Database::~Database() {
@@ -60,6 +60,10 @@ Database::~Database() {
 
 Snapshot Database::read(const DbPath& path) {
     return store->get(path);
+}
+
+Snapshot Database::read_fields(const FieldRead& read) {
+    return store->get_fields(read);
 }
 
 void Database::get(const DbPath& path, Owner owner, Answer<Snapshot> answer) {

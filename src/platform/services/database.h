@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/database/field_read.h"
 #include "platform/services/database/path.h"
 #include "platform/services/database/snapshot.h"
 #include "platform/services/service.h"
@@ -82,6 +83,14 @@ public:
     /// Adds a child whose key, which is the answer, sorts after all that were pushed before.
     void push(const DbPath& path, const DbValue& value, Owner owner = {}, Answer<std::string> answer = {});
 
+    /// For many players' records: reads only what `read` asks for, and boils it down as `get` does.
+    template <class Value>
+    void get(FieldRead read, std::function<Value(const Snapshot&)> digest, Owner owner, Answer<Value> answer) {
+        request<Value>(
+            std::move(owner), [this, read = std::move(read), digest] { return digest(read_fields(read)); },
+            std::move(answer));
+    }
+
     /// Replaces a whole number (0 if missing) by what `update` makes of it off the main thread; nothing leaves it be.
     void transact(const DbPath& path, std::function<std::optional<int>(int)> update, Owner owner = {},
                   Answer<Counted> answer = {});
@@ -105,6 +114,7 @@ private:
     struct Check;
 
     Snapshot read(const DbPath& path);
+    Snapshot read_fields(const FieldRead& read);
     template <class Value>
     void write(std::function<bool(Value&)> change, Owner owner, Answer<Value> answer);
     Listener listen(std::shared_ptr<Watch> watch, Owner owner, Answer<Snapshot> listener);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/services/clock.h"
+#include "platform/services/database/connection.h"
 #include "platform/services/launched.h"
 #include "support/postgresql_server.h"
 
@@ -126,6 +127,43 @@ TEST_P(DatabaseContract, ALargeValueComesBackWhole) {
     EXPECT_EQ(bob.json({"big"}), json);
 }
 
+TEST_P(DatabaseContract, AWriteTooLargeForTheSharedFileIsRefusedAndWritesNothing) {
+    ASSERT_TRUE(ann.set({"Userss", "ann", "ann"}, R"({"Sround":5})"));
+    const std::string huge = R"({"Sround":6,"SSave_nick":")" + std::string(2 * 1024 * 1024, 'n') + R"("})";
+    EXPECT_FALSE(ann.set({"Userss", "ann", "ann"}, huge));
+    EXPECT_EQ(bob.json({"Userss", "ann", "ann"}), R"({"Sround":5})");
+}
+
+/// The arena's read of every cloud save: the fields that it asks for, of records whole or written as their parts.
+TEST_P(DatabaseContract, AFieldReadTakesOnlyItsFieldsAndNoLongRow) {
+    ann.set({"Userss", "ann", "ann"}, R"({"Sround":5,"S_x":1,"Sax":2,"Long":")" + std::string(3000, 'l') + R"("})");
+    ann.set({"Userss", "bob", "bob"}, R"({"Sround":6,"Arms":[1,2]})");
+    ann.set({"Userss", "bob", "bob", "S_x"}, "3");
+    ann.set({"Userss", "bob", "bob", "Sax"}, "4");
+    ann.set({"Userss", "bob", "bob", "Arms", "1"}, "7");
+    ann.set({"Userss", "bob", "bob", "Long"}, '"' + std::string(3000, 'l') + '"');
+    ann.set({"Userss", "eve", "eve"}, R"({"Sround":7,"S_x":")" + std::string(3000, 'x') + R"("})");
+    ann.set({"Userss", "eve", "eve", "Deep", "Sround"}, "1");  // a name that LIKE takes for a field
+    ann.set({"Userss", "bob", "bob", "SROUND"}, "9");
+    ann.set({"Other"}, R"({"Sround":1})");
+
+    const auto read = [&](size_t longest_row) {
+        const FieldRead fields{
+            .path = {"Userss"}, .levels = 2, .fields = {"Sround", "S_x", "Arms"}, .longest_row = longest_row};
+        return ann
+            .ask<std::string>([&](Owner asker, auto answer) {
+                ann.database.get<std::string>(
+                    fields, [](const Snapshot& all) { return all.json(); }, asker, answer);
+            })
+            .value;
+    };
+    EXPECT_EQ(read(100), R"({"bob":{"bob":{"Arms":[1,7],"S_x":3,"Sround":6}},"eve":{"eve":{"Sround":7}}})")
+        << "ann's whole record and eve's long part are too long to read";
+    EXPECT_EQ(read(10000), R"({"ann":{"ann":{"S_x":1,"Sround":5}},"bob":{"bob":{"Arms":[1,7],"S_x":3,"Sround":6}},)"
+                           R"("eve":{"eve":{"S_x":")" +
+                               std::string(3000, 'x') + R"(","Sround":7}}})");
+}
+
 TEST_P(DatabaseContract, SimultaneousTransactionsLoseNothing) {
     std::vector<std::unique_ptr<Client>> members;
     for (int i = 0; i < 8; ++i) members.push_back(std::make_unique<Client>(location));
@@ -179,6 +217,13 @@ TEST_P(DatabaseContract, AChildListenerReplaysAndThenFollows) {
     ann.database.push({"Chat"}, "unheard");
     ann.run(1);
     EXPECT_EQ(heard, (Texts{R"("a")", R"("b")", R"("c")"}));
+}
+
+/// So that a power cut undoes no commit that a player was told of, such as a gift that was claimed.
+TEST(Database, TheSharedFileReachesTheDiskAtEveryCommit) {
+    const TemporaryFolder folder;
+    const auto shared = connect_sqlite((folder.path() / "shared.db").string());
+    EXPECT_EQ(shared->run("PRAGMA synchronous").at(0).at(0), "2") << "FULL";
 }
 
 TEST(Database, CarriesOnWhenTheServerComesBack) {

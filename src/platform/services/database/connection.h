@@ -12,6 +12,9 @@ struct DatabaseAddress {
     std::string location;  ///< a postgresql:// address, or else the path of a SQLite file
     std::string key_file;
     std::string key_password;
+    /// A SQLite file's commits reach the disk before they are answered, so that a power cut undoes none that a player
+    /// was told of, such as a claimed gift. Only the benchmarks turn it off, to measure what it costs.
+    bool synced_commits = true;
 
     bool is_postgresql() const { return location.starts_with("postgresql://") || location.starts_with("postgres://"); }
 };
@@ -35,6 +38,6 @@ public:
     virtual std::vector<DbPath> take_changes() = 0;
 };
 
-std::unique_ptr<Connection> connect_sqlite(std::string file);
+std::unique_ptr<Connection> connect_sqlite(std::string file, bool synced_commits = true);
 /// Every wait ends early once `give_up` is true.
 std::unique_ptr<Connection> connect_postgresql(DatabaseAddress address, std::function<bool()> give_up);

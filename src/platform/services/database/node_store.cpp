@@ -12,6 +12,8 @@ namespace {
 
 /// A larger value is stored as its children, so that reading one of them stays cheap.
 constexpr size_t largest_row = 16 * 1024;
+/// A write holds every other writer off for as long as it takes, and no record of the game comes near this.
+constexpr size_t largest_value = 1024 * 1024;
 constexpr size_t most_writes_remembered = 64;
 constexpr int pushes_per_second_bits = 20;
 
@@ -28,14 +30,39 @@ std::string after_all_below(const DbPath& path) {
     return path.text() + static_cast<char>('/' + 1);
 }
 
-/// Lays one row into `tree`, the value of the node at `path`.
-void lay_in(Json& tree, const DbPath& path, const Connection::Row& row) {
+/// Keeps `fields` of each record `levels` below `node`.
+void keep_fields(Json& node, size_t levels, const std::vector<std::string>& fields) {
+    if (!node.is_object()) return;
+    if (levels > 0) {
+        for (Json& below : node) keep_fields(below, levels - 1, fields);
+        return;
+    }
+    for (auto member = node.begin(); member != node.end();) {
+        member = std::ranges::count(fields, member.key()) > 0 ? std::next(member) : node.erase(member);
+    }
+}
+
+/// Escapes a text for LIKE ... ESCAPE '!'.
+std::string like_text(std::string_view text) {
+    std::string escaped;
+    for (const char letter : text) {
+        if (letter == '%' || letter == '_' || letter == '!') escaped += '!';
+        escaped += letter;
+    }
+    return escaped;
+}
+
+/// Lays one row into `tree`, the value of the node at `path`. `shape` may trim the row's value, which stands at the
+/// given depth below `path`.
+void lay_in(Json& tree, const DbPath& path, const Connection::Row& row,
+            const std::function<void(Json&, size_t)>& shape = {}) {
     const DbPath place = DbPath::from_text(row[0]);
     if (!place.is_valid()) return;
     Json value = json_tree::parse(row[1]);
     for (size_t level = place.depth(); level < path.depth(); ++level) {
         value = Json(json_tree::child(value, path.names()[level]));
     }
+    if (shape) shape(value, std::max(place.depth(), path.depth()) - path.depth());
     Json* node = &tree;
     for (size_t level = path.depth(); level < place.depth(); ++level) {
         node = &json_tree::open_child(*node, place.names()[level]);
@@ -60,6 +87,52 @@ std::vector<Connection::Row> NodeStore::rows_at_and_above(const DbPath& path, bo
     auto rows = connection->run("SELECT path, value FROM nodes WHERE " + condition, parameters);
     std::ranges::sort(rows);
     return rows;
+}
+
+std::vector<Connection::Row> NodeStore::rows_of_fields(const FieldRead& read) {
+    const DbPath& path = read.path;
+    std::vector<std::string> parameters{std::to_string(read.longest_row)};
+    const auto parameter = [&](std::string value) {
+        parameters.push_back(std::move(value));
+        return fmt::format("${}", parameters.size());
+    };
+    std::string above;
+    for (size_t depth = 1; depth <= path.depth(); ++depth)
+        above += fmt::format("{}path = {}", depth > 1 ? " OR " : "", parameter(path.first(depth).text()));
+    const std::string below =
+        fmt::format("path > {} AND path < {}", parameter(first_below(path)), parameter(after_all_below(path)));
+    // A row below a record holds a part of it, which is read only if it is one of the fields.
+    std::string record = like_text(path.text());
+    for (size_t level = 0; level < read.levels; ++level) record += "/%";
+    std::string parts = fmt::format("path NOT LIKE {} ESCAPE '!'", parameter(record + "/%"));
+    for (const std::string& field : read.fields) {
+        parts += fmt::format(" OR path LIKE {} ESCAPE '!'", parameter(record + '/' + like_text(field)));
+        parts += fmt::format(" OR path LIKE {} ESCAPE '!'", parameter(record + '/' + like_text(field) + "/%"));
+    }
+    auto rows = connection->run(fmt::format("SELECT path, value FROM nodes WHERE length(value) <= CAST($1 AS INTEGER) "
+                                            "AND ({} OR ({} AND ({})))",
+                                            above, below, parts),
+                                parameters);
+    std::ranges::sort(rows);
+    return rows;
+}
+
+Snapshot NodeStore::get_fields(const FieldRead& read) {
+    require_valid(read.path);
+    const size_t record_depth = read.path.depth() + read.levels;
+    const auto shape = [&](Json& value, size_t depth) {
+        if (depth <= read.levels) keep_fields(value, read.levels - depth, read.fields);
+    };
+    Json tree;
+    for (const auto& row : rows_of_fields(read)) {
+        const DbPath place = DbPath::from_text(row[0]);
+        // LIKE lets a name match one deeper down, and SQLite's ignores case.
+        if (place.depth() > record_depth && std::ranges::count(read.fields, place.names()[record_depth]) == 0) continue;
+        lay_in(tree, read.path, row, shape);
+    }
+    json_tree::tidy(tree);
+    if (tree.is_discarded()) throw std::runtime_error("the node is damaged");
+    return {read.path.names().back(), std::move(tree)};
 }
 
 Snapshot NodeStore::get(const DbPath& path) {
@@ -93,6 +166,7 @@ bool NodeStore::atomically(const std::function<bool()>& change) {
 
 void NodeStore::set(const DbPath& path, const DbValue& value) {
     require_valid(path);
+    if (value.as_json().size() > largest_value) throw std::runtime_error("the value is too large to write");
     const Json tree = json_tree::parse(value.as_json());
     if (tree.is_discarded()) throw std::runtime_error("the value is not JSON that the database can hold");
     split_down_to(path.first(path.depth() - 1));

@@ -7,6 +7,7 @@
 
 #include "platform/services/clock.h"
 #include "platform/services/database/connection.h"
+#include "platform/services/database/field_read.h"
 #include "platform/services/database/snapshot.h"
 
 /// The JSON tree on top of a table of (path, JSON text) rows; it blocks, and throws when a request fails.
@@ -22,6 +23,8 @@ public:
     Snapshot get(const DbPath& path);
     /// As `get`, but the node itself may be damaged too.
     Snapshot get_as_it_is(const DbPath& path);
+    /// As `get`, with only what `read` asks for.
+    Snapshot get_fields(const FieldRead& read);
 
     /// Runs `change` with no other writer at work, and keeps its writes if it returns true.
     bool atomically(const std::function<bool()>& change);
@@ -37,6 +40,7 @@ public:
 
 private:
     std::vector<Connection::Row> rows_at_and_above(const DbPath& path, bool also_below);
+    std::vector<Connection::Row> rows_of_fields(const FieldRead& read);
     void split_down_to(const DbPath& path);
     void insert(const std::string& path, const nlohmann::json& value);
 

@@ -1,17 +1,20 @@
 #include <sqlite3.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/services/database/connection.h"
 
 namespace {
 
-constexpr int busy_time_out_ms = 4000;
+constexpr std::chrono::milliseconds busy_time_out{4000};
+constexpr int busy_pause_us = 1000;
 constexpr int set_up_attempts = 50;
 constexpr int set_up_pause_ms = 20;
 
+// FULL syncs the log at every commit; NORMAL only at checkpoints, so that a power cut may undo the last commits.
 constexpr const char* set_up = R"(
-    PRAGMA synchronous = NORMAL;
     PRAGMA journal_mode = WAL;
     CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);
 )";
@@ -19,7 +22,7 @@ constexpr const char* set_up = R"(
 /// A file that the games on one machine share.
 class SqliteConnection : public Connection {
 public:
-    explicit SqliteConnection(std::string file) : file(std::move(file)) {}
+    SqliteConnection(std::string file, bool synced_commits) : file(std::move(file)), synced_commits(synced_commits) {}
 
     std::vector<Row> run(const std::string& sql, const std::vector<std::string>& parameters = {}) override {
         if (!handle) open();
@@ -68,7 +71,7 @@ private:
         handle.reset(opened);
         seen_version.clear();
         if (status != SQLITE_OK) fail();
-        sqlite3_busy_timeout(opened, busy_time_out_ms);
+        sqlite3_busy_handler(opened, wait_briefly, this);
         // The switch to WAL does not wait for another game that is making the same file.
         for (int attempt = 0; attempt < set_up_attempts; ++attempt) {
             status = sqlite3_exec(opened, set_up, nullptr, nullptr, nullptr);
@@ -76,6 +79,20 @@ private:
             sqlite3_sleep(set_up_pause_ms);
         }
         if (status != SQLITE_OK) fail();
+        const char* synchronous = synced_commits ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL";
+        if (sqlite3_exec(opened, synchronous, nullptr, nullptr, nullptr) != SQLITE_OK) fail();
+    }
+
+    /// SQLite's own wait sleeps longer at each try, up to a tenth of a second, so that among twenty writers one that
+    /// came first can be passed by later ones for seconds on end. Short, even tries keep each wait near the time that
+    /// the writers ahead take.
+    static int wait_briefly(void* connection, int tries) {
+        auto& waiting_since = static_cast<SqliteConnection*>(connection)->waiting_since;
+        const auto now = std::chrono::steady_clock::now();
+        if (tries == 0) waiting_since = now;
+        if (now - waiting_since > busy_time_out) return 0;
+        std::this_thread::sleep_for(std::chrono::microseconds(busy_pause_us));
+        return 1;
     }
 
     /// Also lets go of the file, so that the next request starts afresh.
@@ -86,12 +103,14 @@ private:
     }
 
     std::string file;
+    bool synced_commits;
+    std::chrono::steady_clock::time_point waiting_since;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> handle{nullptr, sqlite3_close_v2};
     std::string seen_version;
 };
 
 }  // namespace
 
-std::unique_ptr<Connection> connect_sqlite(std::string file) {
-    return std::make_unique<SqliteConnection>(std::move(file));
+std::unique_ptr<Connection> connect_sqlite(std::string file, bool synced_commits) {
+    return std::make_unique<SqliteConnection>(std::move(file), synced_commits);
 }
