@@ -236,7 +236,8 @@ private:
     float unsaved_play_ = 0;  ///< Game seconds.
     bool has_record_ = false;
     bool save_failing_ = false;
-    bool leaving_ = false;  ///< The file holds the next scene's record, and this state must not overwrite it.
+    bool save_unreadable_ = false;  ///< This state is blank, and must not reach the file or the cloud.
+    bool leaving_ = false;          ///< The file holds the next scene's record, and this state must not overwrite it.
     bool knows_the_time_ = false;
     std::string load_report_;
     DateTime clock_at_launch_;

@@ -17,6 +17,12 @@ void GameManger::load_local_save() {
         return read_record(text).has_value();
     };
     const LoadedSave loaded = scene().services().saves().load(std::string(save_identifier), is_record);
+    if (loaded.condition == SaveCondition::unreadable) {
+        // Played on, this blank state would be saved over the file, which may hold all of the game.
+        spdlog::error("The save {} cannot be read: {}", loaded.file.string(), loaded.problem.why());
+        save_unreadable_ = leaving_ = true;
+        return;
+    }
     has_record_ = loaded.text.has_value();
     if (has_record_) static_cast<PlayerState&>(*this) = savefile = *read_record(*loaded.text);
 

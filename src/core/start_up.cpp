@@ -2,6 +2,7 @@
 #include "core/data_secen.h"
 #include "core/game_manger.h"
 #include "core/raids.h"
+#include "core/scene_names.h"
 #include "kingdom/expansion/new_island.h"
 #include "kingdom/population/citizen_manager.h"
 #include "online/account/glogin.h"
@@ -32,6 +33,8 @@ void GameManger::on_attach() {
 }
 
 void GameManger::on_first_frame() {
+    // The loading scene tells the player, and lets nobody in until the save reads.
+    if (save_unreadable_) return scene().load(scene_names::loading);
     if (!load_report_.empty()) notify(load_report_);
     scene().sole<Citizen_Manager>().restore();
     if (has_record_) scene().sole<Select_Dragon>().inits(Mock_num[ranch_dragon]);

@@ -1,6 +1,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
+#include <map>
 
 #include "core/data_secen.h"
 #include "core/save_record.h"
@@ -8,6 +10,7 @@
 #include "platform/services/files.h"
 #include "platform/services/save_store.h"
 #include "support/played_game.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -83,6 +86,82 @@ TEST(Saving, ARecordTooLargeToBeTheGamesIsSetAsideAndThePlayerIsToldInTheirLangu
         EXPECT_EQ(game.caption("notice/frame/body/message"), report);
         EXPECT_EQ(read_file(game.services().data_folder() / "Zozire.damaged-1"), large) << "kept as it was";
     }
+}
+
+/// While it lives, the save and its copies can be found but not opened, as with a failing disk or without the right
+/// to read them. The file's rights would not stop a test run as root.
+class UnreadableSave {
+public:
+    explicit UnreadableSave(int error) {
+        set_file_faults([error](FileCall call, const std::filesystem::path& file) {
+            return call == FileCall::open && file.filename().string().starts_with(save_identifier) ? error : 0;
+        });
+    }
+    ~UnreadableSave() { set_file_faults({}); }
+};
+
+/// The bytes of each file of the save, by name, read past the faults of the game's file layer.
+std::map<std::string, std::string> save_files(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename();
+        std::ifstream in(entry.path(), std::ios::binary);
+        if (name.starts_with(save_identifier)) found[name].assign(std::istreambuf_iterator<char>(in), {});
+    }
+    return found;
+}
+
+TEST(Saving, ASaveThatCannotBeReadIsKeptAndNobodyPlaysUntilItReads) {
+    const std::pair<const char*, const char*> languages[]{
+        {"en", "Your save cannot be read right now: the game is not allowed to read it.\n"},
+        {"ko", "저장 파일을 지금은 읽을 수 없습니다: 파일을 읽을 권한이 없습니다.\n"},
+    };
+    for (const auto& [language, told] : languages) {
+        SCOPED_TRACE(language);
+        const TemporaryFolder folder;
+        PlayerOptions options{.language = language, .data_folder = folder.path()};
+        PlayedGame(R"("Sround": 40)", options);
+        const auto saved = save_files(folder.path());
+
+        std::optional<UnreadableSave> unreadable(EACCES);
+        options.from_launch = true;
+        Player game(options);
+        game.wait(15);
+        EXPECT_EQ(save_files(folder.path()), saved);
+        EXPECT_EQ(game.scene().name(), scene_names::loading);
+        EXPECT_TRUE(game.caption("save_problem/frame/body/message").starts_with(told))
+            << game.caption("save_problem/frame/body/message");
+        game.tap("save_problem/frame/body/buttons/retry");
+        game.step(2);
+        EXPECT_TRUE(game.sees("save_problem")) << "it looked again";
+
+        unreadable.reset();
+        game.tap("save_problem/frame/body/buttons/retry");
+        ASSERT_TRUE(game.wait_for([&] { return game.scene().name() == scene_names::main; }, 5));
+        game.wait(0.1f);
+        EXPECT_EQ(game.state().round, 40);
+    }
+}
+
+TEST(Saving, AMainSceneThatCannotReadItsSaveSavesNothingAndHandsOver) {
+    PlayedGame game(R"("Sround": 40, "Sgem": 1)");
+    game.state().gem = 2;
+    game.state().Local_save();
+    const auto saved = save_files(game.services().data_folder());
+    {
+        const UnreadableSave unreadable(EIO);
+        game.scene().load_now(scene_names::main);
+        game.scene().pause(true);
+        game.scene().pause(false);
+        game.wait(1);
+        EXPECT_EQ(save_files(game.services().data_folder()), saved);
+        game.until("save_problem", 30);
+        EXPECT_NE(game.caption("save_problem/frame/body/message").find("(Input/output error)"), std::string::npos);
+    }
+    game.tap("save_problem/frame/body/buttons/retry");
+    ASSERT_TRUE(game.wait_for([&] { return game.scene().name() == scene_names::main; }, 5));
+    game.wait(0.1f);
+    EXPECT_EQ(game.state().gem, 2);
 }
 
 TEST(Saving, AFullDiskIsReportedOnceAndKeepsThePlayerInTheScene) {

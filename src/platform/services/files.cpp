@@ -2,10 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -13,8 +14,39 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// A signal may cut a call short; this many in a row is a fault of its own.
+constexpr int interrupted_tries = 100;
+constexpr int most_set_aside = 10000;
+
+FileFaults faults;
+
+/// Runs a call that gives -1 and `errno` on failure, after the test's faults, and again when a signal cut it short.
+template <class Call>
+auto retried(FileCall call, const fs::path& file, Call&& run) -> decltype(run()) {
+    for (int tries = 1;; ++tries) {
+        const int fault = faults ? faults(call, file) : 0;
+        decltype(run()) result = -1;
+        if (fault == ends_early && call == FileCall::read) {
+            result = 0;
+        } else if (fault > 0) {
+            errno = fault;
+        } else {
+            result = run();
+        }
+        if (result >= 0 || errno != EINTR || tries == interrupted_tries) return result;
+    }
+}
+
+int open_file(const fs::path& file, int flags, mode_t mode = 0) {
+    return retried(FileCall::open, file, [&] { return open(file.c_str(), flags, mode); });
+}
+
+int sync_file(int number, const fs::path& file) {
+    return retried(FileCall::sync, file, [&] { return fsync(number); });
+}
+
 int open_folder(const fs::path& folder) {
-    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return open_file(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 int make_and_open_folder(const fs::path& folder) {
@@ -35,6 +67,45 @@ bool write_all(int file, std::string_view bytes) {
     return true;
 }
 
+FileRead refused(ReadFault fault, int error = 0) {
+    return {.problem = {fault, error}};
+}
+
+FileRead refused_by_system(int error) {
+    if (error == ENOENT) return refused(ReadFault::missing);
+    if (error == EACCES || error == EPERM) return refused(ReadFault::denied, error);
+    return refused(ReadFault::failed, error);
+}
+
+}  // namespace
+
+bool move_aside(const fs::path& file, const std::string& stem) {
+    for (int number = 1; number <= most_set_aside; ++number) {
+        const std::string place = stem + std::to_string(number);
+        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, place.c_str(), RENAME_NOREPLACE) == 0) return true;
+        if (errno == EINVAL) {
+            // The file system cannot promise not to replace: look first.
+            std::error_code unknown;
+            if (fs::exists(fs::symlink_status(place, unknown))) continue;
+            if (unknown) return false;
+            return std::rename(file.c_str(), place.c_str()) == 0;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+namespace {
+
+/// Removes whatever has a name without looking through it: a link goes, not what it leads to. An empty folder goes
+/// too; one with something in it is only moved aside.
+void clear_the_way(const fs::path& file) {
+    if (unlink(file.c_str()) == 0 || errno == ENOENT) return;
+    if (errno != EISDIR && errno != EPERM) return;
+    if (rmdir(file.c_str()) == 0) return;
+    if (errno == ENOTEMPTY || errno == EEXIST) move_aside(file, file.string() + ".stale-");
+}
+
 }  // namespace
 
 Descriptor::~Descriptor() {
@@ -48,28 +119,55 @@ FolderLock::FolderLock(const fs::path& folder) : held(make_and_open_folder(folde
     }
 }
 
-bool file_exists(const fs::path& file) {
-    std::error_code ignored;
-    return fs::exists(file, ignored);
+std::string ReadProblem::why() const {
+    switch (fault) {
+        case ReadFault::none: return "it was read";
+        case ReadFault::missing: return "it does not exist";
+        case ReadFault::not_a_file: return "it is not a regular file";
+        case ReadFault::too_large: return "it is too large";
+        case ReadFault::cut_short: return "it could not be read to its end";
+        case ReadFault::denied:
+        case ReadFault::failed: return std::strerror(error);
+    }
+    return "";
+}
+
+FileRead read_whole_file(const fs::path& file, size_t largest) {
+    // Opened without waiting, so that a pipe in the file's place cannot hold the game up.
+    const Descriptor in(open_file(file, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!in.is_open()) return refused_by_system(errno);
+    struct stat facts {};
+    if (fstat(in.get(), &facts) != 0) return refused_by_system(errno);
+    if (!S_ISREG(facts.st_mode)) return refused(ReadFault::not_a_file);
+    const auto length = static_cast<size_t>(facts.st_size);
+    if (length > largest) return refused(ReadFault::too_large);
+
+    // One byte more than the length, to see that the file ends there.
+    std::string bytes(length + 1, '\0');
+    size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count =
+            retried(FileCall::read, file, [&] { return read(in.get(), bytes.data() + filled, bytes.size() - filled); });
+        if (count < 0) return refused_by_system(errno);
+        if (count == 0) break;
+        filled += count;
+    }
+    if (filled != length) return refused(ReadFault::cut_short);
+    bytes.resize(length);
+    return {.bytes = std::move(bytes)};
 }
 
 std::optional<std::string> read_file(const fs::path& file) {
-    const Descriptor in(open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!in.is_open()) return std::nullopt;
-    std::string bytes;
-    std::array<char, 16384> block;
-    while (true) {
-        const ssize_t count = read(in.get(), block.data(), block.size());
-        if (count == 0) return bytes;
-        if (count < 0 && errno != EINTR) return std::nullopt;
-        if (count > 0) bytes.append(block.data(), count);
-    }
+    return read_whole_file(file).bytes;
 }
 
 bool write_file(const fs::path& file, std::string_view bytes, Durability durability) {
-    const Descriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    clear_the_way(file);
+    const Descriptor out(open_file(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!out.is_open()) return false;
-    if (write_all(out.get(), bytes) && (durability == Durability::cached || fsync(out.get()) == 0)) return true;
+    if (write_all(out.get(), bytes) && (durability == Durability::cached || sync_file(out.get(), file) == 0)) {
+        return true;
+    }
     const int reason = errno;
     unlink(file.c_str());
     errno = reason;
@@ -78,12 +176,24 @@ bool write_file(const fs::path& file, std::string_view bytes, Durability durabil
 
 bool replace_file(const fs::path& file, std::string_view bytes, Durability durability) {
     const fs::path temporary = fs::path(file) += ".new";
-    if (!write_file(temporary, bytes, durability) || rename(temporary.c_str(), file.c_str()) != 0) return false;
-    if (durability == Durability::synced) sync_folder(file.parent_path());
-    return true;
+    if (!write_file(temporary, bytes, durability)) return false;
+    if (rename(temporary.c_str(), file.c_str()) != 0) {
+        const int reason = errno;
+        unlink(temporary.c_str());
+        errno = reason;
+        return false;
+    }
+    const fs::path folder = file.parent_path();
+    return durability == Durability::cached || sync_folder(folder.empty() ? "." : folder);
 }
 
-void sync_folder(const fs::path& folder) {
+bool sync_folder(const fs::path& folder) {
     const Descriptor opened(open_folder(folder));
-    if (opened.is_open()) fsync(opened.get());
+    if (!opened.is_open()) return false;
+    // A file system that cannot sync a folder says so, and has nothing to sync.
+    return sync_file(opened.get(), folder) == 0 || errno == EINVAL;
+}
+
+void set_file_faults(FileFaults given) {
+    faults = std::move(given);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,14 +33,60 @@ private:
 
 enum class Durability { cached, synced };
 
-bool file_exists(const std::filesystem::path& file);
+/// Why a file was not read whole. Only a file that was read whole can be judged damaged: the others may read well
+/// another time, and are to be left where they are.
+enum class ReadFault {
+    none,
+    missing,     ///< nothing has that name
+    denied,      ///< the game's user may not read it
+    not_a_file,  ///< a folder, a device, a pipe or a socket stands in its place
+    too_large,   ///< longer than any file that the game writes there
+    cut_short,   ///< the reads ended before the length that the system gives it
+    failed,      ///< the disk or the system reported an error
+};
+
+struct ReadProblem {
+    ReadFault fault = ReadFault::none;
+    int error = 0;  ///< the system's error number behind `denied` and `failed`
+
+    /// A few words in English, for the log and the line at launch.
+    std::string why() const;
+};
+
+struct FileRead {
+    std::optional<std::string> bytes;  ///< all of the file, or nothing
+    ReadProblem problem;
+};
+
+/// No file that the game keeps in its data folder comes near this.
+constexpr size_t largest_file = 16 << 20;  // bytes
+
+/// Reads a regular file whole. Anything else in its place is reported, never waited on, and a file is never given in
+/// part. A link is followed, so that a player may keep the files elsewhere.
+FileRead read_whole_file(const std::filesystem::path& file, size_t largest = largest_file);
+/// The bytes of `read_whole_file`.
 std::optional<std::string> read_file(const std::filesystem::path& file);
 
-/// Writes a file that only its owner can read. False, with `errno` set and the file removed, if not all of it fitted.
+/// Makes a file afresh that only its owner can read: whatever stood at its name is removed first, and a link there is
+/// never followed. A folder with something in it is set aside as `<file>.stale-N`. False, with `errno` set and the
+/// file removed, if not all of it fitted.
 bool write_file(const std::filesystem::path& file, std::string_view bytes, Durability durability);
 
 /// Writes beside the file and renames, so that a reader finds either all of the old bytes or all of the new.
 bool replace_file(const std::filesystem::path& file, std::string_view bytes, Durability durability);
 
-/// Makes the renames in a folder survive a power cut.
-void sync_folder(const std::filesystem::path& folder);
+/// Renames a file to the first free `<stem>1`, `<stem>2`..., never over anything that stands there. False, with
+/// `errno` set, if it could not be moved.
+bool move_aside(const std::filesystem::path& file, const std::string& stem);
+
+/// Makes the renames in a folder survive a power cut. False, with `errno` set, if the system could not promise it.
+bool sync_folder(const std::filesystem::path& folder);
+
+/// The calls of this layer that a test can make fail, as a failing disk or the folder's rights would. A test run as
+/// root needs this to be refused a file, since the file's rights do not stop root.
+enum class FileCall { open, read, sync };
+/// Answers 0 to let a call run, an error number to fail it with, or `ends_early` to make a read find the end.
+using FileFaults = std::function<int(FileCall call, const std::filesystem::path& file)>;
+constexpr int ends_early = -1;
+/// For tests: every later call asks `faults` first, until it is set to nothing.
+void set_file_faults(FileFaults faults);

@@ -37,65 +37,73 @@ SaveStore::SaveStore(fs::path folder, bool encode, std::string password)
     : folder(std::move(folder)), encode(encode), password(std::move(password)) {}
 
 bool SaveStore::save(const std::string& name, std::string_view text) {
+    if (unreadable.contains(name)) {
+        error = "the last save could not be read, and is not to be written over";
+        return false;
+    }
     const std::string bytes = encode ? std::string(sealed_mark) + seal(text, password) : with_checksum(text);
     const fs::path temporary = folder / (name + ".new");
-    if (write_file(temporary, bytes, Durability::synced)) {
-        keep_as_copy(name);
-        if (std::rename(temporary.c_str(), file_of(name, 0).c_str()) == 0) {
-            sync_folder(folder);
-            return true;
-        }
-    }
+    if (!write_file(temporary, bytes, Durability::synced)) return refuse();
+    keep_as_copy(name);
+    if (std::rename(temporary.c_str(), file_of(name, 0).c_str()) != 0 || !sync_folder(folder)) return refuse();
+    return true;
+}
+
+bool SaveStore::refuse() {
     error = std::strerror(errno);
     return false;
 }
 
 LoadedSave SaveStore::load(const std::string& name, const Check& is_record) {
-    bool found_damage = false;
-    for (int age = 0; age <= copies_kept; ++age) {
-        const fs::path file = file_of(name, age);
-        if (!file_exists(file)) continue;
-        if (auto text = read_good(file, is_record)) {
-            return {age == 0 ? SaveCondition::intact : SaveCondition::recovered, std::move(text)};
-        }
-        set_aside(name, file);
-        found_damage = true;
+    LoadedSave loaded =
+        walk(name, is_record, [&](const fs::path& file) { move_aside(file, file_of(name, 0).string() + ".damaged-"); });
+    if (loaded.condition == SaveCondition::unreadable) {
+        unreadable.insert(name);
+    } else {
+        unreadable.erase(name);
     }
-    return {found_damage ? SaveCondition::lost : SaveCondition::missing};
+    return loaded;
+}
+
+LoadedSave SaveStore::inspect(const std::string& name, const Check& is_record) const {
+    return walk(name, is_record, [](const fs::path&) {});
 }
 
 std::optional<std::string> SaveStore::peek(const std::string& name, const Check& is_record) const {
+    return inspect(name, is_record).text;
+}
+
+LoadedSave SaveStore::walk(const std::string& name, const Check& is_record,
+                           const std::function<void(const fs::path&)>& on_damage) const {
+    bool found_damage = false;
     for (int age = 0; age <= copies_kept; ++age) {
-        if (auto text = read_good(file_of(name, age), is_record)) return text;
+        const fs::path file = file_of(name, age);
+        FileRead read = read_whole_file(file);
+        if (read.problem.fault == ReadFault::missing) continue;
+        if (!read.bytes) return {.condition = SaveCondition::unreadable, .problem = read.problem, .file = file};
+        if (auto text = decode(*read.bytes, is_record)) {
+            return {.condition = age == 0 ? SaveCondition::intact : SaveCondition::recovered, .text = std::move(text)};
+        }
+        on_damage(file);
+        found_damage = true;
     }
-    return std::nullopt;
+    return {.condition = found_damage ? SaveCondition::lost : SaveCondition::missing};
 }
 
 fs::path SaveStore::file_of(const std::string& name, int age) const {
     return folder / (age == 0 ? name : name + "." + std::to_string(age));
 }
 
-std::optional<std::string> SaveStore::read_good(const fs::path& file, const Check& is_record) const {
-    const auto bytes = read_file(file);
-    if (!bytes) return std::nullopt;
-    auto text = bytes->starts_with(sealed_mark) ? unseal(bytes->substr(sealed_mark.size()), password)
-                                                : without_checksum(*bytes);
+std::optional<std::string> SaveStore::decode(const std::string& bytes, const Check& is_record) const {
+    auto text = bytes.starts_with(sealed_mark) ? unseal(std::string_view(bytes).substr(sealed_mark.size()), password)
+                                               : without_checksum(bytes);
     return text && is_record(*text) ? text : std::nullopt;
-}
-
-void SaveStore::set_aside(const std::string& name, const fs::path& file) const {
-    fs::path place;
-    for (int number = 1; place.empty() || file_exists(place); ++number) {
-        place = folder / (name + ".damaged-" + std::to_string(number));
-    }
-    std::error_code ignored;
-    fs::rename(file, place, ignored);
 }
 
 // The last save is linked, not moved, so that there is no moment without it.
 void SaveStore::keep_as_copy(const std::string& name) const {
-    if (!file_exists(file_of(name, 0))) return;
     std::error_code failed;
+    if (!fs::exists(fs::symlink_status(file_of(name, 0), failed))) return;
     for (int age = copies_kept; age > 1; --age) fs::rename(file_of(name, age - 1), file_of(name, age), failed);
     fs::create_hard_link(file_of(name, 0), file_of(name, 1), failed);
     if (failed) fs::copy_file(file_of(name, 0), file_of(name, 1), failed);

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr size_t largest_settings = 1 << 20;  // bytes
+
 constexpr std::string_view first_file = R"(# Hearthwall's settings. Take the # off a line to change it.
 
 # language = "en"        # "en" or "ko"; without it the game follows the locale
@@ -106,19 +108,20 @@ void read_table(const toml::table& table, const std::string& prefix, const Field
 
 Settings load_settings(const std::filesystem::path& file, const std::string& new_account) {
     Settings settings;
-    if (!file_exists(file)) {
+    const FileRead read = read_whole_file(file, largest_settings);
+    if (read.problem.fault == ReadFault::missing) {
         // On a disk that takes no writes the game still starts, with the defaults.
         replace_file(file, fmt::format(first_file, new_account), Durability::cached);
-    } else if (const auto text = read_file(file)) {
+    } else if (read.bytes) {
         try {
-            read_table(toml::parse(*text), "", fields_of(settings));
+            read_table(toml::parse(*read.bytes), "", fields_of(settings));
         } catch (const toml::parse_error& error) {
             std::string why(error.description());
             std::ranges::replace(why, '\n', ' ');
             throw std::runtime_error(fmt::format("{}, line {}: {}", file.string(), error.source().begin.line, why));
         }
     } else {
-        throw std::runtime_error(file.string() + " cannot be read");
+        throw std::runtime_error(fmt::format("{} cannot be read: {}", file.string(), read.problem.why()));
     }
     if (settings.account.empty()) settings.account = new_account;
     if (settings.database.empty()) settings.database = "online.db";

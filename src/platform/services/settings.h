@@ -26,5 +26,6 @@ struct Settings {
 };
 
 /// Reads the file, first writing a commented one if there is none. `new_account` is the address of a player who has
-/// not chosen one. A broken file is left alone and throws `std::runtime_error` with one line that says where.
+/// not chosen one. A broken file, or one that cannot be read, is left alone and throws `std::runtime_error` with one
+/// line that says where or why.
 Settings load_settings(const std::filesystem::path& file, const std::string& new_account);

@@ -57,6 +57,13 @@ void build_update_prompt(Scene& scene, CVersionCheckMgr& start_up) {
     start_up.Update_popup = prompt.object();
 }
 
+void build_save_problem(Scene& scene, LoadingSceneManager& manager) {
+    Dialog& problem = add_dialog(scene, "save_problem", scene.tr("저장 파일", "Your save"));
+    add_button(*problem.buttons, "quit", scene.tr("종료", "Quit"), Tone::red, [&scene] { scene.request_quit(); });
+    problem.add_choice("retry", scene.tr("다시 시도", "Try again"), Tone::green);
+    manager.Save_problem = problem;
+}
+
 }  // namespace
 
 void build_loading_scene(Scene& scene) {
@@ -81,6 +88,7 @@ void build_loading_scene(Scene& scene) {
         add_label(lines, "wait", "", styles::outlined.sized(36).aligned(Anchor::right).one_line(), shares(1));
 
     build_update_prompt(scene, start_up);
+    build_save_problem(scene, manager);
     build_recovery_panel(scene, start_up, manager);
 }
 

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <cstring>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -31,6 +34,7 @@ struct SaveStoreTest : testing::Test {
         for (int round = 1; round <= last; ++round) ASSERT_TRUE(store.save("save", record(round)));
     }
     LoadedSave load() { return store.load("save", is_record); }
+    fs::path store_file(int age) const { return age == 0 ? file : fs::path(file) += "." + std::to_string(age); }
 
     /// Runs `body` in a process of its own, whose limits and user it may change, and gives its verdict.
     static bool in_child(const std::function<bool()>& body) {
@@ -41,10 +45,155 @@ struct SaveStoreTest : testing::Test {
         return status == 0;
     }
 
+    /// The bytes of each file in the folder, by name, looking at none through a link.
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename();
+            found[name] = entry.is_symlink()        ? "link to " + fs::read_symlink(entry.path()).string()
+                          : entry.is_regular_file() ? read_file(entry.path()).value_or("?")
+                                                    : "not a file";
+        }
+        return found;
+    }
+
+    ~SaveStoreTest() override { set_file_faults({}); }
+
     TemporaryFolder folder;
     fs::path file = folder.path() / "save";
     SaveStore store{folder.path(), false, "device"};
 };
+
+struct Fault {
+    const char* name;
+    FileCall call;
+    int error;
+    ReadFault seen;
+};
+
+/// As the disk, a signal or the file's rights would refuse the game; root is not refused by the rights themselves.
+constexpr Fault faults[]{
+    {"an open that fails", FileCall::open, EIO, ReadFault::failed},
+    {"a file that may not be read", FileCall::open, EACCES, ReadFault::denied},
+    {"a read that fails", FileCall::read, EIO, ReadFault::failed},
+    {"a read that ends early", FileCall::read, ends_early, ReadFault::cut_short},
+};
+
+TEST_F(SaveStoreTest, AFileThatCannotBeReadNowIsKeptAndNotSavedOver) {
+    for (const Fault& fault : faults) {
+        for (const bool every_copy : {false, true}) {
+            SCOPED_TRACE(std::string(fault.name) + (every_copy ? " on every copy" : " on the last save"));
+            store = SaveStore(folder.path(), false, "device");
+            save_rounds(2);
+            const auto before = files();
+            set_file_faults([&](FileCall call, const fs::path& read) {
+                return call == fault.call && (every_copy || read == file) ? fault.error : 0;
+            });
+
+            EXPECT_EQ(store.peek("save", is_record), std::nullopt);
+            const LoadedSave loaded = load();
+            EXPECT_EQ(loaded.condition, SaveCondition::unreadable);
+            EXPECT_EQ(loaded.text, std::nullopt) << "an older copy is not the player's game";
+            EXPECT_EQ(loaded.problem.fault, fault.seen);
+            EXPECT_EQ(loaded.file, file);
+            EXPECT_FALSE(store.save("save", record(1)));
+            EXPECT_NE(store.last_error(), "");
+
+            set_file_faults({});
+            EXPECT_EQ(files(), before);
+            EXPECT_FALSE(store.save("save", record(1))) << "until a load reads it";
+            EXPECT_EQ(load().text, record(2));
+            EXPECT_TRUE(store.save("save", record(3)));
+            for (int copy = 3; copy >= 0; --copy) fs::remove(store_file(copy));
+        }
+    }
+}
+
+TEST_F(SaveStoreTest, AnInterruptedCallIsMadeAgain) {
+    save_rounds(1);
+    for (const FileCall call : {FileCall::open, FileCall::read, FileCall::sync}) {
+        int interrupted = 0;
+        set_file_faults([&](FileCall made, const fs::path&) { return made == call && interrupted++ < 2 ? EINTR : 0; });
+        EXPECT_EQ(load().text, record(1));
+        EXPECT_TRUE(store.save("save", record(1))) << store.last_error();
+        EXPECT_GT(interrupted, 2);
+    }
+    set_file_faults({});
+    EXPECT_EQ(files().count("save.damaged-1"), 0);
+}
+
+TEST_F(SaveStoreTest, OnlyARegularFileOfASavesSizeIsRead) {
+    struct Plant {
+        const char* name;
+        std::function<void()> plant;
+        ReadFault seen = ReadFault::not_a_file;
+    };
+    const Plant plants[]{
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"a folder", [&] { fs::create_directory(file); }},
+        {"a file larger than any save",
+         [&] {
+             write_file(file, "{", Durability::cached);
+             fs::resize_file(file, largest_file + 1);
+         },
+         ReadFault::too_large},
+    };
+    for (const auto& [name, plant, seen] : plants) {
+        SCOPED_TRACE(name);
+        save_rounds(2);
+        fs::remove(file);
+        plant();
+        const auto before = files();
+
+        const LoadedSave loaded = load();
+        EXPECT_EQ(loaded.condition, SaveCondition::unreadable);
+        EXPECT_EQ(loaded.problem.fault, seen);
+        EXPECT_FALSE(store.save("save", record(3)));
+        EXPECT_EQ(files(), before);
+
+        fs::remove(file);
+        EXPECT_EQ(load().text, record(1));
+    }
+}
+
+TEST_F(SaveStoreTest, TheFileBeingWrittenIsMadeAfresh) {
+    const fs::path temporary = folder.path() / "save.new";
+    const fs::path other = folder.path() / "other";
+    const std::vector<std::pair<const char*, std::function<void()>>> plants{
+        {"a link to another file", [&] { fs::create_symlink(other, temporary); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0); }},
+        {"an empty folder", [&] { fs::create_directory(temporary); }},
+        {"a folder with a file",
+         [&] {
+             fs::create_directory(temporary);
+             write_file(temporary / "kept", "kept", Durability::cached);
+         }},
+    };
+    for (const auto& [name, plant] : plants) {
+        SCOPED_TRACE(name);
+        write_file(other, "another file", Durability::cached);
+        plant();
+        EXPECT_TRUE(store.save("save", record(4))) << store.last_error();
+        EXPECT_EQ(load().text, record(4));
+        EXPECT_EQ(read_file(other), "another file");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    }
+    EXPECT_EQ(read_file(folder.path() / "save.new.stale-1" / "kept"), "kept");
+}
+
+TEST_F(SaveStoreTest, ASyncThatFailsIsReported) {
+    save_rounds(1);
+    for (const fs::path& synced : {folder.path() / "save.new", folder.path()}) {
+        SCOPED_TRACE(synced);
+        set_file_faults(
+            [&](FileCall call, const fs::path& on) { return call == FileCall::sync && on == synced ? EIO : 0; });
+        EXPECT_FALSE(store.save("save", record(2)));
+        EXPECT_EQ(store.last_error(), std::strerror(EIO));
+    }
+    set_file_faults({});
+    EXPECT_EQ(load().condition, SaveCondition::intact);
+}
 
 TEST_F(SaveStoreTest, KilledWhileSavingItKeepsTheLastOrTheNextSave) {
     void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);

@@ -3,6 +3,10 @@
 #include "platform/services/games_service.h"
 #include "platform/services/launched.h"
 
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
 namespace {
 
 std::string complaint_about(const ServiceOptions& options) {
@@ -48,6 +52,62 @@ TEST(Settings, ABrokenFileIsNamedInOneLineAndLeftAlone) {
         EXPECT_EQ(complaint.find('\n'), std::string::npos);
         EXPECT_EQ(read_file(file), text);
     }
+}
+
+/// Each way for a file of the data folder to be there and yet not readable now. The file's rights would not stop a test
+/// run as root, so the refusal is made by the file layer.
+struct Unreadable {
+    const char* name;
+    std::function<void(const fs::path& file)> plant;
+    std::function<void(const fs::path& file)> lift = [](const fs::path&) { set_file_faults({}); };
+};
+
+const Unreadable unreadable_files[]{
+    {"refused",
+     [](const fs::path& file) {
+         set_file_faults(
+             [=](FileCall call, const fs::path& on) { return call == FileCall::open && on == file ? EACCES : 0; });
+     }},
+    {"failing",
+     [](const fs::path& file) {
+         set_file_faults(
+             [=](FileCall call, const fs::path& on) { return call == FileCall::read && on == file ? EIO : 0; });
+     }},
+    {"a pipe in its place",
+     [](const fs::path& file) {
+         fs::rename(file, fs::path(file) += ".kept");
+         mkfifo(file.c_str(), 0600);
+     },
+     [](const fs::path& file) {
+         fs::remove(file);
+         fs::rename(fs::path(file) += ".kept", file);
+     }},
+    {"a folder in its place",
+     [](const fs::path& file) {
+         fs::rename(file, fs::path(file) += ".kept");
+         fs::create_directory(file);
+     },
+     [](const fs::path& file) {
+         fs::remove(file);
+         fs::rename(fs::path(file) += ".kept", file);
+     }},
+};
+
+TEST(Settings, AreReadOnlyFromARegularFileAndOneThatCannotBeIsLeftAlone) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "settings.toml";
+    write_file(file, "language = 'ko'", Durability::cached);
+    for (const Unreadable& unreadable : unreadable_files) {
+        SCOPED_TRACE(unreadable.name);
+        unreadable.plant(file);
+        const std::string complaint = complaint_about({folder.path()});
+        EXPECT_TRUE(complaint.starts_with(file.string() + " cannot be read: ")) << complaint;
+        EXPECT_EQ(complaint.find('\n'), std::string::npos);
+        unreadable.lift(file);
+        EXPECT_EQ(read_file(file), "language = 'ko'");
+    }
+    fs::resize_file(file, 2 << 20);
+    EXPECT_EQ(complaint_about({folder.path()}), file.string() + " cannot be read: it is too large");
 }
 
 TEST(DataFolder, TakesOneGameAtATime) {

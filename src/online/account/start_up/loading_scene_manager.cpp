@@ -1,10 +1,16 @@
 #include "online/account/start_up/loading_scene_manager.h"
 
+#include <spdlog/spdlog.h>
+
+#include "content/theme/window.h"
+#include "core/save_record.h"
 #include "core/scene_names.h"
 #include "online/account/start_up/loding_login.h"
+#include "online/account/start_up/save_view.h"
 #include "online/account/start_up/version_check_mgr.h"
 #include "platform/scene/scene.h"
 #include "platform/services/http.h"
+#include "platform/services/save_store.h"
 #include "platform/services/services.h"
 #include "platform/services/settings.h"
 #include "platform/widgets/text.h"
@@ -55,9 +61,21 @@ void LoadingSceneManager::on_frame() {
     if (!start_up.isSamePlayStoreVersion) return;
     start_up.Check_NTP_Time();
     if (!Data_setting) return wait_for_time();
+    if (!save_readable()) return;
     Net_Version->set(tr("버전 확인 완료, 잠시만 기다려 주세요.", "Version verification done, please wait."));
     ones_ = true;
     start(LoadScene(scene_names::main));
+}
+
+/// Looks again each time the player asks to try again.
+bool LoadingSceneManager::save_readable() {
+    if (Save_problem->shown()) return false;
+    const LoadedSave found = scene().services().saves().inspect(std::string(save_identifier), is_save_record);
+    if (found.condition != SaveCondition::unreadable) return true;
+    spdlog::error("The save {} cannot be read: {}", found.file.string(), found.problem.why());
+    Net_Version->set(tr("저장 파일을 읽을 수 없습니다.", "The save cannot be read."));
+    Save_problem->open(unreadable_save_notice(scene(), found.problem, found.file));
+    return false;
 }
 
 void LoadingSceneManager::wait_for_time() {

@@ -4,8 +4,13 @@
 
 class Loding_login;
 
+namespace theme {
+class Dialog;
+}
+
 /// The controller of the scene "Loading", which is the only way into the main scene. It polls the steps of the
-/// start-up in order: the internet check, the version gate, the network time, and then the load itself.
+/// start-up in order: the internet check, the version gate, the network time, and then the load itself. The load waits
+/// while the local save cannot be read, which the main scene would otherwise take for a new game.
 class LoadingSceneManager : public SceneLoader {
 public:
     Sole<Loding_login> login_logding;
@@ -15,6 +20,7 @@ public:
     Required<Text> CC;           ///< The cloud-save warning.
     Required<Text> wait;
     Required<Text> Login_context;
+    Required<theme::Dialog> Save_problem;  ///< Holds the way in while the local save cannot be read.
 
     float Time_server = 0;  ///< Seconds waited for the network time.
     bool Network_check = false;
@@ -30,4 +36,5 @@ private:
     void show_tips();
     void checkInternetConnection();
     void wait_for_time();
+    bool save_readable();
 };

@@ -4,6 +4,7 @@
 
 #include "core/save_record.h"
 #include "platform/scene/scene.h"
+#include "platform/services/files.h"
 #include "platform/services/save_store.h"
 #include "platform/services/services.h"
 
@@ -12,6 +13,39 @@ PlayerState local_save_view(Services& services) {
     const auto read = [&](const std::string& text) { return (record = read_record(text)).has_value(); };
     if (services.saves().peek(std::string(save_identifier), read)) return *record;
     return {.round = 0, .gold = 0};
+}
+
+bool is_save_record(const std::string& text) {
+    return read_record(text).has_value();
+}
+
+namespace {
+
+std::string unreadable_because(const Scene& scene, const ReadProblem& problem) {
+    switch (problem.fault) {
+        case ReadFault::denied: return scene.tr("파일을 읽을 권한이 없습니다", "the game is not allowed to read it");
+        case ReadFault::not_a_file:
+            return scene.tr("파일 자리에 파일이 아닌 것이 놓여 있습니다",
+                            "something that is not a file stands in its place");
+        case ReadFault::too_large: return scene.tr("저장 파일이라기에는 너무 큽니다", "it is too large to be a save");
+        case ReadFault::cut_short: return scene.tr("파일을 끝까지 읽지 못했습니다", "it could not be read to its end");
+        default:
+            return fmt::format(
+                fmt::runtime(scene.tr("디스크가 오류를 알렸습니다 ({})", "the disk reported an error ({})")),
+                problem.why());
+    }
+}
+
+}  // namespace
+
+std::string unreadable_save_notice(const Scene& scene, const ReadProblem& problem, const std::filesystem::path& file) {
+    return fmt::format(fmt::runtime(scene.tr(
+                           "저장 파일을 지금은 읽을 수 없습니다: {}.\n파일은 손대지 않고 그대로 두었으며, 읽을 수 있을 "
+                           "때까지 게임을 시작하지도 저장하지도 않습니다.\n아래 파일을 확인한 뒤 다시 시도해 "
+                           "주세요.\n{}",
+                           "Your save cannot be read right now: {}.\nIt has been left as it is, and the game will "
+                           "neither start nor save until it can be read.\nCheck this file, then try again:\n{}")),
+                       unreadable_because(scene, problem), file.string());
 }
 
 std::string String(const PlayerState& view) {
