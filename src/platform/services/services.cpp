@@ -1,5 +1,7 @@
 #include "platform/services/services.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstdlib>
 
@@ -23,6 +25,7 @@ namespace {
 
 constexpr size_t account_name_length = 10;
 constexpr std::chrono::seconds wait_on_quit{3};
+constexpr size_t largest_key = 4096;  // bytes
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -36,10 +39,17 @@ std::string locale_name() {
     return "";
 }
 
+/// The key of an encoded save is made only where there is none: another in place of one that cannot be read now would
+/// make every save sealed with it unreadable for good.
 std::string device_id(const ServiceOptions& options) {
     if (!options.device_id.empty()) return options.device_id;
     const fs::path file = options.data_folder / "device-id";
-    if (const auto kept = read_file(file); kept && !kept->empty()) return *kept;
+    const FileRead kept = read_whole_file(file, largest_key);
+    if (kept.bytes && !kept.bytes->empty()) return *kept.bytes;
+    if (!kept.bytes && kept.problem.fault != ReadFault::missing) {
+        throw std::runtime_error(fmt::format("this device's key {} cannot be read ({}); it was left as it is",
+                                             file.string(), kept.problem.why()));
+    }
     const std::string id = options.fixed_start ? "repeatable device" : random_token();
     replace_file(file, id, options.fixed_start ? Durability::cached : Durability::synced);
     return id;

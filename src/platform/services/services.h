@@ -37,7 +37,8 @@ struct ServiceOptions {
 std::filesystem::path default_data_folder();
 
 /// Everything outside the simulation that the game talks to, for one launch. Making it opens no connection and starts
-/// no thread. Throws `std::runtime_error` with one line when the data folder is taken or the settings are broken.
+/// no thread. Throws `std::runtime_error` with one line when the data folder is taken, the settings are broken, or this
+/// device's key cannot be read.
 class Services {
 public:
     explicit Services(const ServiceOptions& options);

@@ -2,6 +2,7 @@
 #include "platform/services/files.h"
 #include "platform/services/games_service.h"
 #include "platform/services/launched.h"
+#include "platform/services/save_store.h"
 
 #include <sys/stat.h>
 
@@ -92,6 +93,27 @@ const Unreadable unreadable_files[]{
          fs::rename(fs::path(file) += ".kept", file);
      }},
 };
+
+TEST(DeviceKey, OneThatCannotBeReadStopsTheLaunchInOneLineAndIsKept) {
+    const TemporaryFolder folder;
+    const fs::path key = folder.path() / "device-id";
+    const ServiceOptions options{.data_folder = folder.path(),
+                                 .adjust_settings = [](Settings& settings) { settings.encode_save = true; }};
+    const auto sealed_save = [&] { return Services(options).saves().peek("Zozire", [](auto&) { return true; }); };
+    ASSERT_TRUE(Services(options).saves().save("Zozire", "{\"Sround\": 40}"));
+    const std::string kept = read_file(key).value();
+
+    for (const Unreadable& file : unreadable_files) {
+        SCOPED_TRACE(file.name);
+        file.plant(key);
+        const std::string complaint = complaint_about(options);
+        EXPECT_TRUE(complaint.starts_with("this device's key " + key.string() + " cannot be read")) << complaint;
+        EXPECT_EQ(complaint.find('\n'), std::string::npos);
+        file.lift(key);
+        EXPECT_EQ(read_file(key), kept);
+        EXPECT_EQ(sealed_save(), "{\"Sround\": 40}");
+    }
+}
 
 TEST(Settings, AreReadOnlyFromARegularFileAndOneThatCannotBeIsLeftAlone) {
     const TemporaryFolder folder;
