@@ -33,8 +33,8 @@ private:
 
 enum class Durability { cached, synced };
 
-/// Why a file was not read whole. Only a file that was read whole can be judged damaged: the others may read well
-/// another time, and are to be left where they are.
+/// Why a file was not read whole. Such a file may read well another time, so it is to be left where it is: only one
+/// that is too large is known to be none of the game's.
 enum class ReadFault {
     none,
     missing,     ///< nothing has that name

@@ -80,8 +80,11 @@ LoadedSave SaveStore::walk(const std::string& name, const Check& is_record,
         const fs::path file = file_of(name, age);
         FileRead read = read_whole_file(file);
         if (read.problem.fault == ReadFault::missing) continue;
-        if (!read.bytes) return {.condition = SaveCondition::unreadable, .problem = read.problem, .file = file};
-        if (auto text = decode(*read.bytes, is_record)) {
+        // No save of the game comes near the largest file read, so its length alone shows the damage.
+        const bool damaged = read.problem.fault == ReadFault::too_large;
+        if (!read.bytes && !damaged)
+            return {.condition = SaveCondition::unreadable, .problem = read.problem, .file = file};
+        if (auto text = damaged ? std::nullopt : decode(*read.bytes, is_record)) {
             return {.condition = age == 0 ? SaveCondition::intact : SaveCondition::recovered, .text = std::move(text)};
         }
         on_damage(file);

@@ -27,8 +27,9 @@ struct LoadedSave {
 
 /// Keeps JSON records in files so that no crash, full disk or damaged file loses one. A save is written beside the old
 /// one, synced and renamed; the last few are kept as `<name>.1`, `<name>.2`...; a damaged file is set aside as
-/// `<name>.damaged-N`, never written over. Only a file that was read whole is judged: one that cannot be read now may
-/// be the newest good save, so a load stops there and the store saves nothing under that name until a load reads it.
+/// `<name>.damaged-N`, never written over. Only a file that was read whole, or is too long to be a save, is judged: one
+/// that cannot be read now may be the newest good save, so a load stops there and the store saves nothing under that
+/// name until a load reads it.
 /// A plain file stays JSON, with a leading "checksum" member that may be
 /// left out by someone who edits it.
 class SaveStore {

@@ -122,11 +122,11 @@ TEST_F(SaveStoreTest, AnInterruptedCallIsMadeAgain) {
     EXPECT_EQ(files().count("save.damaged-1"), 0);
 }
 
-TEST_F(SaveStoreTest, OnlyARegularFileOfASavesSizeIsRead) {
+TEST_F(SaveStoreTest, OnlyARegularFileIsReadAndOneTooLargeForASaveIsDamage) {
     struct Plant {
         const char* name;
         std::function<void()> plant;
-        ReadFault seen = ReadFault::not_a_file;
+        SaveCondition found = SaveCondition::unreadable;
     };
     const Plant plants[]{
         {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
@@ -137,9 +137,9 @@ TEST_F(SaveStoreTest, OnlyARegularFileOfASavesSizeIsRead) {
              write_file(file, "{", Durability::cached);
              fs::resize_file(file, largest_file + 1);
          },
-         ReadFault::too_large},
+         SaveCondition::recovered},
     };
-    for (const auto& [name, plant, seen] : plants) {
+    for (const auto& [name, plant, found] : plants) {
         SCOPED_TRACE(name);
         save_rounds(2);
         fs::remove(file);
@@ -147,13 +147,17 @@ TEST_F(SaveStoreTest, OnlyARegularFileOfASavesSizeIsRead) {
         const auto before = files();
 
         const LoadedSave loaded = load();
-        EXPECT_EQ(loaded.condition, SaveCondition::unreadable);
-        EXPECT_EQ(loaded.problem.fault, seen);
-        EXPECT_FALSE(store.save("save", record(3)));
-        EXPECT_EQ(files(), before);
-
-        fs::remove(file);
-        EXPECT_EQ(load().text, record(1));
+        EXPECT_EQ(loaded.condition, found);
+        if (found == SaveCondition::unreadable) {
+            EXPECT_EQ(loaded.problem.fault, ReadFault::not_a_file);
+            EXPECT_FALSE(store.save("save", record(3)));
+            EXPECT_EQ(files(), before);
+            fs::remove(file);
+            EXPECT_EQ(load().text, record(1));
+        } else {
+            EXPECT_EQ(loaded.text, record(1));
+            EXPECT_EQ(fs::file_size(folder.path() / "save.damaged-1"), largest_file + 1);
+        }
     }
 }
 
