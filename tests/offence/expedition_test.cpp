@@ -14,9 +14,11 @@ void set_out(PlayedGame& game) {
     game.step();
 }
 
+/// Back in the kingdom, with what the player was told on the way home read and closed.
 void come_home(PlayedGame& game) {
     ASSERT_TRUE(game.wait_for([&] { return game.scene().name() == scene_names::main; }, 60));
     game.wait(1);
+    EXPECT_EQ(game.korean_texts(), std::vector<std::string>{}) << "in an English game";
     game.dismiss();
 }
 
@@ -48,6 +50,7 @@ TEST(Expedition, ThreeIslandsAreWonByTapsAndEachIsPaidOnce) {
         set_out(game);
         fight(game, armies[won - 1]);
         ASSERT_TRUE(game.sees("victory")) << armies[won - 1][0];
+        EXPECT_EQ(game.korean_texts(), std::vector<std::string>{});
         EXPECT_EQ(game.caption("victory/stage"), fmt::format("Mini island 1-{}", won));
         come_home(game);
         EXPECT_EQ(game.state().gem, gems + 20 * won);
@@ -63,6 +66,7 @@ TEST(Expedition, AnIdlePlayerLosesAndComesBackUnchanged) {
     const int gems = game.state().gem;
     set_out(game);
     game.until("defeat", 120);
+    EXPECT_EQ(game.korean_texts(), std::vector<std::string>{});
     come_home(game);
     EXPECT_EQ(game.state().gem, gems);
     EXPECT_EQ(game.state().gold, 1234);
