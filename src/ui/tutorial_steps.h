@@ -5,7 +5,7 @@
 
 #include "ui/tutorial_manger.h"
 
-/// Where the speech stands, so that it covers nothing that the step needs.
+/// Where the speech would rather stand at a step. It moves aside when that would hide what the step needs.
 enum class SpeechPlace { middle, over_battle, top_edge, bottom_edge };
 
 /// What the guide shows at one step of the tutorial.

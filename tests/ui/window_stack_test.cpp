@@ -5,6 +5,7 @@
 
 namespace {
 
+using theme::open_windows;
 using theme::Window;
 
 /// Counts the layers of dimming drawn: translucent boxes over the whole screen.
@@ -39,14 +40,6 @@ bool drawn(const Widget& widget) {
     for (const Object* part = &widget.object(); part; part = part->parent())
         if (const auto* each = part->get<Widget>(); each && each->drawn_while && !each->drawn_while()) return false;
     return true;
-}
-
-std::vector<Window*> open_windows(Scene& scene) {
-    std::vector<Window*> open;
-    for (Widget* layer : {&theme::windows(scene), &theme::popups(scene)})
-        for (const Widget* child : layer->shown_children())
-            if (auto* window = child->object().get<Window>()) open.push_back(window);
-    return open;
 }
 
 /// The close buttons that a player sees.

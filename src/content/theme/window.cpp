@@ -80,16 +80,15 @@ Text& add_title_plate(Image& frame, const WindowOptions& options) {
     return title;
 }
 
-/// The open windows, from the bottom of the stack to its top.
-std::vector<const Window*> open_windows(Scene& scene) {
-    std::vector<const Window*> open;
+}  // namespace
+
+std::vector<Window*> open_windows(Scene& scene) {
+    std::vector<Window*> open;
     for (Widget* layer : {&windows(scene), &popups(scene)})
         for (const Widget* child : layer->shown_children())
-            if (const auto* window = child->object().get<Window>()) open.push_back(window);
+            if (auto* window = child->object().get<Window>()) open.push_back(window);
     return open;
 }
-
-}  // namespace
 
 void Window::build(WindowOptions options) {
     modal_ = options.modal;
@@ -115,13 +114,13 @@ void Window::build(WindowOptions options) {
 }
 
 bool Window::on_top() const {
-    const std::vector<const Window*> open = open_windows(scene());
+    const std::vector<Window*> open = open_windows(scene());
     return !open.empty() && open.back() == this;
 }
 
 bool Window::dims() const {
     if (!modal_) return false;
-    const std::vector<const Window*> open = open_windows(scene());
+    const std::vector<Window*> open = open_windows(scene());
     const auto top = std::ranges::find_if(open.rbegin(), open.rend(), [](const Window* each) { return each->modal_; });
     return top != open.rend() && *top == this;
 }

@@ -29,6 +29,8 @@ public:
     Button* close_button() const { return close_button_; }
     /// Whether no other open window lies over it.
     bool on_top() const;
+    /// Whether it dims the screen behind it and stops all touches there while it is on top.
+    bool modal() const { return modal_; }
 
     void build(WindowOptions options);
 
@@ -65,6 +67,9 @@ public:
 };
 
 Window& add_window(Widget& parent, std::string name, WindowOptions options);
+
+/// The open windows and pop-ups, from the bottom of the stack to its top.
+std::vector<Window*> open_windows(Scene& scene);
 
 /// Keeps a widget of the HUD out of sight and out of touch while an open window, its title and close button included,
 /// lies over any of it, so that nothing peeks out half covered. A side panel, which leaves the rest of the HUD in
