@@ -321,11 +321,16 @@ void make_kept_saves(const fs::path& folder, Random& chance) {
 /// Launches the game in a folder. False when the launch holds at the loading scene, as it may for a save that cannot be
 /// read.
 bool launch_into(std::optional<Player>& player, const fs::path& folder) {
-    constexpr float longest_launch = 30;
+    constexpr float longest_launch = 30, glance = 0.1f;
     player.emplace(PlayerOptions{.data_folder = folder, .from_launch = true});
-    if (!player->wait_for([&] { return player->scene().name() == scene_names::main; }, longest_launch)) return false;
-    player->wait(0.1f);
-    return true;
+    // The main scene may send the player back to the loading scene at its first frame, so it must last two glances.
+    float on_main = 0;
+    for (float waited = 0; waited < longest_launch; waited += glance) {
+        player->wait(glance);
+        on_main = player->scene().name() == scene_names::main ? on_main + glance : 0;
+        if (on_main > 1.5f * glance) return true;
+    }
+    return false;
 }
 
 /// The texts of a screen that holds the way in.
@@ -418,6 +423,9 @@ std::vector<std::string> judge(const Injection& injection, const Account& run, c
         fault(fmt::format("the game ended with status {:#x}: {}", run.status, run.errors.substr(0, 300)));
     }
 
+    // A launch that holds must say why, in a window over the loading screen.
+    if (!run.held.empty() && run.held.find("canvas/popups/") == std::string::npos)
+        fault("the launch held at the loading scene without a word");
     // A run that began from an older save has no saves of its own to keep: the kept one must survive it.
     const bool went_on = !run.loaded || *run.loaded == last_kept_round;
     if (run.loaded && !went_on && run.told_at_launch.empty())
@@ -536,11 +544,13 @@ std::string fail_while_saving(const Trial& trial) {
         held += !run.held.empty();
         refused += !run.refused.empty();
         const Finding found = launch_cleanly(folder);
-        if (trial.trace)
-            fmt::print("{}: {} injected, {}{} saves confirmed, then {} loaded\n", injection.describe(), count,
-                       run.held.empty() && run.refused.empty() ? "" : "the launch held or was refused, ",
+        if (trial.trace) {
+            fmt::print("{}: {} injected, {} saves confirmed, then {} loaded\n", injection.describe(), count,
                        std::ranges::count_if(run.saves, [](const auto& save) { return save.written == true; }),
                        found.loaded);
+            if (!run.held.empty()) fmt::print("  the launch held at: {}\n", run.held.substr(0, 1200));
+            if (!run.refused.empty()) fmt::print("  the launch was refused: {}\n", run.refused);
+        }
         for (std::string& fault : judge(injection, run, found, folder)) {
             if (trial.trace) fmt::print("  {}\n", fault);
             for (auto& [words, name, count] : kinds) count += fault.find(words) != fault.npos;
