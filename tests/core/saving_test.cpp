@@ -69,7 +69,7 @@ TEST(Saving, ARecordTooLargeToBeTheGamesIsSetAsideAndThePlayerIsToldInTheirLangu
         {"en",
          "Your save was too large to be one of this game's, so the one before it was loaded.\nThe large file is "
          "kept in the data folder."},
-        {"ko", "저장 파일이 너무 커서 바로 전의 저장을 불러왔습니다.\n큰 파일은 데이터 폴더에 보관했습니다."},
+        {"ko", "저장 파일이 너무 커서\n바로 전의 저장을 불러왔습니다.\n큰 파일은 데이터 폴더에 보관했습니다."},
     };
     for (const auto& [language, report] : cases) {
         PlayedGame game(R"("Sround": 40, "Sgem": 7)", {.language = language});

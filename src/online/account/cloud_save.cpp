@@ -140,7 +140,7 @@ void Glogin::read_cloud_record(std::function<void(bool)> then) {
         if (found.ok()) return then(fire_cloud);
         // A record that large is none of the game's, and no older one in the slot stands in for it.
         if (found.error == cloud::record_too_large)
-            return fail_load(tr("클라우드의 저장이 너무 커서 불러오지 않았습니다.\n지금의 게임은 그대로입니다.",
+            return fail_load(tr("클라우드의 저장이 너무 커서\n불러오지 않았습니다.\n지금의 게임은 그대로입니다.",
                                 "The cloud save is too large to load.\nYour game here is unchanged."));
         if (found.outcome == Outcome::faulted) GAMM->Local_load();
         fail_load(tr("데이터 읽기 실패\n로그아웃 -> 로그인후\n 시도해보세요.", load_failed_in_english));

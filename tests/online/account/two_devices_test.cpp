@@ -121,7 +121,7 @@ TEST_P(TwoDevices, ARestoreBringsBackTheWholeRecord) {
 TEST_P(TwoDevices, ACloudSaveTooLargeToBeTheGamesLeavesTheGameAsItIs) {
     for (const auto& [language, report] :
          {std::pair{"en", "The cloud save is too large to load.\nYour game here is unchanged."},
-          std::pair{"ko", "클라우드의 저장이 너무 커서 불러오지 않았습니다.\n지금의 게임은 그대로입니다."}}) {
+          std::pair{"ko", "클라우드의 저장이 너무 커서\n불러오지 않았습니다.\n지금의 게임은 그대로입니다."}}) {
         PlayerOptions options = anns("phone", database);
         options.language = language;
         PlayedGame game(R"("Sround": 40)", options);
