@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <climits>
@@ -148,12 +149,19 @@ void Glogin::settle_gift(const Owed_gift& owed, const ClaimedGift& claimed, Gift
         if (claimed.kind == User_bosang::coupons) add_within_range(GAMM->item_material[material_coupon], claimed.count);
         GAMM->BGMcontrol->Sound(Sound_clip::upgrade);
         if (ask == GiftAsk::settled)
-            GAMM->notify(tr("전송 중이던 선물을 받았습니다.", "The gift that was on its way has been received."));
+            GAMM->notify(tr("전송 중이던 선물을 받았습니다.", "The gift that was on its way has been received.") +
+                         what_came(claimed));
     } else {
         tell_of_gift(claimed.verdict);
         if (Mail_ham->shown()) Mail();
     }
     GAMM->Local_save();
+}
+
+std::string Glogin::what_came(const ClaimedGift& claimed) const {
+    if (claimed.kind == User_bosang::gems) return fmt::format(fmt::runtime(tr("\n보석 {}개", "\n{} gems")), claimed.count);
+    if (claimed.kind == User_bosang::coupons) return fmt::format(fmt::runtime(tr("\n쿠폰 {}장", "\n{} coupons")), claimed.count);
+    return "";
 }
 
 void Glogin::tell_of_gift(ClaimedGift::Verdict refusal) {

@@ -197,6 +197,8 @@ private:
     void ask_for_gift(const Owed_gift& owed, GiftAsk ask);
     void settle_gift(const Owed_gift& owed, const ClaimedGift& claimed, GiftAsk ask);
     void tell_of_gift(ClaimedGift::Verdict refusal);
+    /// A line that names what a gift brought.
+    std::string what_came(const ClaimedGift& claimed) const;
 
     void ask_for_opponents();
     Routine PVP_Corutien();

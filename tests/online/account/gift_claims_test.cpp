@@ -100,7 +100,7 @@ TEST_P(GiftClaim, TellsOfALostReplyOnlyWhileTheGiftCannotBeConfirmed) {
     EXPECT_EQ(game.state().item_material[material_coupon], coupons);
     EXPECT_EQ(listed(game), 0) << "it is on its way, so it cannot be claimed again";
     EXPECT_EQ(game.state().item_material[material_coupon], coupons + 4) << "opening the box settled it";
-    EXPECT_EQ(game.caption("notice/frame/body/message"), "The gift that was on its way has been received.");
+    EXPECT_EQ(game.caption("notice/frame/body/message"), "The gift that was on its way has been received.\n4 coupons");
 }
 
 TEST_P(GiftClaim, AGiftOfNoWorthIsRefusedWithOneMessageAndNothingChanges) {
