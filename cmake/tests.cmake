@@ -48,7 +48,8 @@ endforeach()
 # The short forms of the endurance trials, as trial:seed:count. tools/endurance/run is the long form.
 program(hearthwall-endure FOLDERS tools/endurance USES test_support)
 target_sources(test_endurance PRIVATE tools/endurance/battle_watch.cpp)
-foreach(trial play:0:1500 play:1:1500 play:2:1500 play:3:1500 repeat:2:500 read:1:2000 launch:1:6 kill:1:20)
+foreach(trial play:0:1500 play:1:1500 play:2:1500 play:3:1500 repeat:2:500 read:1:2000 launch:1:6 kill:1:20
+        fault:1:24)
     string(REPLACE ":" ";" arguments ${trial})
     string(REGEX REPLACE ":([0-9]+):.*" "_\\1" name ${trial})
     add_test(NAME endurance.${name} COMMAND hearthwall-endure ${arguments})
