@@ -3,6 +3,7 @@
 #include "online/account/start_up/loding_login.h"
 #include "online/account/start_up/network_clocks.h"
 #include "online/account/start_up/version_check_mgr.h"
+#include "platform/services/files.h"
 #include "platform/services/http.h"
 #include "platform/services/network_clock.h"
 
@@ -82,6 +83,21 @@ TEST(StartUp, WithoutInternetItSaysSoAndStays) {
     EXPECT_FALSE(reaches_main_scene(game, 15));
     EXPECT_EQ(game.caption("status"), "Please check the network status.");
     EXPECT_FALSE(game.sees("open_recovery"));
+}
+
+TEST(RecoveryPanel, SaysSoWhenTheLocalSaveCannotBeReadAndUploadsNothing) {
+    Player game(launching(lose_the_time_server, R"({"Sround": 42, "SSave_ID": "ann@example"})"));
+    set_file_faults([](FileCall call, const std::filesystem::path& file) {
+        return call == FileCall::read && file.filename() == "Zozire" ? EIO : 0;
+    });
+    game.wait(10.2f);
+    game.tap("open_recovery");
+    EXPECT_EQ(game.caption("local/words/date"), "Your save cannot be read right now.");
+    EXPECT_EQ(game.caption("local/words/wave"), "The disk reported an error (Input/output error)");
+    game.tap("upload");
+    EXPECT_EQ(game.caption("result"), "Fail");
+    set_file_faults({});
+    EXPECT_FALSE(node_of(game, anns_record).exists());
 }
 
 TEST(RecoveryPanel, OpensAfterTenSecondsAndSavesTheGameToTheCloud) {

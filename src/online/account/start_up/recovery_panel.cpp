@@ -1,9 +1,13 @@
+#include <cctype>
+
 #include "core/save_record.h"
 #include "online/account/start_up/loading_scene_manager.h"
 #include "online/account/start_up/loding_login.h"
 #include "online/account/start_up/save_view.h"
 #include "online/account/start_up/version_check_mgr.h"
 #include "platform/scene/scene.h"
+#include "platform/services/save_store.h"
+#include "platform/services/services.h"
 #include "platform/widgets/text.h"
 
 void CVersionCheckMgr::GLogin() {
@@ -11,6 +15,13 @@ void CVersionCheckMgr::GLogin() {
     savefile = local_save_view(scene().services());
     Local_Text[0]->set(tr("내장데이터 저장날짜 : ", "In data storage date : ") + savefile.LogOutTime);
     Local_Text[1]->set(tr("내장데이터 웨이브 : ", "In data storage wave : ") + std::to_string(savefile.round));
+    const LoadedSave local = scene().services().saves().inspect(std::string(save_identifier), is_save_record);
+    if (local.condition == SaveCondition::unreadable) {
+        Local_Text[0]->set(tr("저장 파일을 지금은 읽을 수 없습니다.", "Your save cannot be read right now."));
+        std::string why = unreadable_because(scene(), local.problem);
+        why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));  // a line of its own
+        Local_Text[1]->set(why);
+    }
     glogin->Fire_Load(savefile.save_email);
 }
 

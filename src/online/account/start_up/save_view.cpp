@@ -19,8 +19,6 @@ bool is_save_record(const std::string& text) {
     return read_record(text).has_value();
 }
 
-namespace {
-
 std::string unreadable_because(const Scene& scene, const ReadProblem& problem) {
     switch (problem.fault) {
         case ReadFault::denied: return scene.tr("파일을 읽을 권한이 없습니다", "the game is not allowed to read it");
@@ -35,8 +33,6 @@ std::string unreadable_because(const Scene& scene, const ReadProblem& problem) {
                 problem.why());
     }
 }
-
-}  // namespace
 
 std::string unreadable_save_notice(const Scene& scene, const ReadProblem& problem, const std::filesystem::path& file) {
     return fmt::format(fmt::runtime(scene.tr(

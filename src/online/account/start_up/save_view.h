@@ -18,6 +18,9 @@ PlayerState local_save_view(Services& services);
 /// Says whether a text is a save record, as the main scene reads it.
 bool is_save_record(const std::string& text);
 
+/// Why a save cannot be read now, in a few words of the scene's language.
+std::string unreadable_because(const Scene& scene, const ReadProblem& problem);
+
 /// Tells the player in the scene's language that the save in this file cannot be read now, why, and that nothing will
 /// be saved over it.
 std::string unreadable_save_notice(const Scene& scene, const ReadProblem& problem, const std::filesystem::path& file);
