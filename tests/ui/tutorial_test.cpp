@@ -156,6 +156,7 @@ public:
         const std::string step = fmt::format("step {}: ", lesson->step);
 
         const Rect speech = guide.speech->rect();
+        if (guide.words->block().clipped) faults_.insert(step + "the speech's words are cut off");
         for (const auto& [path, rect] : fixtures(pupil_.scene()))
             if (!speech.overlap(rect).empty()) faults_.insert(step + "the speech covers " + path);
 
