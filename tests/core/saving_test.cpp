@@ -1,6 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <fstream>
 #include <map>
 
@@ -9,6 +6,7 @@
 #include "core/scene_names.h"
 #include "platform/services/files.h"
 #include "platform/services/save_store.h"
+#include "support/full_disk.h"
 #include "support/played_game.h"
 #include "support/temporary_folder.h"
 
@@ -24,24 +22,6 @@ void reload(Player& game) {
     game.scene().load_now(scene_names::main);
     game.wait(0.1f);
 }
-
-/// While it lives, no file of this process can grow beyond a few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &room);
-        const rlimit none{100, room.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &room);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit room{};
-    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 TEST(Saving, ADamagedFileLosesNothingAndThePlayerIsTold) {
     PlayedGame game(R"("Sround": 40)");

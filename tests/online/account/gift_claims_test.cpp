@@ -1,5 +1,6 @@
 #include "online/account/online_game.h"
 #include "platform/widgets/button.h"
+#include "support/full_disk.h"
 #include "support/postgresql_server.h"
 #include "support/temporary_folder.h"
 
@@ -101,6 +102,24 @@ TEST_P(GiftClaim, TellsOfALostReplyOnlyWhileTheGiftCannotBeConfirmed) {
     EXPECT_EQ(listed(game), 0) << "it is on its way, so it cannot be claimed again";
     EXPECT_EQ(game.state().item_material[material_coupon], coupons + 4) << "opening the box settled it";
     EXPECT_EQ(game.caption("notice/frame/body/message"), "The gift that was on its way has been received.\n4 coupons");
+}
+
+TEST_P(GiftClaim, IsNotClaimedWhileTheGameCannotBeSaved) {
+    offer(R"({"Kind": "GEM", "Gasu": 300})");
+    open_box(game);
+    const std::string stored = node_of(game, welcome).json();
+    {
+        const FullDisk full;
+        game.tap("claim");
+        game.step(3);
+    }
+    EXPECT_TRUE(game.sees("\"The game could not be saved.\nCheck that the disk has room and can be written.\""));
+    game.tap("notice/frame/body/buttons/ok");
+    EXPECT_TRUE(game.sees("\"The gift was left in the box, since the game cannot be saved.\""));
+    game.tap("notice/frame/body/buttons/ok");
+    EXPECT_EQ(game.state().gem, 1000);
+    EXPECT_EQ(node_of(game, welcome).json(), stored) << "the database was not asked";
+    EXPECT_EQ(listed(game), 1);
 }
 
 TEST_P(GiftClaim, AGiftOfNoWorthIsRefusedWithOneMessageAndNothingChanges) {
