@@ -4,6 +4,11 @@
 
 #include <ostream>
 
+#include "battle/bosses/bone_dragon.h"
+#include "battle/bosses/crab_boss.h"
+#include "battle/bosses/lich_boss.h"
+#include "battle/bosses/turtle_boss.h"
+#include "battle/enemies/enemy_gate.h"
 #include "core/achievements.h"
 #include "core/game_manger.h"
 #include "core/raids.h"
@@ -21,6 +26,12 @@ constexpr const char* boss_names[]{"crab", "turtles", "lich", "bone dragon"};
 constexpr int most_purchases = 300;
 /// The castle's levels are weighed at this share of their price, for its wall is what loses a round.
 constexpr double castle_price_weight = 0.5;
+/// The waves to wait after a lost raid before its boss is taken on again, by the share of health that the boss had
+/// left: one that was hardly scratched waits until the player has grown a good deal.
+constexpr struct {
+    double health_left;
+    int waves;
+} retry_waits[]{{0.5, 5}, {0.9, 10}, {1, 20}};
 /// A round that lasts longer than this, in game seconds, is stuck.
 constexpr float longest_round = 1200;
 
@@ -84,6 +95,7 @@ PlayRecord Autoplay::play_until(int round, double most_seconds) {
             break;
         }
         ++record_.rounds;
+        if (raid != normal_wave) note_raid(raid, won);
         if (won) {
             losing_run_ = 0;
             record_.raids_won += raid != normal_wave;
@@ -199,14 +211,29 @@ void Autoplay::fill_slots() {
 }
 
 int Autoplay::raid_to_try() {
-    static_assert(std::tuple_size_v<decltype(tried_on_day_)> == boss_count);
-    for (int boss = 0; boss < boss_count; ++boss) {
-        const int raid = raid_code(boss, 1);
-        if (!raids::is_open(game(), raid) || tried_on_day_[boss] == game().DayCheck) continue;
-        tried_on_day_[boss] = game().DayCheck;
+    static_assert(std::tuple_size_v<decltype(retry_round_)> == boss_count);
+    // Only after a won wave, and one raid at a time: a player who is stuck on a wave does not go after a boss.
+    if (losing_run_ > 0) return normal_wave;
+    for (int turn = 0; turn < boss_count; ++turn) {
+        const int boss = (next_boss_ + turn) % boss_count;
+        const int raid = raid_for(boss);
+        if (raid == normal_wave || game().round < retry_round_[boss]) continue;
+        next_boss_ = (boss + 1) % boss_count;
         return raid;
     }
     return normal_wave;
+}
+
+int Autoplay::raid_for(int boss) const {
+    // The first difficulty not won yet; once all that are open are won, the hardest of them.
+    int hardest = normal_wave;
+    for (int difficulty = 1; difficulty <= raid_difficulty_count; ++difficulty) {
+        const int raid = raid_code(boss, difficulty);
+        if (!raids::is_open(game(), raid)) break;
+        if (game().Boss_Time[raid - 1] == 0) return raid;
+        hardest = raid;
+    }
+    return hardest;
 }
 
 bool Autoplay::fight(int raid, bool& won) {
@@ -224,19 +251,54 @@ bool Autoplay::fight(int raid, bool& won) {
         return raid != normal_wave;
     }
     if (!game().auto_skill) tap_if_shown("auto_skill");
-    if (!player_.wait_for([this] { return !game().round_running(); }, longest_round)) return false;
+    health_left_ = 1;
+    const auto over = [this, raid] {
+        if (raid != normal_wave) health_left_ = boss_health_left(raid).value_or(health_left_);
+        return !game().round_running();
+    };
+    if (!player_.wait_for(over, longest_round)) return false;
     player_.wait(2);
     player_.dismiss();
     won = raid == normal_wave ? game().round > round : raids::beaten_today(game(), boss_of_raid(raid));
     return true;
 }
 
+void Autoplay::note_raid(int raid, bool won) {
+    if (won) return;
+    const auto wait =
+        std::ranges::find_if(retry_waits, [this](const auto& wait) { return health_left_ <= wait.health_left; });
+    retry_round_[boss_of_raid(raid)] = game().round + wait->waves;
+}
+
+std::optional<double> Autoplay::boss_health_left(int raid) const {
+    const Enemy_Gate& gate = player_.scene().sole<Enemy_Gate>();
+    std::vector<const Shell_crab*> bosses;
+    switch (boss_of_raid(raid)) {
+        case boss_crab: bosses = {gate.crab_boss}; break;
+        case boss_turtles:
+            bosses = {gate.Toutle_boss[0], gate.Toutle_boss[1]};
+            if (gate.Big_totue) bosses = {gate.Toutle_boss[2]};
+            break;
+        case boss_lich: bosses = {gate.Rich_boss}; break;
+        default: bosses = {gate.Bone_boss}; break;
+    }
+    double left = 0, full = 0;
+    for (const Shell_crab* boss : bosses) {
+        if (!boss->shown()) continue;
+        left += boss->Boss_HP;
+        full += boss->orgin_health;
+    }
+    if (full == 0) return {};
+    return left / full;
+}
+
 void Autoplay::write_line(int raid, bool won, double round_seconds) const {
-    const std::string battle = raid == normal_wave
-                                   ? fmt::format("wave {}", game().round - (won ? 1 : 0))
-                                   : fmt::format("raid {} ({}, {})", raid, boss_names[boss_of_raid(raid)],
-                                                 difficulty_names[difficulty_of_raid(raid) - 1]);
-    log_ << fmt::format("{:<24} {:<4} {:>5.0f} s  gold {:>14.0f}  gems {:>6}  played {}\n", battle,
+    const std::string battle =
+        raid == normal_wave
+            ? fmt::format("wave {}", game().round - (won ? 1 : 0))
+            : fmt::format("raid {} ({}, {}), {:.0f} % left", raid, boss_names[boss_of_raid(raid)],
+                          difficulty_names[difficulty_of_raid(raid) - 1], 100 * (won ? 0 : health_left_));
+    log_ << fmt::format("{:<36} {:<4} {:>5.0f} s  gold {:>14.0f}  gems {:>6}  played {}\n", battle,
                         won ? "won" : "lost", round_seconds, game().gold, game().gem,
                         clock_time(player_.seconds_played()));
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iosfwd>
+#include <optional>
 
 class Player;
 class GameManger;
@@ -18,9 +19,9 @@ struct PlayRecord {
 
 /// Plays as a sensible player who pays for nothing would, through the same pointer events as a person. Between rounds
 /// it claims its awards, spends gems on the castle's grades, on hiring squads and on other grades, and gold on the
-/// cheapest level of what fights; it fills every empty slot, and takes on each boss's first difficulty once a day after
-/// it opens. In battle the heroes cast by themselves. It never opens the store, watches no advertisement and stays at
-/// speed 1. It writes a line a round.
+/// cheapest level of what fights; it fills every empty slot, and between waves takes on the bosses that are open, each
+/// at the first difficulty that it has not beaten yet, again every few waves until it wins. In battle the heroes cast
+/// by themselves. It never opens the store, watches no advertisement and stays at speed 1. It writes a line a round.
 class Autoplay {
 public:
     Autoplay(Player& player, std::ostream& log) : player_(player), log_(log) {}
@@ -39,8 +40,14 @@ private:
     void buy_grades();
     void buy_levels();
     void fill_slots();
-    /// A raid's first difficulty that is open and not yet won today, or 0.
+    /// A raid that is open and due for a try, or 0.
     int raid_to_try();
+    /// The boss's first difficulty not yet won, or its hardest once all that are open are won; 0 while none is open.
+    int raid_for(int boss) const;
+    /// Sets when the raid's boss is due again.
+    void note_raid(int raid, bool won);
+    /// The share of health that the raid's bosses on the field have left; nothing while none is.
+    std::optional<double> boss_health_left(int raid) const;
     /// Fights one round; false if it did not end in time.
     bool fight(int raid, bool& won);
     void write_line(int raid, bool won, double round_seconds) const;
@@ -49,6 +56,10 @@ private:
     std::ostream& log_;
     PlayRecord record_;
     int losing_run_ = 0;
-    /// The `DayCheck` on which each boss was last taken on, win or lose.
-    std::array<int, 4> tried_on_day_{};
+    /// The round from which each boss is due for another try.
+    std::array<int, 4> retry_round_{};
+    /// The boss whose turn comes first, so that the bosses take turns.
+    int next_boss_ = 0;
+    /// The share of its health that the boss of the round being fought had when last seen.
+    double health_left_ = 1;
 };
