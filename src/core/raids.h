@@ -5,12 +5,13 @@
 /// The round from which each special battle is open.
 namespace raids {
 
-/// By `Boss_index` and difficulty.
+/// By `Boss_index` and difficulty: where a player who pays for nothing can beat each within about an hour of play, or,
+/// for those that such a player had not beaten by wave 1100, from that wave on. docs/balance.md gives the figures.
 inline constexpr int opening_rounds[boss_count][raid_difficulty_count]{
-    {20, 60, 150, 300},
-    {35, 90, 200, 400},
-    {50, 120, 260, 500},
-    {80, 160, 330, 650},
+    {340, 540, 1100, 1110},
+    {345, 440, 840, 1100},
+    {680, 1100, 1110, 1120},
+    {1100, 1110, 1120, 1130},
 };
 inline constexpr int gold_wave_round = 10;
 inline constexpr int infinity_round = 50;

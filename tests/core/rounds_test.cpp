@@ -4,12 +4,12 @@
 namespace {
 
 TEST(RoundFlow, OnlyAWonWaveAdvancesAndTheMenusAreAwayMeanwhile) {
-    Battlefield game(R"("Sround": 20)");
+    Battlefield game(R"("Sround": 340)");
     game.tap("start");
     for (const char* control : {"start", "upgrade", "placement", "shop", "open_raids"})
         EXPECT_FALSE(game.sees(control)) << control;
     game.gate().RoundVictory();
-    EXPECT_EQ(game.state().round, 21);
+    EXPECT_EQ(game.state().round, 341);
 
     game.step();
     game.tap("start");
@@ -17,7 +17,7 @@ TEST(RoundFlow, OnlyAWonWaveAdvancesAndTheMenusAreAwayMeanwhile) {
     game.state().BossRound(raid_code(boss_crab, 1));
     ASSERT_TRUE(game.state().round_running());
     game.gate().RoundVictory();
-    EXPECT_EQ(game.state().round, 21);
+    EXPECT_EQ(game.state().round, 341);
 }
 
 TEST(RoundFlow, ACastleLevelShowsOnTheMainScreenAtOnce) {
@@ -27,7 +27,7 @@ TEST(RoundFlow, ACastleLevelShowsOnTheMainScreenAtOnce) {
 }
 
 TEST(RoundFlow, ClosedBattlesAreRefusedBeforeAnythingStarts) {
-    Battlefield game(R"("Sround": 59, "SGold_time": 3, "SBoss_Kill": [0, 4])");
+    Battlefield game(R"("Sround": 539, "SGold_time": 3, "SBoss_Kill": [0, 4])");
     game.state().BossRound(raid_code(boss_crab, 2));
     game.state().BossRound(raid_code(boss_turtles, 1));
     game.state().RoundStart(gold_wave_code);

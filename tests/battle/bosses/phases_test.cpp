@@ -66,7 +66,7 @@ TEST(Crab, IsNotStillExposedFromTheRaidBefore) {
     game.gate().giveup_yes(true);
     game.run(1);
     game.meet(boss_crab, 1).Damage_boss(100);
-    EXPECT_EQ(crab.HP__text->text(), "1,199,963/1,200,063");
+    EXPECT_EQ(crab.HP__text->text(), "1,200,008/1,200,108");  // 1200 x 9 x 0.01 over the base
 }
 
 constexpr Colour white{1, 1, 1}, black{0, 0, 0};

@@ -16,7 +16,7 @@
 class RaidField : public Battlefield {
 public:
     explicit RaidField(std::uint64_t seed = 1)
-        : Battlefield(R"("Sround": 700, "Sfarminfo": [0, 2], "Sunit_population_up": [3, 0, 3, 0, 0, 0])",
+        : Battlefield(R"("Sround": 1200, "Sfarminfo": [0, 2], "Sunit_population_up": [3, 0, 3, 0, 0, 0])",
                       {.seed = seed}) {}
 
     CrabBoss& crab() const { return *gate().crab_boss; }
