@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/services/ads.h"
 #include "platform/services/clock.h"
@@ -51,7 +52,11 @@ std::string device_id(const ServiceOptions& options) {
                                              file.string(), kept.problem.why()));
     }
     const std::string id = options.fixed_start ? "repeatable device" : random_token();
-    replace_file(file, id, options.fixed_start ? Durability::cached : Durability::synced);
+    if (!replace_file(file, id, options.fixed_start ? Durability::cached : Durability::synced)) {
+        // A key that lasts for this launch alone would seal saves that no later launch can open.
+        throw std::runtime_error(
+            fmt::format("this device's key {} cannot be stored ({})", file.string(), std::strerror(errno)));
+    }
     return id;
 }
 

@@ -115,6 +115,21 @@ TEST(DeviceKey, OneThatCannotBeReadStopsTheLaunchInOneLineAndIsKept) {
     }
 }
 
+TEST(DeviceKey, OneThatCannotBeStoredStopsTheLaunchInOneLine) {
+    const TemporaryFolder folder;
+    const fs::path key = folder.path() / "device-id";
+    set_file_faults([&](FileCall call, const fs::path& file) {
+        return call == FileCall::open && file.filename() == "device-id.new" ? ENOSPC : 0;
+    });
+    const std::string complaint = complaint_about({folder.path()});
+    set_file_faults({});
+    EXPECT_EQ(complaint, "this device's key " + key.string() + " cannot be stored (No space left on device)");
+    EXPECT_FALSE(fs::exists(key));
+
+    Services services({folder.path()});
+    EXPECT_EQ(read_file(key), services.device().unique_id) << "the next launch makes one";
+}
+
 TEST(Settings, AreReadOnlyFromARegularFileAndOneThatCannotBeIsLeftAlone) {
     const TemporaryFolder folder;
     const fs::path file = folder.path() / "settings.toml";
