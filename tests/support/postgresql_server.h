@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <sys/types.h>
 
 #include <filesystem>
@@ -38,6 +40,12 @@ private:
 void run_as_operator(const std::string& location, const std::string& sql);
 
 enum class BackEnd { sqlite, postgresql };
+
+/// For a suite that runs on both: `INSTANTIATE_TEST_SUITE_P(, Suite, both_back_ends, back_end_name)`.
+inline const auto both_back_ends = testing::Values(BackEnd::sqlite, BackEnd::postgresql);
+inline std::string back_end_name(const testing::TestParamInfo<BackEnd>& run) {
+    return run.param == BackEnd::sqlite ? "sqlite" : "postgresql";
+}
 
 /// The location of a new, empty database. A SQLite file is put in `folder`.
 std::string new_database(BackEnd back_end, const std::filesystem::path& folder);

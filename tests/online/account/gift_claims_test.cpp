@@ -45,8 +45,7 @@ struct GiftClaim : testing::TestWithParam<BackEnd> {
     PlayedGame game{R"("Sround": 40, "Sgem": 1000)", anns_in("en")};
 };
 
-INSTANTIATE_TEST_SUITE_P(, GiftClaim, testing::Values(BackEnd::sqlite, BackEnd::postgresql),
-                         [](const auto& run) { return run.param == BackEnd::sqlite ? "sqlite" : "postgresql"; });
+INSTANTIATE_TEST_SUITE_P(, GiftClaim, both_back_ends, back_end_name);
 
 TEST_P(GiftClaim, IsPaidExactlyOnceWhereverTheGameIsCutOffAndAcrossRelaunches) {
     struct Cut {

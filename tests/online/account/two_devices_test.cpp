@@ -37,8 +37,7 @@ struct TwoDevices : testing::TestWithParam<BackEnd> {
     PlayedGame phone{R"("Sround": 40)", anns("phone", database)};
 };
 
-INSTANTIATE_TEST_SUITE_P(, TwoDevices, testing::Values(BackEnd::sqlite, BackEnd::postgresql),
-                         [](const auto& run) { return run.param == BackEnd::sqlite ? "sqlite" : "postgresql"; });
+INSTANTIATE_TEST_SUITE_P(, TwoDevices, both_back_ends, back_end_name);
 
 TEST_P(TwoDevices, ATakeOverCarriesTheProgressAndTheLoserCannotUndoIt) {
     save_by_hand(phone);

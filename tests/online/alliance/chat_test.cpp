@@ -42,8 +42,7 @@ struct ChatUnderFaults : testing::TestWithParam<BackEnd> {
     PlayedGame ann{veteran("Ann") + R"(, "SAliance_me": "Oaks")", player_of("ann", database)};
 };
 
-INSTANTIATE_TEST_SUITE_P(, ChatUnderFaults, testing::Values(BackEnd::sqlite, BackEnd::postgresql),
-                         [](const auto& run) { return run.param == BackEnd::sqlite ? "sqlite" : "postgresql"; });
+INSTANTIATE_TEST_SUITE_P(, ChatUnderFaults, both_back_ends, back_end_name);
 
 TEST_P(ChatUnderFaults, ALineIsShownAsSentWhenItWasStoredAndOnlyThen) {
     struct Case {

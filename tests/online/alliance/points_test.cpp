@@ -33,8 +33,7 @@ struct PointsUnderFaults : testing::TestWithParam<BackEnd> {
     PlayedGame ann{veteran("Ann") + R"(, "SAliance_me": "Oaks")", player_of("ann", database)};
 };
 
-INSTANTIATE_TEST_SUITE_P(, PointsUnderFaults, testing::Values(BackEnd::sqlite, BackEnd::postgresql),
-                         [](const auto& run) { return run.param == BackEnd::sqlite ? "sqlite" : "postgresql"; });
+INSTANTIATE_TEST_SUITE_P(, PointsUnderFaults, both_back_ends, back_end_name);
 
 TEST_P(PointsUnderFaults, AreAwardedOnceWhateverBecomesOfTheAnswer) {
     struct Cut {

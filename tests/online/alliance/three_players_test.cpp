@@ -74,8 +74,7 @@ struct ThreePlayers : testing::TestWithParam<BackEnd> {
     PlayedGame cho{veteran("Cho"), player_of("cho", database)};
 };
 
-INSTANTIATE_TEST_SUITE_P(, ThreePlayers, testing::Values(BackEnd::sqlite, BackEnd::postgresql),
-                         [](const auto& run) { return run.param == BackEnd::sqlite ? "sqlite" : "postgresql"; });
+INSTANTIATE_TEST_SUITE_P(, ThreePlayers, both_back_ends, back_end_name);
 
 TEST_P(ThreePlayers, FoundJoinTalkRankAndPart) {
     found();

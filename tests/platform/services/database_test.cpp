@@ -55,8 +55,7 @@ struct DatabaseContract : testing::TestWithParam<BackEnd> {
     Client bob{location};
 };
 
-INSTANTIATE_TEST_SUITE_P(, DatabaseContract, testing::Values(BackEnd::sqlite, BackEnd::postgresql),
-                         [](const auto& run) { return run.param == BackEnd::sqlite ? "sqlite" : "postgresql"; });
+INSTANTIATE_TEST_SUITE_P(, DatabaseContract, both_back_ends, back_end_name);
 
 TEST_P(DatabaseContract, WritesAtAnyDepthMakeOneTree) {
     ann.set({"Aliance", "용사"}, R"({"Level":1,"Skill":[0,0,0],"notice":null,"Notice":{"Title":"it's \"ours\""}})");
