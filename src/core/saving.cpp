@@ -27,9 +27,10 @@ void GameManger::load_local_save() {
     if (has_record_) static_cast<PlayerState&>(*this) = savefile = *read_record(*loaded.text);
 
     if (too_large && loaded.condition == SaveCondition::recovered) {
-        load_report_ = tr("저장 파일이 너무 커서\n바로 전의 저장을 불러왔습니다.\n큰 파일은 데이터 폴더에 보관했습니다.",
-                          "Your save was too large to be one of this game's, so the one before it was loaded.\nThe "
-                          "large file is kept in the data folder.");
+        load_report_ =
+            tr("저장 파일이 너무 커서\n바로 전의 저장을 불러왔습니다.\n큰 파일은 데이터 폴더에 보관했습니다.",
+               "Your save was too large to be one of this game's, so the one before it was loaded.\nThe "
+               "large file is kept in the data folder.");
     } else if (too_large && loaded.condition == SaveCondition::lost) {
         load_report_ = tr("저장 파일이 너무 커서\n새 게임을 시작합니다.\n큰 파일은 데이터 폴더에 보관했습니다.",
                           "Your save was too large to be one of this game's, so a new game begins.\nThe large file "

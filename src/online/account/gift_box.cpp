@@ -159,8 +159,10 @@ void Glogin::settle_gift(const Owed_gift& owed, const ClaimedGift& claimed, Gift
 }
 
 std::string Glogin::what_came(const ClaimedGift& claimed) const {
-    if (claimed.kind == User_bosang::gems) return fmt::format(fmt::runtime(tr("\n보석 {}개", "\n{} gems")), claimed.count);
-    if (claimed.kind == User_bosang::coupons) return fmt::format(fmt::runtime(tr("\n쿠폰 {}장", "\n{} coupons")), claimed.count);
+    if (claimed.kind == User_bosang::gems)
+        return fmt::format(fmt::runtime(tr("\n보석 {}개", "\n{} gems")), claimed.count);
+    if (claimed.kind == User_bosang::coupons)
+        return fmt::format(fmt::runtime(tr("\n쿠폰 {}장", "\n{} coupons")), claimed.count);
     return "";
 }
 
