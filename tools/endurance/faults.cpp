@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <poll.h>
 #include <spdlog/spdlog.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ranges>
@@ -410,13 +412,13 @@ std::optional<int> save_cut_short(const std::vector<Call>& calls, const fs::path
     return cut_short;
 }
 
-/// The faults of one run, each a line.
-std::vector<std::string> judge(const Injection& injection, const Account& run, const Finding& found,
-                               const fs::path& folder) {
+/// The faults of one run, each a line. `newest` is the round of the newest save left intact before it.
+std::vector<std::string> judge(const std::string& title, bool kills, int newest, const Account& run,
+                               const Finding& found, const fs::path& folder) {
     std::vector<std::string> faults;
-    const auto fault = [&](const std::string& what) { faults.push_back(injection.describe() + ": " + what); };
+    const auto fault = [&](const std::string& what) { faults.push_back(title + ": " + what); };
 
-    const bool killed = WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL && injection.kills();
+    const bool killed = WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL && kills;
     if (run.hung) {
         fault("the game did not end within two minutes");
     } else if (!killed && !(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)) {
@@ -427,10 +429,10 @@ std::vector<std::string> judge(const Injection& injection, const Account& run, c
     if (!run.held.empty() && run.held.find("canvas/popups/") == std::string::npos)
         fault("the launch held at the loading scene without a word");
     // A run that began from an older save has no saves of its own to keep: the kept one must survive it.
-    const bool went_on = !run.loaded || *run.loaded == last_kept_round;
+    const bool went_on = !run.loaded || *run.loaded == newest;
     if (run.loaded && !went_on && run.told_at_launch.empty())
-        fault(fmt::format("round {} was loaded in place of {} without a word", *run.loaded, last_kept_round));
-    int confirmed = last_kept_round;
+        fault(fmt::format("round {} was loaded in place of {} without a word", *run.loaded, newest));
+    int confirmed = newest;
     std::vector<int> allowed{confirmed};
     for (const Account::Save& save : run.saves) {
         if (!went_on) break;
@@ -456,6 +458,63 @@ std::vector<std::string> judge(const Injection& injection, const Account& run, c
 int injected_faults(const Account& run) {
     return int(std::ranges::count_if(run.calls, &Call::injected)) +
            (WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL);
+}
+
+/// A hostile thing left in the data folder before a launch, and how the folder is made whole again before the clean
+/// launch. `newest` is the round of the newest save that it leaves intact.
+struct Planting {
+    std::string what;
+    std::function<void(const fs::path& folder, const fs::path& other)> plant;
+    int newest = last_kept_round;
+    /// What the game must leave as it is, if anything; it is lifted before the clean launch.
+    std::string kept_name;
+    /// Whether the file that it took the place of comes back then, as the device's key must.
+    bool put_back = false;
+};
+
+void put_folder_in_place(const fs::path& place) {
+    fs::create_directory(place);
+    demand(write_file(place / "kept", "kept", Durability::cached), "a planted folder cannot be filled");
+}
+
+const std::vector<Planting>& plantings() {
+    const auto in_place_of = [](std::string name, auto plant) {
+        return [name, plant](const fs::path& folder, const fs::path& other) {
+            fs::remove(folder / name);
+            plant(folder / name, other);
+        };
+    };
+    const auto pipe = [](const fs::path& place, const fs::path&) {
+        demand(mkfifo(place.c_str(), 0600) == 0, "no pipe");
+    };
+    const auto link_to = [](const fs::path& target) {
+        return [target](const fs::path& place, const fs::path&) { fs::create_symlink(target, place); };
+    };
+    const auto link_to_other = [](const fs::path& place, const fs::path& other) { fs::create_symlink(other, place); };
+    const auto folder = [](const fs::path& place, const fs::path&) { put_folder_in_place(place); };
+    const std::string last = save_name, fresh = save_name + ".new", copy = save_name + ".1", key = "device-id";
+    static const std::vector<Planting> all{
+        {"a pipe in the place of the save", in_place_of(last, pipe), kept_rounds[2], last},
+        {"a link from the save to an endless device", in_place_of(last, link_to("/dev/zero")), kept_rounds[2], last},
+        {"a folder in the place of the save", in_place_of(last, folder), kept_rounds[2], last},
+        {"a link from the save's new file to another program's file", in_place_of(fresh, link_to_other)},
+        {"a pipe in the place of the save's new file", in_place_of(fresh, pipe)},
+        {"a folder with a file in the place of the save's new file", in_place_of(fresh, folder)},
+        {"a link from the save's first copy to another program's file", in_place_of(copy, link_to_other)},
+        {"a folder in the place of the device's key", in_place_of(key, folder), last_kept_round, key, true},
+        {"a pipe in the place of the device's key", in_place_of(key, pipe), last_kept_round, key, true},
+    };
+    return all;
+}
+
+/// The kind of a file, without following a link.
+std::string kind_of(const fs::path& file) {
+    std::error_code unknown;
+    const fs::file_status status = fs::symlink_status(file, unknown);
+    if (fs::is_symlink(status)) return "a link to " + fs::read_symlink(file, unknown).string();
+    if (fs::is_directory(status)) return "a folder";
+    if (fs::is_fifo(status)) return "a pipe";
+    return fs::exists(status) ? "a file" : "nothing";
 }
 
 std::string told(const Player& player) {
@@ -533,34 +592,62 @@ std::string fail_while_saving(const Trial& trial) {
         {"is intact", "intact files set aside", 0},
         {"power cut", "saves confirmed that a power cut could undo", 0},
         {"without a word", "failures that the player was not told of", 0},
+        {"was changed", "planted files changed", 0},
         {"the game ", "crashes or hangs", 0},
         {"clean launch held", "clean launches held", 0}};
-    for (const Injection& injection : injections | std::views::take(runs)) {
+    const fs::path other = scratch.path() / "other";
+    const std::string others_bytes = "another program's file";
+
+    const auto run_once = [&](const std::string& title, const std::optional<Injection>& injection,
+                              const Planting* planting) {
         lay_out();
+        demand(write_file(other, others_bytes, Durability::cached), "another program's file cannot be made");
+        if (planting) planting->plant(folder, other);
+        const std::string planted = planting ? kind_of(folder / planting->kept_name) : "";
         const Account run = run_traced(folder, scratch.path() / "run.log", injection);
         const int count = injected_faults(run);
         injected += count;
-        missed += count == 0;
+        missed += injection && count == 0;
         held += !run.held.empty();
         refused += !run.refused.empty();
+
+        std::vector<std::string> found_here;
+        if (read_file(other) != others_bytes) found_here.push_back(title + ": another program's file was changed");
+        if (planting && !planting->kept_name.empty()) {
+            const fs::path place = folder / planting->kept_name;
+            if (kind_of(place) != planted)
+                found_here.push_back(fmt::format("{}: {} was changed to {}", title, planted, kind_of(place)));
+            fs::remove_all(place);
+            if (planting->put_back) fs::copy(kept / planting->kept_name, place);
+        }
         const Finding found = launch_cleanly(folder);
+        const bool kills = injection && injection->kills();
+        for (std::string& fault :
+             judge(title, kills, planting ? planting->newest : last_kept_round, run, found, folder))
+            found_here.push_back(std::move(fault));
         if (trial.trace) {
-            fmt::print("{}: {} injected, {} saves confirmed, then {} loaded\n", injection.describe(), count,
+            fmt::print("{}: {} injected, {} saves confirmed, then {} loaded\n", title, count,
                        std::ranges::count_if(run.saves, [](const auto& save) { return save.written == true; }),
                        found.loaded);
-            if (!run.held.empty()) fmt::print("  the launch held at: {}\n", run.held.substr(0, 1200));
+            if (!run.told_at_launch.empty()) fmt::print("  the player was told: {}\n", run.told_at_launch);
+            if (!run.held.empty())
+                fmt::print("  the launch held at: {}\n",
+                           run.held.substr(std::min(run.held.find("canvas/popups/"), run.held.size() - 1), 600));
             if (!run.refused.empty()) fmt::print("  the launch was refused: {}\n", run.refused);
         }
-        for (std::string& fault : judge(injection, run, found, folder)) {
+        for (std::string& fault : found_here) {
             if (trial.trace) fmt::print("  {}\n", fault);
             for (auto& [words, name, count] : kinds) count += fault.find(words) != fault.npos;
             faults.push_back(std::move(fault));
         }
-    }
+    };
+    for (const Planting& planting : plantings()) run_once(planting.what, std::nullopt, &planting);
+    for (const Injection& injection : injections | std::views::take(runs))
+        run_once(injection.describe(), injection, nullptr);
     std::string summary = fmt::format(
-        "{} runs of {} faults, {} faults injected ({} runs reached none); {} launches held at the loading scene, {} "
-        "refused",
-        runs, injections.size(), injected, missed, held, refused);
+        "{} runs of {} faults, {} faults injected ({} runs reached none), {} planted files; {} launches held at the "
+        "loading scene, {} refused",
+        runs, injections.size(), injected, missed, plantings().size(), held, refused);
     for (const auto& [words, name, count] : kinds) summary += fmt::format(", {} {}", count, name);
     if (faults.empty()) return summary;
     std::string listed;
