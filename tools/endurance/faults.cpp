@@ -16,6 +16,7 @@
 #include <ranges>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "core/game_manger.h"
 #include "core/save_record.h"
@@ -298,6 +299,9 @@ Account run_traced(const fs::path& folder, const fs::path& log, const std::optio
         heard.append(block, count);
     }
     waitpid(strace, &account.status, 0);
+    // A game killed for hanging must be gone before the next launch takes its folder.
+    for (int tries = 0; account.hung && kill(-strace, 0) == 0 && tries < 500; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const Account said_lines = read_account(heard);
     account.loaded = said_lines.loaded;
     account.told_at_launch = said_lines.told_at_launch;
@@ -425,6 +429,8 @@ std::vector<std::string> judge(const std::string& title, bool kills, int newest,
         fault(fmt::format("the game ended with status {:#x}: {}", run.status, run.errors.substr(0, 300)));
     }
 
+    // The game's own refusals are its lines; the library's are faults, such as running out of memory.
+    if (run.refused.starts_with("std::")) fault("the game ended on " + run.refused);
     // A launch that holds must say why, in a window over the loading screen.
     if (!run.held.empty() && run.held.find("canvas/popups/") == std::string::npos)
         fault("the launch held at the loading scene without a word");
@@ -615,10 +621,13 @@ std::string fail_while_saving(const Trial& trial) {
         if (read_file(other) != others_bytes) found_here.push_back(title + ": another program's file was changed");
         if (planting && !planting->kept_name.empty()) {
             const fs::path place = folder / planting->kept_name;
-            if (kind_of(place) != planted)
+            // What the game put in its place is the game's own, and stays for the clean launch.
+            if (kind_of(place) != planted) {
                 found_here.push_back(fmt::format("{}: {} was changed to {}", title, planted, kind_of(place)));
-            fs::remove_all(place);
-            if (planting->put_back) fs::copy(kept / planting->kept_name, place);
+            } else {
+                fs::remove_all(place);
+                if (planting->put_back) fs::copy(kept / planting->kept_name, place);
+            }
         }
         const Finding found = launch_cleanly(folder);
         const bool kills = injection && injection->kills();
