@@ -461,9 +461,9 @@ std::vector<std::string> judge(const std::string& title, bool kills, int newest,
     return faults;
 }
 
-int injected_faults(const Account& run) {
+int injected_faults(const Account& run, bool kills) {
     return int(std::ranges::count_if(run.calls, &Call::injected)) +
-           (WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL);
+           (kills && !run.hung && WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL);
 }
 
 /// A hostile thing left in the data folder before a launch, and how the folder is made whole again before the clean
@@ -611,7 +611,7 @@ std::string fail_while_saving(const Trial& trial) {
         if (planting) planting->plant(folder, other);
         const std::string planted = planting ? kind_of(folder / planting->kept_name) : "";
         const Account run = run_traced(folder, scratch.path() / "run.log", injection);
-        const int count = injected_faults(run);
+        const int count = injected_faults(run, injection && injection->kills());
         injected += count;
         missed += injection && count == 0;
         held += !run.held.empty();
