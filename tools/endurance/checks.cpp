@@ -50,7 +50,11 @@ bool launched_offline(const Player& player) {
 bool head_for_start(Player& player, bool may_give_up) {
     const GameManger* game = main_state(player);
     const auto tapped = [&](std::string_view target) { return player.can_tap(target) && (player.tap(target), true); };
-    if (!game) return false;
+    if (!game) {
+        // An expedition whose army holds at home may last for ever; a player who wants to be done orders the attack.
+        const auto* offence = player.scene().find_sole<Offence_Manager>();
+        return offence && !offence->advance_on && !offence->round_end && tapped("order");
+    }
     if (game->BGMcontrol->in_kingdom() && tapped("tools/kingdom")) return true;
     if (game->Auto_start && tapped("auto_wave")) return true;
     const bool endless = game->raid() == infinity_code;
