@@ -23,7 +23,8 @@ constexpr int most_tries_outside_battle = 400;
 
 /// The controls that lead out of a window.
 float way_out(const std::string& name) {
-    return name == "ok" || name == "close" || name == "back" || name == "no" || name == "cancel" || name == "skip" ? 1 : 0;
+    return name == "ok" || name == "close" || name == "back" || name == "no" || name == "cancel" || name == "skip" ? 1
+                                                                                                                   : 0;
 }
 
 float anything_but_quitting(const std::string& name) {
