@@ -51,6 +51,17 @@ struct ThreePlayers : testing::TestWithParam<BackEnd> {
         manager.dismiss();
     }
 
+    void write_notice(Player& writer, const char* title, const char* content) {
+        open_tab(writer, "main");
+        writer.tap("notice_card/top/edit");
+        for (const auto& [field, text] : {std::pair{"title_field", title}, {"content_field", content}}) {
+            writer.scene().find(field)->need<TextInput>().set("");
+            fill_in(writer, field, text);
+        }
+        writer.tap("notice_editor/frame/body/save");
+        everyone_settles();
+    }
+
     void say(Player& speaker, const std::string& line) {
         open_tab(speaker, "chat");
         fill_in(speaker, "entry/message", line);
@@ -101,14 +112,7 @@ TEST_P(ThreePlayers, FoundJoinTalkRankAndPart) {
     EXPECT_NE(chat_of(bob).find("앤 : Bob님이 연합에 참가합니다."), std::string::npos) << "the accept is announced";
     EXPECT_EQ(bob.caption("chat_strip/preview"), "Bob : Hello, Ann.");
 
-    open_tab(ann, "main");
-    ann.tap("notice_card/top/edit");
-    for (const auto& [field, text] : {std::pair{"title_field", "이번 주"}, {"content_field", "거북을 잡자"}}) {
-        ann.scene().find(field)->need<TextInput>().set("");
-        fill_in(ann, field, text);
-    }
-    ann.tap("notice_editor/frame/body/save");
-    everyone_settles();
+    write_notice(ann, "이번 주", "거북을 잡자");
     open_tab(bob, "main");
     EXPECT_EQ(bob.caption("notice_card/title"), "이번 주");
     EXPECT_EQ(bob.caption("notice_card/writer"), "앤");
@@ -165,14 +169,7 @@ TEST_P(ThreePlayers, AnEnglishMemberReadsKoreanOnlyInTheNamesAndLinesThatOthersW
     apply(cho);
     manage(ann, "bob@example", "accept");
     say(ann, "안녕하세요, 여러분!");
-    open_tab(ann, "main");
-    ann.tap("notice_card/top/edit");
-    for (const auto& [field, text] : {std::pair{"title_field", "이번 주"}, {"content_field", "거북을 잡자"}}) {
-        ann.scene().find(field)->need<TextInput>().set("");
-        fill_in(ann, field, text);
-    }
-    ann.tap("notice_editor/frame/body/save");
-    everyone_settles();
+    write_notice(ann, "이번 주", "거북을 잡자");
 
     std::set<std::string> korean;
     const auto look = [&] {
