@@ -25,8 +25,8 @@ std::vector<Watch::Events> check_all(NodeStore& store, const std::vector<std::sh
 
 }  // namespace
 
-Snapshot Transaction::get(const DbPath& path) {
-    return store.get_as_it_is(path);
+Snapshot Transaction::get(const DbPath& path, size_t longest_row) {
+    return store.get_as_it_is(path, longest_row);
 }
 
 void Transaction::set(const DbPath& path, const DbValue& value) {
@@ -58,30 +58,32 @@ Database::~Database() {
     stop();
 }
 
-Snapshot Database::read(const DbPath& path) {
-    return store->get(path);
+Snapshot Database::read(const DbPath& path, size_t longest_row) {
+    return store->get(path, longest_row);
 }
 
 Snapshot Database::read_fields(const FieldRead& read) {
     return store->get_fields(read);
 }
 
-void Database::get(const DbPath& path, Owner owner, Answer<Snapshot> answer) {
+void Database::get(const DbPath& path, size_t longest_row, Owner owner, Answer<Snapshot> answer) {
     request<Snapshot>(
-        std::move(owner), [this, path] { return read(path); }, std::move(answer));
+        std::move(owner), [this, path, longest_row] { return read(path, longest_row); }, std::move(answer));
 }
 
 struct StandingRead {
     DbPath path;
+    size_t longest_row = 0;
     Owner owner;
     Answer<Snapshot> answer;
     Result<Snapshot> result;  ///< the service's thread writes it while the read is out
     bool out = false;
 };
 
-std::shared_ptr<StandingRead> Database::standing_read(DbPath path, Owner owner, Answer<Snapshot> answer) {
+std::shared_ptr<StandingRead> Database::standing_read(DbPath path, size_t longest_row, Owner owner,
+                                                      Answer<Snapshot> answer) {
     return standing_reads.emplace_back(
-        std::make_shared<StandingRead>(std::move(path), std::move(owner), std::move(answer)));
+        std::make_shared<StandingRead>(std::move(path), longest_row, std::move(owner), std::move(answer)));
 }
 
 bool Database::read_again(StandingRead& standing) {
@@ -101,7 +103,7 @@ bool Database::read_again(StandingRead& standing) {
         Result<Snapshot>& result = asked->result;
         if (!result.ok()) return;
         try {
-            result.value = read(asked->path);
+            result.value = read(asked->path, asked->longest_row);
         } catch (const std::exception& failure) {
             result = {.outcome = Outcome::faulted, .error = failure.what()};
         }
@@ -147,10 +149,10 @@ void Database::push(const DbPath& path, const DbValue& value, Owner owner, Answe
     write<std::string>(change, std::move(owner), std::move(answer));
 }
 
-void Database::transact(const DbPath& path, std::function<std::optional<int>(int)> update, Owner owner,
-                        Answer<Counted> answer) {
-    const auto change = [this, path, update = std::move(update)](Counted& count) {
-        const Snapshot node = store->get(path);
+void Database::transact(const DbPath& path, size_t longest_row, std::function<std::optional<int>(int)> update,
+                        Owner owner, Answer<Counted> answer) {
+    const auto change = [this, path, longest_row, update = std::move(update)](Counted& count) {
+        const Snapshot node = store->get(path, longest_row);
         if (node.exists() && !node.integer()) throw std::runtime_error("the node is not a whole number");
         const std::optional<int> next = update(node.as_int());
         if (next) store->set(path, *next);
@@ -170,19 +172,22 @@ void Database::transact(std::function<bool(Transaction&)> change, Owner owner, A
 
 void Database::sign_in(DatabaseAccount credential, Owner owner, Answer<DatabaseAccount> answer) {
     const auto work = [this, credential] {
-        read({"VersionCheck"});
+        // Only whether the database answers matters here.
+        read({"VersionCheck"}, 64);
         const std::string id = credential.user_id.empty() ? random_token() : digest("user", credential.user_id);
         return DatabaseAccount{id, credential.display_name, credential.email};
     };
     request<DatabaseAccount>(std::move(owner), work, std::move(answer));
 }
 
-Listener Database::on_value(const DbPath& path, Owner owner, Answer<Snapshot> listener) {
-    return listen(std::make_shared<Watch>(Watch::Kind::value, path), std::move(owner), std::move(listener));
+Listener Database::on_value(const DbPath& path, size_t longest_row, Owner owner, Answer<Snapshot> listener) {
+    return listen(std::make_shared<Watch>(Watch::Kind::value, path, longest_row), std::move(owner),
+                  std::move(listener));
 }
 
-Listener Database::on_child_added(const DbPath& path, Owner owner, Answer<Snapshot> listener) {
-    return listen(std::make_shared<Watch>(Watch::Kind::child_added, path), std::move(owner), std::move(listener));
+Listener Database::on_child_added(const DbPath& path, size_t longest_row, Owner owner, Answer<Snapshot> listener) {
+    return listen(std::make_shared<Watch>(Watch::Kind::child_added, path, longest_row), std::move(owner),
+                  std::move(listener));
 }
 
 Listener Database::listen(std::shared_ptr<Watch> watch, Owner owner, Answer<Snapshot> listener) {

@@ -8,6 +8,10 @@
 
 namespace {
 
+/// The file is the player's own but lies open in the data folder, so a read of it passes over a row longer than the
+/// longest that it holds: a saved-game slot, a save of at most 64 kB as one JSON text.
+constexpr size_t longest_row = 6 * 64 * 1024 + 2;
+
 Nothing put(NodeStore& store, const DbPath& path, const DbValue& value) {
     store.atomically([&] {
         store.set(path, value);
@@ -66,7 +70,8 @@ void GamesService::unlock(const std::string& achievement) {
 void GamesService::unlocked(Owner owner, Answer<std::set<std::string>> answer) {
     const auto work = [this](const std::string& player) {
         std::set<std::string> ids;
-        for (const Snapshot& entry : store->get({"achievements", player}).children()) ids.insert(entry.key());
+        for (const Snapshot& entry : store->get({"achievements", player}, longest_row).children())
+            ids.insert(entry.key());
         return ids;
     };
     as_player<std::set<std::string>>(std::move(owner), work, std::move(answer));
@@ -75,7 +80,7 @@ void GamesService::unlocked(Owner owner, Answer<std::set<std::string>> answer) {
 void GamesService::report_score(int score, Owner owner, Answer<> answer) {
     const auto work = [this, score, name = signed_in ? signed_in->display_name : ""](const std::string& player) {
         const DbPath row{"leaderboard", player};
-        const int best = std::max(score, store->get(row).child("score").as_int(score));
+        const int best = std::max(score, store->get(row, longest_row).child("score").as_int(score));
         return put(*store, row, DbValue::record({{"name", name}, {"score", best}}));
     };
     as_player<Nothing>(std::move(owner), work, std::move(answer));
@@ -84,7 +89,7 @@ void GamesService::report_score(int score, Owner owner, Answer<> answer) {
 void GamesService::leaderboard(Owner owner, Answer<std::vector<LeaderboardEntry>> answer) {
     const auto work = [this](const std::string&) {
         std::vector<LeaderboardEntry> entries;
-        for (const Snapshot& row : store->get({"leaderboard"}).children()) {
+        for (const Snapshot& row : store->get({"leaderboard"}, longest_row).children()) {
             entries.push_back({row.child("name").as_text(), row.child("score").as_int()});
         }
         std::ranges::stable_sort(entries, std::greater(), &LeaderboardEntry::score);
@@ -94,12 +99,16 @@ void GamesService::leaderboard(Owner owner, Answer<std::vector<LeaderboardEntry>
 }
 
 void GamesService::open_slot(const std::string& slot, Owner owner, Answer<std::string> answer) {
-    const auto work = [this, slot](const std::string& player) { return store->get({"slots", player, slot}).key(); };
+    const auto work = [this, slot](const std::string& player) {
+        return store->get({"slots", player, slot}, longest_row).key();
+    };
     as_player<std::string>(std::move(owner), work, std::move(answer));
 }
 
 void GamesService::read_slot(const std::string& slot, Owner owner, Answer<std::string> answer) {
-    const auto work = [this, slot](const std::string& player) { return store->get({"slots", player, slot}).as_text(); };
+    const auto work = [this, slot](const std::string& player) {
+        return store->get({"slots", player, slot}, longest_row).as_text();
+    };
     as_player<std::string>(std::move(owner), work, std::move(answer));
 }
 

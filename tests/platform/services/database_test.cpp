@@ -163,11 +163,63 @@ TEST_P(DatabaseContract, AFieldReadTakesOnlyItsFieldsAndNoLongRow) {
                                std::string(3000, 'x') + R"(","Sround":7}}})");
 }
 
+/// Another player's row that is longer than its kind can be costs the reader nothing: every read passes it over.
+TEST_P(DatabaseContract, EveryReadPassesOverARowLongerThanItsLimit) {
+    const std::string long_line = '"' + std::string(300, 'l') + '"';
+    ann.set({"Chat", "-01"}, R"("a")");
+    run_as_operator(location, "INSERT INTO nodes VALUES ('Chat/-02', '" + long_line + "'), ('Chat/-03', '\"c\"')");
+    ann.set({"Notice"}, R"({"Title":"t"})");
+    run_as_operator(location, "INSERT INTO nodes VALUES ('Notice/Content', '" + long_line + "')");
+    constexpr size_t limit = 100;
+    const std::string chat = R"({"-01":"a","-03":"c"})";
+
+    const auto get = [&](const DbPath& path, size_t longest_row) {
+        return ann.ask<Snapshot>([&](Owner asker, auto answer) { ann.database.get(path, longest_row, asker, answer); });
+    };
+    EXPECT_EQ(get({"Chat"}, limit).value.json(), chat);
+    EXPECT_EQ(get({"Chat", "-02"}, limit).value.json(), "null");
+    EXPECT_EQ(get({"Notice"}, limit).value.json(), R"({"Title":"t"})");
+    EXPECT_EQ(get({"Chat", "-02"}, 1000).value.json(), long_line) << "a row within the limit is read";
+    const auto boiled = ann.ask<std::string>([&](Owner asker, auto answer) {
+        ann.database.get<std::string>(
+            {"Chat"}, limit, [](const Snapshot& node) { return node.json(); }, asker, answer);
+    });
+    EXPECT_EQ(boiled.value, chat);
+
+    std::string in_transaction;
+    ann.ask<bool>([&](Owner asker, auto answer) {
+        ann.database.transact(
+            [&in_transaction](Transaction& nodes) { return in_transaction = nodes.get({"Chat"}, limit).json(), false; },
+            asker, answer);
+    });
+    EXPECT_EQ(in_transaction, chat);
+
+    Texts heard, children;
+    const Listener value = ann.database.on_value({"Notice"}, limit, ann.owner, ann.into(heard));
+    const Listener added = ann.database.on_child_added({"Chat"}, limit, ann.owner, ann.into(children));
+    const auto standing = ann.database.standing_read({"Chat"}, limit, ann.owner, ann.into(heard));
+    ann.run(1);
+    ASSERT_TRUE(ann.database.read_again(*standing));
+    ann.run(1);
+    EXPECT_EQ(heard, (Texts{R"({"Title":"t"})", chat}));
+    EXPECT_EQ(children, (Texts{R"("a")", R"("c")"}));
+}
+
+/// No read takes a row longer than the game writes, so a write below one does not bring its parts to light either.
+TEST_P(DatabaseContract, AWriteBelowARowLongerThanTheGameWritesDropsIt) {
+    const std::string huge = R"({"a":")" + std::string(1100 * 1024, 'a') + R"(","b":1})";
+    run_as_operator(location, "INSERT INTO nodes VALUES ('Big', '" + huge + "'), ('Small', '{\"b\":1}')");
+    EXPECT_TRUE(ann.set({"Big", "c"}, "1"));
+    EXPECT_TRUE(ann.set({"Small", "c"}, "1"));
+    EXPECT_EQ(bob.json({"Big"}), R"({"c":1})");
+    EXPECT_EQ(bob.json({"Small"}), R"({"b":1,"c":1})");
+}
+
 TEST_P(DatabaseContract, SimultaneousTransactionsLoseNothing) {
     std::vector<std::unique_ptr<Client>> members;
     for (int i = 0; i < 8; ++i) members.push_back(std::make_unique<Client>(location));
     for (int award = 0; award < 10; ++award) {
-        for (auto& member : members) member->database.transact({"a", "exp"}, [](int exp) { return exp + 5; });
+        for (auto& member : members) member->database.transact({"a", "exp"}, 16, [](int exp) { return exp + 5; });
     }
     for (auto& member : members) member->run(1);
     EXPECT_EQ(ann.json({"a", "exp"}), "400");

@@ -72,19 +72,23 @@ void lay_in(Json& tree, const DbPath& path, const Connection::Row& row,
 
 }  // namespace
 
-// One statement, so that it sees one moment of the database. Parents come before their children.
-std::vector<Connection::Row> NodeStore::rows_at_and_above(const DbPath& path, bool also_below) {
-    std::vector<std::string> parameters;
+// One statement, so that it sees one moment of the database. Parents come before their children. A row that is too
+// long is measured where it lies and never sent.
+std::vector<Connection::Row> NodeStore::rows_at_and_above(const DbPath& path, bool also_below, size_t longest_row) {
+    std::vector<std::string> parameters{std::to_string(longest_row)};
     std::string condition;
     for (size_t depth = 1; depth <= path.depth(); ++depth) {
         parameters.push_back(path.first(depth).text());
-        condition += fmt::format("{}path = ${}", depth > 1 ? " OR " : "", depth);
+        condition += fmt::format("{}path = ${}", depth > 1 ? " OR " : "", parameters.size());
     }
     if (also_below) {
-        condition += fmt::format(" OR (path > ${} AND path < ${})", path.depth() + 1, path.depth() + 2);
+        condition += fmt::format(" OR (path > ${} AND path < ${})", parameters.size() + 1, parameters.size() + 2);
         parameters.insert(parameters.end(), {first_below(path), after_all_below(path)});
     }
-    auto rows = connection->run("SELECT path, value FROM nodes WHERE " + condition, parameters);
+    auto rows = connection->run(
+        "SELECT path, CASE WHEN length(value) <= CAST($1 AS INTEGER) THEN value ELSE '' END FROM nodes WHERE " +
+            condition,
+        parameters);
     std::ranges::sort(rows);
     return rows;
 }
@@ -135,16 +139,17 @@ Snapshot NodeStore::get_fields(const FieldRead& read) {
     return {read.path.names().back(), std::move(tree)};
 }
 
-Snapshot NodeStore::get(const DbPath& path) {
-    Snapshot node = get_as_it_is(path);
+Snapshot NodeStore::get(const DbPath& path, size_t longest_row) {
+    Snapshot node = get_as_it_is(path, longest_row);
     if (node.tree().is_discarded()) throw std::runtime_error("the node is damaged");
     return node;
 }
 
-Snapshot NodeStore::get_as_it_is(const DbPath& path) {
+Snapshot NodeStore::get_as_it_is(const DbPath& path, size_t longest_row) {
     require_valid(path);
     Json tree;
-    for (const auto& row : rows_at_and_above(path, true)) lay_in(tree, path, row);
+    for (const auto& row : rows_at_and_above(path, true, longest_row))
+        if (!row[1].empty()) lay_in(tree, path, row);
     json_tree::tidy(tree);
     return {path.names().back(), std::move(tree)};
 }
@@ -194,10 +199,11 @@ std::string NodeStore::push(const DbPath& path, const DbValue& value, DateTime n
     return key;
 }
 
-/// Afterwards no row lies at `path` or above it. A plain or damaged value on the way gives way to the new children.
+/// Afterwards no row lies at `path` or above it. A plain or damaged value on the way gives way to the new children, and
+/// so does one longer than the game writes, which is not read.
 void NodeStore::split_down_to(const DbPath& path) {
     while (path.depth() > 0) {
-        const auto rows = rows_at_and_above(path, false);
+        const auto rows = rows_at_and_above(path, false, largest_value);
         if (rows.empty()) return;
         const std::string& parent = rows.front()[0];
         connection->run("DELETE FROM nodes WHERE path = $1", {parent});

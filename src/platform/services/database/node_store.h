@@ -19,10 +19,11 @@ class NodeStore {
 public:
     explicit NodeStore(std::unique_ptr<Connection> connection) : connection(std::move(connection)) {}
 
-    /// Throws if the node itself is damaged. A damaged child reads as a node of no type.
-    Snapshot get(const DbPath& path);
+    /// Throws if the node itself is damaged. A damaged child reads as a node of no type. A row longer than
+    /// `longest_row` characters, as the database measures a text, is passed over unread, as if it were not there.
+    Snapshot get(const DbPath& path, size_t longest_row);
     /// As `get`, but the node itself may be damaged too.
-    Snapshot get_as_it_is(const DbPath& path);
+    Snapshot get_as_it_is(const DbPath& path, size_t longest_row);
     /// As `get`, with only what `read` asks for.
     Snapshot get_fields(const FieldRead& read);
 
@@ -39,7 +40,8 @@ public:
     std::vector<DbPath> take_changes();
 
 private:
-    std::vector<Connection::Row> rows_at_and_above(const DbPath& path, bool also_below);
+    /// A row longer than `longest_row` comes with an empty value, which no row holds otherwise.
+    std::vector<Connection::Row> rows_at_and_above(const DbPath& path, bool also_below, size_t longest_row);
     std::vector<Connection::Row> rows_of_fields(const FieldRead& read);
     void split_down_to(const DbPath& path);
     void insert(const std::string& path, const nlohmann::json& value);

@@ -9,7 +9,7 @@ Watch::Events Watch::check(NodeStore& store, const std::vector<DbPath>& changes)
     const auto touches = [this](const DbPath& change) { return change.overlaps(path); };
     if (up_to_date && std::ranges::none_of(changes, touches)) return {};
     try {
-        const Snapshot node = store.get(path);
+        const Snapshot node = store.get(path, longest_row);
         up_to_date = true;
         failing = false;
         return kind == Kind::value ? value_events(node) : child_events(node);

@@ -16,7 +16,7 @@ public:
     enum class Kind { value, child_added };
     using Events = std::vector<Result<Snapshot>>;
 
-    Watch(Kind kind, DbPath path) : kind(kind), path(std::move(path)) {}
+    Watch(Kind kind, DbPath path, size_t longest_row) : kind(kind), path(std::move(path)), longest_row(longest_row) {}
 
     /// Reads the node again if it is new to the listener, or if one of `changes` touches it.
     Events check(NodeStore& store, const std::vector<DbPath>& changes);
@@ -30,6 +30,7 @@ private:
 
     Kind kind;
     DbPath path;
+    size_t longest_row;
     bool up_to_date = false;
     bool failing = false;
     std::string known_value;
