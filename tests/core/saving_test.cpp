@@ -72,12 +72,13 @@ TEST(Saving, ARecordTooLargeToBeTheGamesIsSetAsideAndThePlayerIsToldInTheirLangu
 /// to read them. The file's rights would not stop a test run as root.
 class UnreadableSave {
 public:
-    explicit UnreadableSave(int error) {
-        set_file_faults([error](FileCall call, const std::filesystem::path& file) {
-            return call == FileCall::open && file.filename().string().starts_with(save_identifier) ? error : 0;
-        });
-    }
-    ~UnreadableSave() { set_file_faults({}); }
+    explicit UnreadableSave(int error)
+        : refusal([error](FileCall call, const std::filesystem::path& file) {
+              return call == FileCall::open && file.filename().string().starts_with(save_identifier) ? error : 0;
+          }) {}
+
+private:
+    ScopedFileFaults refusal;
 };
 
 /// The bytes of each file of the save, by name, read past the faults of the game's file layer.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -194,6 +195,8 @@ bool sync_folder(const fs::path& folder) {
     return sync_file(opened.get(), folder) == 0 || errno == EINVAL;
 }
 
-void set_file_faults(FileFaults given) {
-    faults = std::move(given);
+ScopedFileFaults::ScopedFileFaults(FileFaults given) : before(std::exchange(faults, std::move(given))) {}
+
+ScopedFileFaults::~ScopedFileFaults() {
+    faults = std::move(before);
 }

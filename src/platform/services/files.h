@@ -88,5 +88,15 @@ enum class FileCall { open, read, sync };
 /// Answers 0 to let a call run, an error number to fail it with, or `ends_early` to make a read find the end.
 using FileFaults = std::function<int(FileCall call, const std::filesystem::path& file)>;
 constexpr int ends_early = -1;
-/// For tests: every later call asks `faults` first, until it is set to nothing.
-void set_file_faults(FileFaults faults);
+/// For tests: while this lives, every call asks `faults` first. What was in place before comes back when it goes, so
+/// that a test that stops early leaves no faults behind for the next.
+class ScopedFileFaults {
+public:
+    explicit ScopedFileFaults(FileFaults faults);
+    ScopedFileFaults(const ScopedFileFaults&) = delete;
+    ScopedFileFaults& operator=(const ScopedFileFaults&) = delete;
+    ~ScopedFileFaults();
+
+private:
+    FileFaults before;
+};

@@ -87,16 +87,17 @@ TEST(StartUp, WithoutInternetItSaysSoAndStays) {
 
 TEST(RecoveryPanel, SaysSoWhenTheLocalSaveCannotBeReadAndUploadsNothing) {
     Player game(launching(lose_the_time_server, R"({"Sround": 42, "SSave_ID": "ann@example"})"));
-    set_file_faults([](FileCall call, const std::filesystem::path& file) {
-        return call == FileCall::read && file.filename() == "Zozire" ? EIO : 0;
-    });
-    game.wait(10.2f);
-    game.tap("open_recovery");
-    EXPECT_EQ(game.caption("local/words/date"), "Your save cannot be read right now.");
-    EXPECT_EQ(game.caption("local/words/wave"), "The disk reported an error (Input/output error)");
-    game.tap("upload");
-    EXPECT_EQ(game.caption("result"), "Fail");
-    set_file_faults({});
+    {
+        const ScopedFileFaults failing_disk([](FileCall call, const std::filesystem::path& file) {
+            return call == FileCall::read && file.filename() == "Zozire" ? EIO : 0;
+        });
+        game.wait(10.2f);
+        game.tap("open_recovery");
+        EXPECT_EQ(game.caption("local/words/date"), "Your save cannot be read right now.");
+        EXPECT_EQ(game.caption("local/words/wave"), "The disk reported an error (Input/output error)");
+        game.tap("upload");
+        EXPECT_EQ(game.caption("result"), "Fail");
+    }
     EXPECT_FALSE(node_of(game, anns_record).exists());
 }
 

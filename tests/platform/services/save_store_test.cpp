@@ -57,8 +57,6 @@ struct SaveStoreTest : testing::Test {
         return found;
     }
 
-    ~SaveStoreTest() override { set_file_faults({}); }
-
     TemporaryFolder folder;
     fs::path file = folder.path() / "save";
     SaveStore store{folder.path(), false, "device"};
@@ -86,20 +84,19 @@ TEST_F(SaveStoreTest, AFileThatCannotBeReadNowIsKeptAndNotSavedOver) {
             store = SaveStore(folder.path(), false, "device");
             save_rounds(2);
             const auto before = files();
-            set_file_faults([&](FileCall call, const fs::path& read) {
-                return call == fault.call && (every_copy || read == file) ? fault.error : 0;
-            });
-
-            EXPECT_EQ(store.peek("save", is_record), std::nullopt);
-            const LoadedSave loaded = load();
-            EXPECT_EQ(loaded.condition, SaveCondition::unreadable);
-            EXPECT_EQ(loaded.text, std::nullopt) << "an older copy is not the player's game";
-            EXPECT_EQ(loaded.problem.fault, fault.seen);
-            EXPECT_EQ(loaded.file, file);
-            EXPECT_FALSE(store.save("save", record(1)));
-            EXPECT_NE(store.last_error(), "");
-
-            set_file_faults({});
+            {
+                const ScopedFileFaults failing([&](FileCall call, const fs::path& read) {
+                    return call == fault.call && (every_copy || read == file) ? fault.error : 0;
+                });
+                EXPECT_EQ(store.peek("save", is_record), std::nullopt);
+                const LoadedSave loaded = load();
+                EXPECT_EQ(loaded.condition, SaveCondition::unreadable);
+                EXPECT_EQ(loaded.text, std::nullopt) << "an older copy is not the player's game";
+                EXPECT_EQ(loaded.problem.fault, fault.seen);
+                EXPECT_EQ(loaded.file, file);
+                EXPECT_FALSE(store.save("save", record(1)));
+                EXPECT_NE(store.last_error(), "");
+            }
             EXPECT_EQ(files(), before);
             EXPECT_FALSE(store.save("save", record(1))) << "until a load reads it";
             EXPECT_EQ(load().text, record(2));
@@ -113,12 +110,12 @@ TEST_F(SaveStoreTest, AnInterruptedCallIsMadeAgain) {
     save_rounds(1);
     for (const FileCall call : {FileCall::open, FileCall::read, FileCall::sync}) {
         int interrupted = 0;
-        set_file_faults([&](FileCall made, const fs::path&) { return made == call && interrupted++ < 2 ? EINTR : 0; });
+        const ScopedFileFaults interrupting(
+            [&](FileCall made, const fs::path&) { return made == call && interrupted++ < 2 ? EINTR : 0; });
         EXPECT_EQ(load().text, record(1));
         EXPECT_TRUE(store.save("save", record(1))) << store.last_error();
         EXPECT_GT(interrupted, 2);
     }
-    set_file_faults({});
     EXPECT_EQ(files().count("save.damaged-1"), 0);
 }
 
@@ -190,12 +187,11 @@ TEST_F(SaveStoreTest, ASyncThatFailsIsReported) {
     save_rounds(1);
     for (const fs::path& synced : {folder.path() / "save.new", folder.path()}) {
         SCOPED_TRACE(synced);
-        set_file_faults(
+        const ScopedFileFaults failing(
             [&](FileCall call, const fs::path& on) { return call == FileCall::sync && on == synced ? EIO : 0; });
         EXPECT_FALSE(store.save("save", record(2)));
         EXPECT_EQ(store.last_error(), std::strerror(EIO));
     }
-    set_file_faults({});
     EXPECT_EQ(load().condition, SaveCondition::intact);
 }
 

@@ -56,42 +56,53 @@ TEST(Settings, ABrokenFileIsNamedInOneLineAndLeftAlone) {
 }
 
 /// Each way for a file of the data folder to be there and yet not readable now. The file's rights would not stop a test
-/// run as root, so the refusal is made by the file layer.
+/// run as root, so a refusal is made by the file layer.
 struct Unreadable {
     const char* name;
-    std::function<void(const fs::path& file)> plant;
-    std::function<void(const fs::path& file)> lift = [](const fs::path&) { set_file_faults({}); };
+    FileCall refused = FileCall::open;
+    int error = 0;  ///< The file layer's answer to that call on the file; 0 where something else stands in its place.
+    std::function<void(const fs::path&file)> plant = [](const fs::path&) {}, lift = [](const fs::path&) {};
+};
+
+const auto set_aside = [](const fs::path& file) { fs::rename(file, fs::path(file) += ".kept"); };
+const auto put_back = [](const fs::path& file) {
+    fs::remove(file);
+    fs::rename(fs::path(file) += ".kept", file);
 };
 
 const Unreadable unreadable_files[]{
-    {"refused",
+    {"refused", FileCall::open, EACCES},
+    {"failing", FileCall::read, EIO},
+    {"a pipe in its place", FileCall::open, 0,
      [](const fs::path& file) {
-         set_file_faults(
-             [=](FileCall call, const fs::path& on) { return call == FileCall::open && on == file ? EACCES : 0; });
-     }},
-    {"failing",
-     [](const fs::path& file) {
-         set_file_faults(
-             [=](FileCall call, const fs::path& on) { return call == FileCall::read && on == file ? EIO : 0; });
-     }},
-    {"a pipe in its place",
-     [](const fs::path& file) {
-         fs::rename(file, fs::path(file) += ".kept");
+         set_aside(file);
          mkfifo(file.c_str(), 0600);
      },
+     put_back},
+    {"a folder in its place", FileCall::open, 0,
      [](const fs::path& file) {
-         fs::remove(file);
-         fs::rename(fs::path(file) += ".kept", file);
-     }},
-    {"a folder in its place",
-     [](const fs::path& file) {
-         fs::rename(file, fs::path(file) += ".kept");
+         set_aside(file);
          fs::create_directory(file);
      },
-     [](const fs::path& file) {
-         fs::remove(file);
-         fs::rename(fs::path(file) += ".kept", file);
-     }},
+     put_back},
+};
+
+/// While it lives, a file cannot be read in one of those ways.
+class MadeUnreadable {
+public:
+    MadeUnreadable(const Unreadable& way, fs::path file)
+        : way(way), file(std::move(file)), refusal([this](FileCall call, const fs::path& on) {
+              return call == this->way.refused && on == this->file ? this->way.error : 0;
+          }) {
+        way.plant(this->file);
+    }
+    MadeUnreadable(const MadeUnreadable&) = delete;
+    ~MadeUnreadable() { way.lift(file); }
+
+private:
+    const Unreadable& way;
+    const fs::path file;
+    const ScopedFileFaults refusal;
 };
 
 TEST(DeviceKey, OneThatCannotBeReadStopsTheLaunchInOneLineAndIsKept) {
@@ -105,11 +116,12 @@ TEST(DeviceKey, OneThatCannotBeReadStopsTheLaunchInOneLineAndIsKept) {
 
     for (const Unreadable& file : unreadable_files) {
         SCOPED_TRACE(file.name);
-        file.plant(key);
-        const std::string complaint = complaint_about(options);
-        EXPECT_TRUE(complaint.starts_with("this device's key " + key.string() + " cannot be read")) << complaint;
-        EXPECT_EQ(complaint.find('\n'), std::string::npos);
-        file.lift(key);
+        {
+            const MadeUnreadable unreadable(file, key);
+            const std::string complaint = complaint_about(options);
+            EXPECT_TRUE(complaint.starts_with("this device's key " + key.string() + " cannot be read")) << complaint;
+            EXPECT_EQ(complaint.find('\n'), std::string::npos);
+        }
         EXPECT_EQ(read_file(key), kept);
         EXPECT_EQ(sealed_save(), "{\"Sround\": 40}");
     }
@@ -118,11 +130,12 @@ TEST(DeviceKey, OneThatCannotBeReadStopsTheLaunchInOneLineAndIsKept) {
 TEST(DeviceKey, OneThatCannotBeStoredStopsTheLaunchInOneLine) {
     const TemporaryFolder folder;
     const fs::path key = folder.path() / "device-id";
-    set_file_faults([&](FileCall call, const fs::path& file) {
-        return call == FileCall::open && file.filename() == "device-id.new" ? ENOSPC : 0;
-    });
-    const std::string complaint = complaint_about({folder.path()});
-    set_file_faults({});
+    const std::string complaint = [&] {
+        const ScopedFileFaults full_disk([&](FileCall call, const fs::path& file) {
+            return call == FileCall::open && file.filename() == "device-id.new" ? ENOSPC : 0;
+        });
+        return complaint_about({folder.path()});
+    }();
     EXPECT_EQ(complaint, "this device's key " + key.string() + " cannot be stored (No space left on device)");
     EXPECT_FALSE(fs::exists(key));
 
@@ -136,11 +149,12 @@ TEST(Settings, AreReadOnlyFromARegularFileAndOneThatCannotBeIsLeftAlone) {
     write_file(file, "language = 'ko'", Durability::cached);
     for (const Unreadable& unreadable : unreadable_files) {
         SCOPED_TRACE(unreadable.name);
-        unreadable.plant(file);
-        const std::string complaint = complaint_about({folder.path()});
-        EXPECT_TRUE(complaint.starts_with(file.string() + " cannot be read: ")) << complaint;
-        EXPECT_EQ(complaint.find('\n'), std::string::npos);
-        unreadable.lift(file);
+        {
+            const MadeUnreadable unreadable_now(unreadable, file);
+            const std::string complaint = complaint_about({folder.path()});
+            EXPECT_TRUE(complaint.starts_with(file.string() + " cannot be read: ")) << complaint;
+            EXPECT_EQ(complaint.find('\n'), std::string::npos);
+        }
         EXPECT_EQ(read_file(file), "language = 'ko'");
     }
     fs::resize_file(file, 2 << 20);
