@@ -101,7 +101,8 @@ public:
 
     // Saving and leaving (core/saving.cpp).
 
-    /// False, and the player is told, when the file could not be written.
+    /// False when the state did not reach the disk: the player is told if the file could not be written, and not
+    /// while the game is leaving for another scene, whose record the file already holds.
     bool Local_save(int mode = save_locally);
     void OnTimeReceived2(bool success, DateTime utc);
     /// Makes `record` the local save and starts the game afresh from it. False if it could not be written.

@@ -12,23 +12,23 @@
 
 /// A gift that the player has claimed, written down before the database is asked, so that it is paid once whatever
 /// becomes of the answer: a kill, a lost reply or a relaunch. `claim` marks the gift in the database as this claim's.
-struct Owed_gift {
+struct OwedGift {
     std::string player;
     std::string gift;
     std::string claim;
 
-    bool operator==(const Owed_gift&) const = default;
+    bool operator==(const OwedGift&) const = default;
 };
 
 /// Alliance points that the database has not yet confirmed. `award` tells the alliance whether it already has them.
-struct Owed_points {
+struct OwedPoints {
     std::string player;
     std::string alliance;
     int points = 0;
     std::string award;
     bool asked = false;  ///< The database may have them, so no more points may join them.
 
-    bool operator==(const Owed_points&) const = default;
+    bool operator==(const OwedPoints&) const = default;
 };
 
 /// Everything that the save record holds, and the figures that follow from it. The defaults are a new game.
@@ -126,8 +126,8 @@ struct PlayerState {
     std::optional<My_Aliance> my_aliance;
     int Aliance_score = 0;
     /// Oldest first. The database is asked again at each launch until it answers.
-    std::vector<Owed_gift> owed_gifts;
-    std::vector<Owed_points> owed_points;
+    std::vector<OwedGift> owed_gifts;
+    std::vector<OwedPoints> owed_points;
 
     // Carried along unchanged.
     std::array<int, 2> Farm_up{};

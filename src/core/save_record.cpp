@@ -25,13 +25,13 @@ constexpr int longest_device_mark = 128;
 
 }  // namespace
 
-void list_fields(Owed_gift& gift, auto&& field) {
+void list_fields(OwedGift& gift, auto&& field) {
     field("Player", gift.player);
     field("Gift", gift.gift);
     field("Claim", gift.claim);
 }
 
-void list_fields(Owed_points& owed, auto&& field) {
+void list_fields(OwedPoints& owed, auto&& field) {
     field("Player", owed.player);
     field("Alliance", owed.alliance);
     field("Points", owed.points, Range{0, Rules::largest_count});

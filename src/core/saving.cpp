@@ -46,7 +46,8 @@ void GameManger::load_local_save() {
 }
 
 bool GameManger::Local_save(int mode) {
-    if (leaving_) return true;
+    // The file holds the next scene's record: nothing of this state reaches the disk any more.
+    if (leaving_) return false;
     if (mode != save_and_restart) {
         LogOutTime = format_date(game_clock());
         savefile = *this;

@@ -173,7 +173,7 @@ void twenty_writers_on_one_file(benchmark::State& state) {
         asked[i] = steady_clock::now();
         AllianceNodes::transact(
             *members[i], "Oaks", fmt::format("m{:02}", i),
-            [id = fmt::format("{}", given[i] + failed[i])](AllianceNodes& alliance) { return alliance.award(5, id); },
+            [id = fmt::format("{}", given[i] + failed[i])](AllianceNodes& alliance) { return alliance.award(5, {id}); },
             owner,
             [&, i](const Result<std::optional<AllianceTally>>& result) {
                 latencies.push_back(Seconds(steady_clock::now() - asked[i]).count() * 1000);

@@ -17,7 +17,7 @@ struct User_bosang {
     static constexpr const char* coupons = "CUPPON";
 
     std::string Key;   ///< The name of the gift's node.
-    std::string Kind;  ///< Any kind but the two above is listed and grants nothing.
+    std::string Kind;  ///< One of the two above; a gift of any other kind is of no worth, and is not offered.
     int Gasu = 0;      ///< How many; 0 once claimed.
 };
 

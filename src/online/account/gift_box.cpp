@@ -7,8 +7,8 @@
 #include "core/game_manger.h"
 #include "online/account/glogin.h"
 #include "online/account/mail_data.h"
+#include "online/once.h"
 #include "platform/scene/scene.h"
-#include "platform/services/crypto.h"
 #include "platform/services/database.h"
 #include "platform/widgets/text.h"
 #include "ui/frame.h"
@@ -19,35 +19,54 @@ constexpr int tool_gems = 300;
 
 using Claimed = ClaimedGift;
 
+/// The kind of a gift that the game pays, or null. The kind is anyone's writing, so it is compared and not copied.
+const char* paid_kind(const Snapshot& gift) {
+    const std::string_view kind = gift.child("Kind").text_view();
+    for (const char* paid : {User_bosang::gems, User_bosang::coupons})
+        if (kind == paid) return paid;
+    return nullptr;
+}
+
+/// A count is a whole number above 0 written as a number: "300" in quotes may be a slip as well as 300.
+std::optional<int> paid_count(const Snapshot& gift) {
+    const Snapshot count = gift.child("Gasu");
+    const std::optional<int> number = count.is_text() ? std::nullopt : count.integer();
+    return number > 0 ? number : std::nullopt;
+}
+
+/// The gifts that can be claimed. One of no worth, of a kind or count that the game does not pay, is not offered, and
+/// stays in the database as it was.
 std::vector<User_bosang> unclaimed_in(const Snapshot& box) {
     std::vector<User_bosang> gifts;
     for (const Snapshot& node : box.children()) {
-        const User_bosang gift{node.key(), node.child("Kind").as_text(), node.child("Gasu").as_int()};
-        if (gift.Gasu != 0) gifts.push_back(gift);
+        const char* kind = paid_kind(node);
+        const std::optional<int> count = paid_count(node);
+        if (kind && count) gifts.push_back({node.key(), kind, *count});
     }
     return gifts;
 }
 
-DbPath path_of(const Owed_gift& owed) {
+DbPath path_of(const OwedGift& owed) {
     return {"Gift", owed.player, owed.gift};
 }
 
-/// Takes the gift for the claim `mark`, inside a transaction. Once the gift bears the mark, asking again (after a lost
-/// reply, a kill or a relaunch) finds what the first ask took and takes nothing more. Only a whole number above 0 is
-/// a gift: an operator's slip must not take gems away.
+/// Takes the gift for the claim `mark`, inside a transaction. The claim's id is kept on the gift, so asking again
+/// (after a lost reply, a kill or a relaunch) finds what the first ask took and takes nothing more. Only a gift of
+/// worth is taken: an operator's slip must neither take gems away nor be used up for nothing.
 Claimed claim(Transaction& nodes, const DbPath& path, const std::string& mark) {
     const Snapshot gift = nodes.get(path);
     const Snapshot taken_by = gift.child("Claim");
-    const std::string kind = gift.child("Kind").as_text();
-    if (taken_by.child("By").as_text() == mark) {
+    const char* kind = paid_kind(gift);
+    const once::TakenIds taken(taken_by.child("By"));
+    if (taken.has(mark)) {
         const int count = taken_by.child("Gasu").as_int();
-        return count > 0 ? Claimed{Claimed::paid, kind, count} : Claimed{};
+        return kind && count > 0 ? Claimed{Claimed::paid, kind, count} : Claimed{};
     }
-    const std::optional<int> count = gift.child("Gasu").integer();
-    if (count == 0 && taken_by.exists()) return {Claimed::taken};
-    if (!count || *count <= 0) return {Claimed::worthless};
+    const std::optional<int> count = paid_count(gift);
+    if (gift.child("Gasu").integer() == 0 && taken_by.exists()) return {Claimed::taken};
+    if (!kind || !count) return {Claimed::worthless};
     nodes.set(path.child("Gasu"), 0);
-    nodes.set(path.child("Claim"), DbValue::record({{"By", mark}, {"Gasu", *count}}));
+    nodes.set(path.child("Claim"), DbValue::record({{"By", taken.with({mark})}, {"Gasu", *count}}));
     return {Claimed::paid, kind, *count};
 }
 
@@ -71,15 +90,16 @@ void Glogin::Mail() {
 
 void Glogin::list_gifts(std::vector<User_bosang> gifts) {
     // A gift on its way is not offered again.
-    std::erase_if(gifts, [this](const User_bosang& gift) {
-        return std::ranges::any_of(GAMM->owed_gifts, [&](const Owed_gift& owed) { return owed.gift == gift.Key; });
+    std::erase_if(gifts, [this, key = player_key()](const User_bosang& gift) {
+        return std::ranges::any_of(GAMM->owed_gifts,
+                                   [&](const OwedGift& owed) { return owed.player == key && owed.gift == gift.Key; });
     });
     My_Gift = std::move(gifts);
     for (Object* row : Gift_panner->children()) row->destroy();
     for (const User_bosang& gift : My_Gift) {
         Mail_Data& row = Gift_Image(gift.Kind);
         row.key = gift.Key;
-        row.Kind->set(gift.Kind);
+        row.Kind->set(gift.Kind == User_bosang::gems ? tr("보석", "Gems") : tr("쿠폰", "Coupons"));
         row.Gasu->set(std::to_string(gift.Gasu));
     }
     no_gifts->set_shown(My_Gift.empty());
@@ -93,10 +113,9 @@ void Glogin::Mail_get(const std::string& key, Object& row) {
     const auto listed = std::ranges::find(My_Gift, key, &User_bosang::Key);
     if (listed == My_Gift.end()) return;
     const std::string player = player_key();
-    if (!player.empty() && listed->Gasu <= 0) return tell_of_gift(Claimed::worthless);
     if (!player.empty()) {
         // Written down first: whatever becomes of the answer, the next launch asks again and pays once.
-        GAMM->owed_gifts.push_back({player, key, random_token()});
+        GAMM->owed_gifts.push_back({player, key, once::new_id()});
         if (!GAMM->Local_save()) {
             GAMM->owed_gifts.pop_back();
             return GAMM->notify(tr("게임을 저장할 수 없어 선물을 받지 않았습니다.",
@@ -113,26 +132,28 @@ void Glogin::settle_gifts() {
     const std::string key = player_key();
     if (key.empty()) return;
     // A record from outside may owe what no path can reach; it would be asked for at every launch.
-    std::erase_if(GAMM->owed_gifts, [](const Owed_gift& owed) { return !path_of(owed).is_valid(); });
-    for (const Owed_gift& owed : std::vector(GAMM->owed_gifts))
+    std::erase_if(GAMM->owed_gifts,
+                  [](const OwedGift& owed) { return !path_of(owed).is_valid() || !once::is_id(owed.claim); });
+    for (const OwedGift& owed : std::vector(GAMM->owed_gifts))
         if (owed.player == key) ask_for_gift(owed, GiftAsk::settled);
 }
 
-void Glogin::ask_for_gift(const Owed_gift& owed, GiftAsk ask) {
+void Glogin::ask_for_gift(const OwedGift& owed, GiftAsk ask) {
     if (std::ranges::find(gifts_asked_, owed.claim) != gifts_asked_.end()) return;
     gifts_asked_.push_back(owed.claim);
     const auto claimed = std::make_shared<Claimed>();
-    const auto change = [claimed, path = path_of(owed), mark = owed.claim](Transaction& nodes) {
-        *claimed = claim(nodes, path, mark);
-        return claimed->verdict == Claimed::paid;
+    const auto send = [this, claimed, path = path_of(owed), mark = owed.claim](Answer<bool> answer) {
+        const auto change = [claimed, path, mark](Transaction& nodes) {
+            *claimed = claim(nodes, path, mark);
+            return claimed->verdict == Claimed::paid;
+        };
+        database().transact(change, lifetime(), std::move(answer));
     };
-    database().transact(change, lifetime(), [this, owed, ask, claimed](const Result<bool>& result) {
+    once::ask<bool>(send, [this, owed, ask, claimed](const Result<bool>& result) {
         std::erase(gifts_asked_, owed.claim);
         if (result.outcome == Outcome::faulted) {
             spdlog::info("A claimed gift is not confirmed yet: {}", result.error);
-            // A lost reply is the likeliest fault, and asking once more tells the player what really happened.
-            if (ask == GiftAsk::claimed) return ask_for_gift(owed, GiftAsk::checked);
-            if (ask == GiftAsk::checked)
+            if (ask == GiftAsk::claimed)
                 GAMM->notify(tr("네트워크 상태를 확인해주세요.\n연결되면 선물을 받습니다.",
                                 "Please check your network.\nThe gift will be received once the connection is back."));
             return;
@@ -141,7 +162,7 @@ void Glogin::ask_for_gift(const Owed_gift& owed, GiftAsk ask) {
     });
 }
 
-void Glogin::settle_gift(const Owed_gift& owed, const ClaimedGift& claimed, GiftAsk ask) {
+void Glogin::settle_gift(const OwedGift& owed, const ClaimedGift& claimed, GiftAsk ask) {
     if (std::ranges::find(GAMM->owed_gifts, owed) == GAMM->owed_gifts.end()) return;
     std::erase(GAMM->owed_gifts, owed);
     if (claimed.verdict == Claimed::paid) {

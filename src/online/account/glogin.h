@@ -190,12 +190,12 @@ private:
     void on_owner_read(const std::string& key, std::string_view owner);
     void show_device_dialog();
 
-    /// Why a gift is asked for: the claim, the check that follows a fault, or a settling later on.
-    enum class GiftAsk { claimed, checked, settled };
+    /// Why a gift is asked for: the claim, or a settling later on.
+    enum class GiftAsk { claimed, settled };
     void list_gifts(std::vector<User_bosang> gifts);
     void settle_gifts();
-    void ask_for_gift(const Owed_gift& owed, GiftAsk ask);
-    void settle_gift(const Owed_gift& owed, const ClaimedGift& claimed, GiftAsk ask);
+    void ask_for_gift(const OwedGift& owed, GiftAsk ask);
+    void settle_gift(const OwedGift& owed, const ClaimedGift& claimed, GiftAsk ask);
     void tell_of_gift(ClaimedGift::Verdict refusal);
     /// A line that names what a gift brought.
     std::string what_came(const ClaimedGift& claimed) const;
@@ -214,10 +214,9 @@ private:
     void award_owed_points();
     void event_chat();
     void Chat_chang(const Snapshot& line);
-    /// Posts a line under the id `sending`. A fault is checked by asking once more; a `typed` line whose send cannot
-    /// be confirmed is kept in the input and the player is told.
-    void post_line(const std::string& name, const std::string& text, const std::string& sending, bool typed,
-                   bool checking = false);
+    /// Posts a line under the id `sending`, once. A `typed` line whose send cannot be confirmed is kept in the input,
+    /// to be sent again under the same id, and the player is told.
+    void post_line(const std::string& name, const std::string& text, const std::string& sending, bool typed);
 
     void write_rank(const std::string& board, int value);
     void hide_boards();

@@ -1,10 +1,7 @@
 #include "online/alliance/alliance_nodes.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <climits>
-#include <sstream>
 
 #include "online/account/cloud_record.h"
 #include "online/alliance/alliance_skills.h"
@@ -13,8 +10,6 @@
 namespace {
 
 constexpr int most_marquises = 2;
-/// An award asked for again after a lost reply or a relaunch is one of a member's last few.
-constexpr int awards_remembered = 8;
 
 /// The first of the highest rank below Duke; one of rank 0 inherits nothing.
 const Al_User* heir_among(const std::vector<Al_User>& members) {
@@ -141,12 +136,10 @@ Verdict AllianceNodes::check_in(int wave) {
     return Verdict::done;
 }
 
-Verdict AllianceNodes::post(const Aliance_chat& line, const std::string& sending) {
+Verdict AllianceNodes::post(const Aliance_chat& line, const once::Ask& sending) {
     if (!has_row(key)) return Verdict::gone;
-    const DbPath last_sent = root.child("Posted").child(key);
-    if (!sending.empty() && nodes.get(last_sent).as_text() == sending) return Verdict::done;
+    if (!sending.id.empty() && !once::take(nodes, root.child("Posted").child(key), sending)) return Verdict::done;
     nodes.push(root.child("Chat"), stored::value_of(line));
-    if (!sending.empty()) nodes.set(last_sent, sending);
     return Verdict::done;
 }
 
@@ -184,9 +177,9 @@ Verdict AllianceNodes::turn_the_week(int weekday) {
     return Verdict::done;
 }
 
-std::optional<AllianceTally> AllianceNodes::award(int points, const std::string& award) {
-    if (!exists()) return std::nullopt;
-    if (note_award(award)) {
+std::optional<AllianceTally> AllianceNodes::award(int points, const once::Ask& award) {
+    if (!exists() || !has_row(key)) return std::nullopt;
+    if (once::take(nodes, root.child("Awards").child(key), award)) {
         // What is left over is not carried into the new level.
         if (add(root.child("exp"), points) >= My_Aliance::exp_per_level) {
             nodes.set(root.child("exp"), 0);
@@ -194,10 +187,8 @@ std::optional<AllianceTally> AllianceNodes::award(int points, const std::string&
             add(root.child("Point_num"), 1);
         }
         add(root.child("Rating_Score"), points);
-        if (has_row(key)) {
-            add(row_path(key).child("Score"), points);
-            add(row_path(key).child("Week_Score"), points);
-        }
+        add(row_path(key).child("Score"), points);
+        add(row_path(key).child("Week_Score"), points);
     }
     return AllianceTally{.exp = number(root.child("exp")),
                          .Rating_Score = number(root.child("Rating_Score")),
@@ -211,18 +202,6 @@ std::optional<AllianceTally> AllianceNodes::award(int points, const std::string&
 
 bool AllianceNodes::exists() const {
     return nodes.get(root.child("Name")).is_text();
-}
-
-bool AllianceNodes::note_award(const std::string& award) {
-    const DbPath given = root.child("Awards").child(key);
-    std::vector<std::string> recent;
-    std::istringstream kept(nodes.get(given).as_text());
-    for (std::string id; kept >> id;) recent.push_back(id);
-    if (std::ranges::find(recent, award) != recent.end()) return false;
-    recent.push_back(award);
-    if (std::ssize(recent) > awards_remembered) recent.erase(recent.begin());
-    nodes.set(given, fmt::format("{}", fmt::join(recent, " ")));
-    return true;
 }
 
 bool AllianceNodes::has_row(const std::string& member) const {

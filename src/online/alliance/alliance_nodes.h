@@ -2,6 +2,7 @@
 
 #include "online/alliance/records.h"
 #include "online/alliance/verdict.h"
+#include "online/once.h"
 #include "platform/services/database.h"
 
 /// The counters that an award of points leaves behind.
@@ -63,20 +64,19 @@ public:
 
     /// Notes the player's wave and the number of members.
     Verdict check_in(int wave);
-    /// A line with a `sending` id is posted once, however often it is asked for: the member's last id is kept.
-    Verdict post(const Aliance_chat& line, const std::string& sending = "");
+    /// A line asked for with an id is posted once, however often it is asked for.
+    Verdict post(const Aliance_chat& line, const once::Ask& sending = {});
     Verdict set_notice(const Al_Notice& notice);
     Verdict buy_skill(int slot);
     Verdict set_weekly_target(int target, int reset_day);
     /// Zeroes the weekly scores, once, if today is the reset day.
     Verdict turn_the_week(int weekday);
-    /// Adds the points unless the award with this id has already been added, and gives the counters as they are.
-    std::optional<AllianceTally> award(int points, const std::string& award);
+    /// Adds a member's points once, however often the award is asked for, and gives the counters as they are. Points
+    /// of one who is no member, such as an applicant, go nowhere.
+    std::optional<AllianceTally> award(int points, const once::Ask& award);
 
 private:
     bool exists() const;
-    /// Remembers the award, and says whether it is new.
-    bool note_award(const std::string& award);
     DbPath row_path(const std::string& member) const { return root.child("Members").child(member); }
     DbPath application_path(const std::string& applicant) const { return root.child("not_Member").child(applicant); }
     bool has_row(const std::string& member) const;

@@ -3,7 +3,7 @@
 #include "online/alliance/aliance.h"
 #include "online/alliance/alliance_nodes.h"
 #include "online/alliance/stored_records.h"
-#include "platform/services/crypto.h"
+#include "online/once.h"
 #include "platform/text/utf8.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/text_input.h"
@@ -45,36 +45,39 @@ void Glogin::Chat_chang(const Snapshot& line) {
 void Glogin::chat_messages() {
     const std::string text = aliance_script->chat_message->text();
     // A line sent again after a send that was not confirmed keeps its id, so that it is posted once.
-    if (text != unconfirmed_line_.first) unconfirmed_line_ = {text, random_token()};
+    if (text != unconfirmed_line_.first) unconfirmed_line_ = {text, once::new_id()};
     post_line(GAMM->Aliance_me, text, unconfirmed_line_.second, true);
 }
 
 void Glogin::notice_chat(const std::string& text_conn) {
-    post_line(GAMM->Aliance_me, text_conn, random_token(), false);
+    post_line(GAMM->Aliance_me, text_conn, once::new_id(), false);
 }
 
-void Glogin::post_line(const std::string& name, const std::string& text, const std::string& sending, bool typed,
-                       bool checking) {
+void Glogin::post_line(const std::string& name, const std::string& text, const std::string& sending, bool typed) {
     const std::string key = player_key();
     if (text.empty() || name.empty() || key.empty()) return;
     const Aliance_chat line{GAMM->save_nick, text};
-    const auto on_posted = [=, this](const Result<Verdict>& result) {
+    // The typed line that waits to be sent again is still owed, whatever is posted meanwhile.
+    once::Ask ask{sending};
+    if (!unconfirmed_line_.second.empty()) ask.owed.push_back(unconfirmed_line_.second);
+    const auto send = [this, name, key, line, ask](Answer<Verdict> answer) {
+        AllianceNodes::transact(
+            database(), name, key, [line, ask](AllianceNodes& alliance) { return alliance.post(line, ask); },
+            lifetime(), std::move(answer));
+    };
+    const auto on_posted = [this, text, sending, typed](const Result<Verdict>& result) {
         if (result.outcome == Outcome::faulted) {
-            // A lost reply is the likeliest fault, and asking once more finds out whether the line is there.
-            if (!checking) return post_line(name, text, sending, typed, true);
             if (typed)
                 aliance_script->tell(
                     tr("메시지가 전송되었는지 확인하지 못했습니다.\n네트워크를 확인해주세요.",
                        "It could not be confirmed that the message was sent.\nPlease check your network."));
             return;
         }
-        if (!result.ok() || !succeeded(result.value)) return;
-        aliance_script->chat_message->set("");
-        if (typed) unconfirmed_line_ = {};
+        if (!typed || !result.ok() || !succeeded(result.value)) return;
+        if (aliance_script->chat_message->text() == text) aliance_script->chat_message->set("");
+        if (unconfirmed_line_.second == sending) unconfirmed_line_ = {};
     };
-    AllianceNodes::transact(
-        database(), name, key, [line, sending](AllianceNodes& alliance) { return alliance.post(line, sending); },
-        lifetime(), on_posted);
+    once::ask<Verdict>(send, on_posted);
 }
 
 // The window shows.

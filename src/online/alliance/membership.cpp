@@ -7,8 +7,8 @@
 #include "online/alliance/aliance.h"
 #include "online/alliance/alliance_nodes.h"
 #include "online/alliance/stored_records.h"
+#include "online/once.h"
 #include "platform/scene/scene.h"
-#include "platform/services/crypto.h"
 #include "platform/widgets/text.h"
 #include "ui/str_info.h"
 
@@ -130,11 +130,11 @@ void Glogin::Aliance_Create(const std::string& Name, Text& text, std::function<v
 void Glogin::Transaction_point(int point) {
     const std::string name = GAMM->Aliance_me, key = player_key();
     if (name.empty() || key.empty() || point <= 0) return;
-    std::vector<Owed_points>& owed = GAMM->owed_points;
+    std::vector<OwedPoints>& owed = GAMM->owed_points;
     if (!owed.empty() && !owed.back().asked && owed.back().player == key && owed.back().alliance == name) {
         owed.back().points = std::min(owed.back().points, Rules::largest_count - point) + point;
     } else {
-        owed.push_back({key, name, point, random_token()});
+        owed.push_back({key, name, point, once::new_id()});
     }
     award_owed_points();
 }
@@ -142,10 +142,11 @@ void Glogin::Transaction_point(int point) {
 void Glogin::award_owed_points() {
     const std::string key = player_key();
     if (awarding_ || key.empty()) return;
-    std::vector<Owed_points>& owed = GAMM->owed_points;
+    std::vector<OwedPoints>& owed = GAMM->owed_points;
     // A record from outside may owe to what is no alliance; it would be asked for at every launch.
-    std::erase_if(owed, [](const Owed_points& award) { return !DbPath::is_name(award.alliance); });
-    const auto next = std::ranges::find(owed, key, &Owed_points::player);
+    std::erase_if(
+        owed, [](const OwedPoints& award) { return !DbPath::is_name(award.alliance) || !once::is_id(award.award); });
+    const auto next = std::ranges::find(owed, key, &OwedPoints::player);
     if (next == owed.end()) return;
     if (!next->asked) {
         // Written down before the database is asked, so that a kill leaves the award to the next launch.
@@ -153,7 +154,16 @@ void Glogin::award_owed_points() {
         if (!GAMM->Local_save()) return void(next->asked = false);
     }
     awarding_ = true;
-    const Owed_points award = *next;
+    const OwedPoints award = *next;
+    once::Ask ask{award.award};
+    for (const OwedPoints& other : owed)
+        if (other.player == key && other.alliance == award.alliance) ask.owed.push_back(other.award);
+    const auto send = [this, award, ask](Answer<std::optional<AllianceTally>> answer) {
+        AllianceNodes::transact(
+            database(), award.alliance, award.player,
+            [points = award.points, ask](AllianceNodes& alliance) { return alliance.award(points, ask); }, lifetime(),
+            std::move(answer));
+    };
     const auto on_counted = [this, award](const Result<std::optional<AllianceTally>>& counted) {
         awarding_ = false;
         // Still owed: the next award or the next launch asks again, and the alliance knows the award if it has it.
@@ -171,9 +181,7 @@ void Glogin::award_owed_points() {
         }
         award_owed_points();
     };
-    AllianceNodes::transact(
-        database(), award.alliance, key,
-        [award](AllianceNodes& alliance) { return alliance.award(award.points, award.award); }, lifetime(), on_counted);
+    once::ask<std::optional<AllianceTally>>(send, on_counted);
 }
 
 void Glogin::init_WeekScore() {

@@ -115,7 +115,7 @@ TEST_F(Account, GiftsArePaidOnlyOnceTheDatabaseHasThemAsClaimed) {
     };
     game.state().gem = 4990;
     const int coupons = game.state().item_material[material_coupon];
-    ASSERT_EQ(open_box(), 3u);
+    ASSERT_EQ(open_box(), 2u) << "a hat is no gift of this game";
     database().script({.outcome = Outcome::faulted, .times = 2});
     game.tap("claim");
     game.step(2);
@@ -123,7 +123,7 @@ TEST_F(Account, GiftsArePaidOnlyOnceTheDatabaseHasThemAsClaimed) {
     EXPECT_EQ(game.state().item_material[material_coupon], coupons);
     EXPECT_EQ(game.state().gem, 4990);
 
-    ASSERT_EQ(open_box(), 2u) << "the claim on its way is settled and not offered again";
+    ASSERT_EQ(open_box(), 1u) << "the claim on its way is settled and not offered again";
     EXPECT_TRUE(game.sees("notice"));
     game.tap("notice/frame/body/buttons/ok");
     while (game.sees("claim")) game.tap("claim");

@@ -121,39 +121,86 @@ TEST_P(GiftClaim, IsNotClaimedWhileTheGameCannotBeSaved) {
     EXPECT_EQ(listed(game), 1);
 }
 
-TEST_P(GiftClaim, AGiftOfNoWorthIsRefusedWithOneMessageAndNothingChanges) {
-    struct Case {
-        const char* gift;
-        const char* by_claim;  ///< what the operator writes once it is listed; null for nothing
+TEST_P(GiftClaim, AGiftOfNoWorthIsNotOfferedNorTakenAndStaysAsItWas) {
+    const char* no_worth[]{
+        R"({"Kind": "GEM", "Gasu": -500})",  R"({"Kind": "CUPPON", "Gasu": -3})", R"({"Kind": "GEM", "Gasu": 0})",
+        R"({"Kind": "gem", "Gasu": 300})",   R"({"Kind": "GOLD", "Gasu": 300})",  R"({"Gasu": 300})",
+        R"({"Kind": "GEM", "Gasu": "300"})", R"({"Kind": "GEM", "Gasu": 2.5})",   R"({"Kind": 7, "Gasu": 300})",
     };
-    const Case cases[]{
-        {R"({"Kind": "GEM", "Gasu": -500})", nullptr},
-        {R"({"Kind": "CUPPON", "Gasu": -3})", nullptr},
-        {R"({"Kind": "GEM", "Gasu": 300})", R"({"Kind": "GEM", "Gasu": -500})"},
-        {R"({"Kind": "GEM", "Gasu": 300})", R"({"Kind": "GEM", "Gasu": 0})"},
-    };
+    for (const char* gift : no_worth) {
+        offer(gift);
+        const std::string stored = node_of(game, welcome).json();
+        EXPECT_EQ(listed(game), 0) << gift;
+        EXPECT_TRUE(game.sees("gift_box/frame/body/sheet/empty")) << gift;
+        EXPECT_EQ(node_of(game, welcome).json(), stored) << gift;
+    }
+    // Made worthless by an operator while the box shows it.
     const std::pair<const char*, const char*> languages[]{{"en", "This gift cannot be received."},
                                                           {"ko", "받을 수 없는 선물입니다."}};
     for (const auto& [language, refusal] : languages) {
         PlayedGame player(R"("Sround": 40, "Sgem": 1000)", anns_in(language));
-        for (const Case& gift : cases) {
-            offer(gift.gift);
+        for (const char* gift : no_worth) {
+            offer(R"({"Kind": "GEM", "Gasu": 300})");
             open_box(player);
-            if (gift.by_claim) offer(gift.by_claim);
+            offer(gift);
             const std::string stored = node_of(player, welcome).json();
             const int coupons = player.state().item_material[material_coupon];
             player.tap("claim");
             player.step(3);
-            EXPECT_EQ(player.caption("notice/frame/body/message"), refusal) << gift.gift;
+            EXPECT_EQ(player.caption("notice/frame/body/message"), refusal) << gift;
             player.tap("notice/frame/body/buttons/ok");
-            EXPECT_FALSE(player.sees("notice")) << "one message: " << gift.gift;
-            EXPECT_EQ(player.state().gem, 1000) << gift.gift;
-            EXPECT_EQ(player.state().item_material[material_coupon], coupons) << gift.gift;
-            EXPECT_EQ(node_of(player, welcome).json(), stored) << gift.gift;
+            EXPECT_FALSE(player.sees("notice")) << "one message: " << gift;
+            EXPECT_EQ(player.state().gem, 1000) << gift;
+            EXPECT_EQ(player.state().item_material[material_coupon], coupons) << gift;
+            EXPECT_EQ(node_of(player, welcome).json(), stored) << gift;
             player.relaunch();
-            EXPECT_EQ(player.state().gem, 1000) << gift.gift;
+            EXPECT_EQ(player.state().gem, 1000) << gift;
         }
     }
+}
+
+TEST_P(GiftClaim, ShowsTheKindByItsNameInThePlayersLanguage) {
+    const std::pair<const char*, const char*> cases[]{{"en", "Gems"}, {"ko", "보석"}};
+    for (const auto& [language, name] : cases) {
+        PlayedGame player(R"("Sround": 40)", anns_in(language));
+        offer(R"({"Kind": "GEM", "Gasu": 300})");
+        open_box(player);
+        EXPECT_EQ(player.caption("gift_box/frame/body/sheet/gifts/gift/kind"), name) << language;
+    }
+}
+
+TEST_P(GiftClaim, AClaimOwedToAnotherAccountOnThisDeviceHidesNoGiftOfTheSameName) {
+    offer(R"({"Kind": "GEM", "Gasu": 300})");
+    run_as_operator(database,
+                    R"(INSERT INTO nodes VALUES ('Gift/bob@example/welcome', '{"Kind": "GEM", "Gasu": 50}'))");
+    game.state().owed_gifts.push_back({"bob@example", "welcome", "bobs-claim"});
+    game.state().Local_save();
+    ASSERT_EQ(listed(game), 1) << "Ann's gift is offered";
+    game.tap("claim");
+    game.step(3);
+    EXPECT_EQ(game.state().gem, 1300);
+    EXPECT_EQ(node_of(game, {"Gift", "bob@example", "welcome"}).json(), R"({"Gasu":50,"Kind":"GEM"})")
+        << "Bob's claim waits for Bob";
+    ASSERT_EQ(game.state().owed_gifts.size(), 1u);
+    EXPECT_EQ(game.state().owed_gifts[0].player, "bob@example");
+}
+
+TEST_P(GiftClaim, AClaimWhileTheGameIsLeavingForAnotherSceneIsNotLost) {
+    offer(R"({"Kind": "GEM", "Gasu": 300})");
+    open_box(game);
+    Object* claim = game.scene().find("gift_box")->find("claim");
+    ASSERT_TRUE(claim && claim->active());
+    game.state().SUBMIT();
+    claim->need<Button>().on_click();
+    game.wait(3);
+    game.dismiss();
+    const std::optional<int> left = node_of(game, welcome).child("Gasu").integer();
+    ASSERT_TRUE(left.has_value());
+    EXPECT_EQ(game.state().gem - 1000 + *left, 300) << "the gift is either paid or still in the box";
+    game.relaunch();
+    game.wait(0.5f);
+    game.dismiss();
+    EXPECT_EQ(game.state().gem - 1000 + node_of(game, welcome).child("Gasu").as_int(), 300);
 }
 
 }  // namespace

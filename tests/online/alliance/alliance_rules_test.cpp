@@ -99,12 +99,15 @@ TEST_F(AllianceRules, NothingComesBackBelowARowOrAnAllianceThatIsGone) {
     const auto award_as = [&](const std::string& key) {
         return ann.ask<std::optional<AllianceTally>>([&](Owner asker, auto answer) {
             AllianceNodes::transact(
-                ann.database, "Oaks", key, [](AllianceNodes& alliance) { return alliance.award(5, "a1"); }, asker,
+                ann.database, "Oaks", key, [](AllianceNodes& alliance) { return alliance.award(5, {"a1"}); }, asker,
                 answer);
         });
     };
+    ASSERT_EQ(ann.as("bob", [](AllianceNodes& alliance) { return alliance.apply({"Bob", "bob"}); }), Verdict::done);
     award_as("bob");
     EXPECT_EQ(ann.json(oaks.child("Members")), R"({"ann":{"Rank":5,"user_mail":"ann","user_name":"ann"}})");
+    for (const char* counter : {"exp", "Rating_Score", "Awards"})
+        EXPECT_EQ(ann.json(oaks.child(counter)), "null") << "an applicant's points go nowhere: " << counter;
 
     ann.set(oaks, "null");
     EXPECT_FALSE(award_as("ann").value);
@@ -235,7 +238,7 @@ TEST(AlliancePoints, TwentyMembersAwardAtOnceAndNoneIsLost) {
         for (int i = 0; i < std::ssize(members); ++i) {
             AllianceNodes::transact(
                 members[i]->database, "Oaks", ranks[i].first,
-                [award](AllianceNodes& alliance) { return alliance.award(5, std::to_string(award)); },
+                [award](AllianceNodes& alliance) { return alliance.award(5, {std::to_string(award)}); },
                 members[i]->owner,
                 [&](const Result<std::optional<AllianceTally>>& result) { tallies.push_back(result.value); });
         }

@@ -62,7 +62,8 @@ TEST_P(PointsUnderFaults, AreAwardedOnceWhateverBecomesOfTheAnswer) {
 }
 
 TEST_P(PointsUnderFaults, WaitingPointsGoWithTheNextAwardAndNoneTwice) {
-    ann.services().database().script({.outcome = Outcome::faulted, .times = 2});
+    // Each award is asked for twice before it waits.
+    ann.services().database().script({.outcome = Outcome::faulted, .times = 4});
     ann.sole<Glogin>().Transaction_point(5);
     settle({&ann});
     ann.sole<Glogin>().Transaction_point(15);
