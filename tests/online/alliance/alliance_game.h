@@ -15,6 +15,7 @@
 #include "platform/widgets/text.h"
 #include "platform/widgets/text_input.h"
 #include "support/played_game.h"
+#include "support/postgresql_server.h"
 
 /// The save of a player who may found an alliance and pay for it.
 inline std::string veteran(const std::string& nickname) {
@@ -34,6 +35,22 @@ inline PlayerOptions player_of(const std::string& who, const std::string& databa
 
 inline DbPath alliance_path(const std::string& name) {
     return stored::alliances.child(name);
+}
+
+/// Lays out Oaks with Ann, whose key is `ann@example`, as its Duke and only member, as an operator would.
+inline void make_ann_duke_of_oaks(const std::string& database) {
+    run_as_operator(database, R"(INSERT INTO nodes VALUES
+        ('Aliance/Oaks', '{"Name": "Oaks", "Members_num": 1, "Members": {"ann@example":
+            {"user_name": "Ann", "user_mail": "ann@example", "Rank": 5, "Score": 0, "Week_Score": 0}}}'),
+        ('Userss/ann/ann@example/SAliance_me', '"Oaks"'))");
+}
+
+/// How many lines of the chat of Oaks say `line`. Takes a step.
+inline int times_said(Player& game, const std::string& line) {
+    int count = 0;
+    for (const Snapshot& said : node_of(game, alliance_path("Oaks").child("Chat")).children())
+        count += said.child("Message").as_text() == line;
+    return count;
 }
 
 /// Lets every game hear the others' writes, which takes a database real time.

@@ -7,10 +7,7 @@ namespace {
 /// Ann of Oaks talks on a database whose answers the test makes fail.
 struct ChatUnderFaults : testing::TestWithParam<BackEnd> {
     ChatUnderFaults() {
-        run_as_operator(database, R"(INSERT INTO nodes VALUES
-            ('Aliance/Oaks', '{"Name": "Oaks", "Members_num": 1, "Members": {"ann@example":
-                {"user_name": "Ann", "user_mail": "ann@example", "Rank": 5}}}'),
-            ('Userss/ann/ann@example/SAliance_me', '"Oaks"'))");
+        make_ann_duke_of_oaks(database);
         settle({&ann});
         ann.tap("alliance");
         ann.tap("chat");
@@ -25,12 +22,7 @@ struct ChatUnderFaults : testing::TestWithParam<BackEnd> {
         ann.services().database().script({});
     }
 
-    int times_stored(const std::string& line) {
-        int count = 0;
-        for (const Snapshot& said : node_of(ann, alliance_path("Oaks").child("Chat")).children())
-            count += said.child("Message").as_text() == line;
-        return count;
-    }
+    int times_stored(const std::string& line) { return times_said(ann, line); }
 
     std::string input() const { return ann.sole<Aliance>().chat_message->text(); }
     std::string told() const {

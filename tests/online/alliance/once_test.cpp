@@ -38,10 +38,7 @@ const DbPath welcome{"Gift", "ann@example", "welcome"};
 /// Ann, the Duke of Oaks, has a gift of 300 gems waiting, on a database whose answers the test makes fail.
 struct Once : testing::TestWithParam<BackEnd> {
     Once() {
-        run_as_operator(database, R"(INSERT INTO nodes VALUES
-            ('Aliance/Oaks', '{"Name": "Oaks", "Members_num": 1, "Members": {"ann@example":
-                {"user_name": "Ann", "user_mail": "ann@example", "Rank": 5, "Score": 0, "Week_Score": 0}}}'),
-            ('Userss/ann/ann@example/SAliance_me', '"Oaks"'))");
+        make_ann_duke_of_oaks(database);
         settle({&ann});
     }
 
@@ -82,12 +79,7 @@ struct Once : testing::TestWithParam<BackEnd> {
         return node_of(ann, alliance_path("Oaks").child("Members").child("ann@example").child("Score")).as_int();
     }
 
-    int times_stored(const std::string& line) {
-        int count = 0;
-        for (const Snapshot& said : node_of(ann, alliance_path("Oaks").child("Chat")).children())
-            count += said.child("Message").as_text() == line;
-        return count;
-    }
+    int times_stored(const std::string& line) { return times_said(ann, line); }
 
     std::string input() const { return ann.sole<Aliance>().chat_message->text(); }
 

@@ -7,10 +7,7 @@ namespace {
 /// Ann is the Duke of Oaks, on a database that the test lays out as an operator would.
 struct PointsUnderFaults : testing::TestWithParam<BackEnd> {
     PointsUnderFaults() {
-        run_as_operator(database, R"(INSERT INTO nodes VALUES
-            ('Aliance/Oaks', '{"Name": "Oaks", "Members_num": 1, "Members": {"ann@example":
-                {"user_name": "Ann", "user_mail": "ann@example", "Rank": 5, "Score": 0, "Week_Score": 0}}}'),
-            ('Userss/ann/ann@example/SAliance_me', '"Oaks"'))");
+        make_ann_duke_of_oaks(database);
         settle({&ann});
     }
 
