@@ -228,6 +228,9 @@ std::optional<PlayerState> read_record(std::string_view text) {
     return read_state(json);
 }
 
+const RecordKind save_record_kind{.is_record = [](const std::string& text) { return read_record(text).has_value(); },
+                                  .longest = longest_record};
+
 std::optional<PlayerState> new_game_with(std::string_view text) {
     return read_state(parse(text));
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/player_state.h"
+#include "platform/services/save_store.h"
 
 // The save record as JSON: the same text in the local file, the cloud database and the games service's slot.
 
@@ -23,6 +24,9 @@ std::string write_record(const PlayerState& state);
 /// refuses what is not a record: text that is no JSON object or longer than `longest_record`, a field of the wrong
 /// type, or no round of 1 or more.
 std::optional<PlayerState> read_record(std::string_view json);
+
+/// The local save as the save store keeps it: what `read_record` takes, and nothing longer.
+extern const RecordKind save_record_kind;
 
 /// As `read_record`, but any field may be absent and then is as in a new game.
 std::optional<PlayerState> new_game_with(std::string_view json);

@@ -11,21 +11,17 @@
 #include "platform/services/services.h"
 
 void GameManger::load_local_save() {
-    bool too_large = false;
-    const auto is_record = [&too_large](const std::string& text) {
-        too_large = too_large || text.size() > longest_record;
-        return read_record(text).has_value();
-    };
-    const LoadedSave loaded = scene().services().saves().load(std::string(save_identifier), is_record);
-    if (loaded.condition == SaveCondition::unreadable) {
-        // Played on, this blank state would be saved over the file, which may hold all of the game.
-        spdlog::error("The save {} cannot be read: {}", loaded.file.string(), loaded.problem.why());
+    const LoadedSave loaded = scene().services().saves().load(std::string(save_identifier), save_record_kind);
+    if (loaded.withheld()) {
+        // Played on, this blank state would be saved over the files, which may hold all of the game.
+        spdlog::error("The save {} cannot be opened: {}", loaded.file.string(), loaded.why_withheld());
         save_unreadable_ = leaving_ = true;
         return;
     }
     has_record_ = loaded.text.has_value();
     if (has_record_) static_cast<PlayerState&>(*this) = savefile = *read_record(*loaded.text);
 
+    const bool too_large = loaded.damaged_by(Damage::too_large);
     if (too_large && loaded.condition == SaveCondition::recovered) {
         load_report_ =
             tr("저장 파일이 너무 커서\n바로 전의 저장을 불러왔습니다.\n큰 파일은 데이터 폴더에 보관했습니다.",

@@ -4,8 +4,10 @@
 #include "core/data_secen.h"
 #include "core/save_record.h"
 #include "core/scene_names.h"
+#include "platform/services/crypto.h"
 #include "platform/services/files.h"
 #include "platform/services/save_store.h"
+#include "platform/services/settings.h"
 #include "support/full_disk.h"
 #include "support/played_game.h"
 #include "support/temporary_folder.h"
@@ -45,26 +47,31 @@ TEST(Saving, ADamagedFileLosesNothingAndThePlayerIsTold) {
 TEST(Saving, ARecordTooLargeToBeTheGamesIsSetAsideAndThePlayerIsToldInTheirLanguage) {
     const struct {
         std::string language, report;
-    } cases[]{
+    } languages[]{
         {"en",
          "Your save was too large to be one of this game's, so the one before it was loaded.\nThe large file is "
          "kept in the data folder."},
         {"ko", "저장 파일이 너무 커서\n바로 전의 저장을 불러왔습니다.\n큰 파일은 데이터 폴더에 보관했습니다."},
     };
-    for (const auto& [language, report] : cases) {
-        PlayedGame game(R"("Sround": 40, "Sgem": 7)", {.language = language});
-        game.state().Local_save();
-        game.state().Local_save();
-        std::string large = write_record(game.state());
-        large.insert(large.find(R"("SSave_nick":"")") + 14, std::string(100'000, 'n'));
-        ASSERT_TRUE(write_file(game.services().data_folder() / "Zozire", large, Durability::cached));
+    const std::pair<const char*, size_t> lengths[]{{"a long name", 100'000}, {"past what any file may be", 17 << 20}};
+    for (const auto& [language, report] : languages) {
+        for (const auto& [how, length] : lengths) {
+            SCOPED_TRACE(how);
+            PlayedGame game(R"("Sround": 40, "Sgem": 7)", {.language = language});
+            game.state().Local_save();
+            game.state().Local_save();
+            std::string large = write_record(game.state());
+            large.insert(large.find(R"("SSave_nick":"")") + 14, std::string(length, 'n'));
+            ASSERT_TRUE(write_file(game.services().data_folder() / "Zozire", large, Durability::cached));
 
-        reload(game);
+            reload(game);
 
-        EXPECT_EQ(game.state().gem, 7);
-        EXPECT_EQ(game.state().save_nick, "");
-        EXPECT_EQ(game.caption("notice/frame/body/message"), report);
-        EXPECT_EQ(read_file(game.services().data_folder() / "Zozire.damaged-1"), large) << "kept as it was";
+            EXPECT_EQ(game.state().gem, 7);
+            EXPECT_EQ(game.state().save_nick, "");
+            EXPECT_EQ(game.caption("notice/frame/body/message"), report);
+            EXPECT_EQ(read_whole_file(game.services().data_folder() / "Zozire.damaged-1", length + 4096).bytes, large)
+                << "kept as it was";
+        }
     }
 }
 
@@ -121,6 +128,61 @@ TEST(Saving, ASaveThatCannotBeReadIsKeptAndNobodyPlaysUntilItReads) {
         ASSERT_TRUE(game.wait_for([&] { return game.scene().name() == scene_names::main; }, 5));
         game.wait(0.1f);
         EXPECT_EQ(game.state().round, 40);
+    }
+}
+
+TEST(Saving, SealedSavesThatThisKeyDoesNotOpenAreKeptUntilTheKeyIsBack) {
+    struct Case {
+        const char* name;
+        std::string language;
+        std::function<void(const std::filesystem::path& key)> plant;
+        std::string told;
+    };
+    const Case cases[]{
+        {"another device's key", "en",
+         [](const auto& key) { ASSERT_TRUE(write_file(key, random_token(), Durability::cached)); },
+         "Your save is sealed with a key other than this device's."},
+        {"any other text", "ko", [](const auto& key) { ASSERT_TRUE(write_file(key, "?", Durability::cached)); },
+         "저장 파일이 이 기기의 키가 아닌 다른 키로 봉인되어 있습니다."},
+    };
+    for (const Case& planted : cases) {
+        SCOPED_TRACE(planted.name);
+        const TemporaryFolder folder;
+        const std::filesystem::path key = folder.path() / "device-id";
+        PlayerOptions options{.language = planted.language,
+                              .data_folder = folder.path(),
+                              .adjust_settings = [](Settings& settings) { settings.encode_save = true; }};
+        {
+            PlayedGame played(R"("Sround": 40)", options);
+            played.state().Local_save();
+            played.state().Local_save();
+        }
+        const std::string true_key = read_file(key).value();
+        planted.plant(key);
+        const auto sealed = save_files(folder.path());
+        const std::string planted_key = read_file(key).value();
+        {
+            options.from_launch = true;
+            Player game(options);
+            game.wait(15);
+            game.relaunch();
+            game.wait(15);
+            EXPECT_EQ(game.scene().name(), scene_names::loading);
+            const std::string told = game.caption("save_problem/frame/body/message");
+            EXPECT_TRUE(told.starts_with(planted.told + "\n")) << told;
+            EXPECT_NE(told.find(key.string()), std::string::npos) << told;
+            EXPECT_FALSE(game.sees("wait") && !game.caption("wait").empty()) << "the window is what it waits on";
+            EXPECT_FALSE(game.sees("save_problem/frame/body/buttons/retry")) << "only a new launch reads the key";
+        }
+        EXPECT_EQ(save_files(folder.path()), sealed) << "every file stays as it is";
+        EXPECT_EQ(read_file(key), planted_key);
+
+        ASSERT_TRUE(write_file(key, true_key, Durability::cached));
+        options.from_launch = false;
+        Player game(options);
+        EXPECT_EQ(game.state().round, 40);
+        EXPECT_FALSE(game.sees("notice")) << "nothing was damaged";
+        EXPECT_EQ(save_files(folder.path()).size(), sealed.size());
     }
 }
 

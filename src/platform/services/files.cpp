@@ -72,8 +72,10 @@ FileRead refused(ReadFault fault, int error = 0) {
     return {.problem = {fault, error}};
 }
 
-FileRead refused_by_system(int error) {
-    if (error == ENOENT) return refused(ReadFault::missing);
+/// A link that leads nowhere now is not taken for no file: what it led to may come back.
+FileRead refused_by_system(int error, const fs::path& file) {
+    struct stat facts {};
+    if (error == ENOENT) return refused(lstat(file.c_str(), &facts) == 0 ? ReadFault::dead_link : ReadFault::missing);
     if (error == EACCES || error == EPERM) return refused(ReadFault::denied, error);
     return refused(ReadFault::failed, error);
 }
@@ -124,6 +126,7 @@ std::string ReadProblem::why() const {
     switch (fault) {
         case ReadFault::none: return "it was read";
         case ReadFault::missing: return "it does not exist";
+        case ReadFault::dead_link: return "it is a link to something that is not there";
         case ReadFault::not_a_file: return "it is not a regular file";
         case ReadFault::too_large: return "it is too large";
         case ReadFault::cut_short: return "it could not be read to its end";
@@ -136,9 +139,9 @@ std::string ReadProblem::why() const {
 FileRead read_whole_file(const fs::path& file, size_t largest) {
     // Opened without waiting, so that a pipe in the file's place cannot hold the game up.
     const Descriptor in(open_file(file, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!in.is_open()) return refused_by_system(errno);
+    if (!in.is_open()) return refused_by_system(errno, file);
     struct stat facts {};
-    if (fstat(in.get(), &facts) != 0) return refused_by_system(errno);
+    if (fstat(in.get(), &facts) != 0) return refused_by_system(errno, file);
     if (!S_ISREG(facts.st_mode)) return refused(ReadFault::not_a_file);
     const auto length = static_cast<size_t>(facts.st_size);
     if (length > largest) return refused(ReadFault::too_large);
@@ -149,7 +152,7 @@ FileRead read_whole_file(const fs::path& file, size_t largest) {
     while (filled < bytes.size()) {
         const ssize_t count =
             retried(FileCall::read, file, [&] { return read(in.get(), bytes.data() + filled, bytes.size() - filled); });
-        if (count < 0) return refused_by_system(errno);
+        if (count < 0) return refused_by_system(errno, file);
         if (count == 0) break;
         filled += count;
     }
@@ -175,9 +178,11 @@ bool write_file(const fs::path& file, std::string_view bytes, Durability durabil
     return false;
 }
 
-bool replace_file(const fs::path& file, std::string_view bytes, Durability durability) {
+bool replace_file(const fs::path& file, std::string_view bytes, Durability durability,
+                  const std::function<void()>& before_rename) {
     const fs::path temporary = fs::path(file) += ".new";
     if (!write_file(temporary, bytes, durability)) return false;
+    if (before_rename) before_rename();
     if (rename(temporary.c_str(), file.c_str()) != 0) {
         const int reason = errno;
         unlink(temporary.c_str());

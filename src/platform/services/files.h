@@ -38,6 +38,7 @@ enum class Durability { cached, synced };
 enum class ReadFault {
     none,
     missing,     ///< nothing has that name
+    dead_link,   ///< a link stands there, and what it leads to is not there now, as on a disk that is away
     denied,      ///< the game's user may not read it
     not_a_file,  ///< a folder, a device, a pipe or a socket stands in its place
     too_large,   ///< longer than any file that the game writes there
@@ -73,7 +74,10 @@ std::optional<std::string> read_file(const std::filesystem::path& file);
 bool write_file(const std::filesystem::path& file, std::string_view bytes, Durability durability);
 
 /// Writes beside the file and renames, so that a reader finds either all of the old bytes or all of the new.
-bool replace_file(const std::filesystem::path& file, std::string_view bytes, Durability durability);
+/// `before_rename` runs once the new bytes are all written, and not if they are not. False, with `errno` set and
+/// nothing left beside the file, if the file was not replaced.
+bool replace_file(const std::filesystem::path& file, std::string_view bytes, Durability durability,
+                  const std::function<void()>& before_rename = {});
 
 /// Renames a file to the first free `<stem>1`, `<stem>2`..., never over anything that stands there. False, with
 /// `errno` set, if it could not be moved.

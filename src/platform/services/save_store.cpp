@@ -33,74 +33,98 @@ std::optional<std::string> without_checksum(const std::string& bytes) {
 
 }  // namespace
 
+namespace {
+
+/// More than a checksum or a seal adds to a record.
+constexpr size_t envelope = 1024;  // bytes
+
+/// What one copy was found to be, and its record when it is one.
+struct Opening {
+    std::optional<Damage> damage;
+    std::optional<std::string> text;
+};
+
+Opening open_copy(const std::string& bytes, const RecordKind& kind, std::string_view password) {
+    const bool sealed = bytes.starts_with(sealed_mark);
+    std::optional<std::string> text =
+        sealed ? unseal(std::string_view(bytes).substr(sealed_mark.size()), password) : without_checksum(bytes);
+    if (!text) return {sealed ? Damage::unsealed : Damage::unfit};
+    if (text->size() > kind.longest) return {Damage::too_large};
+    if (!kind.is_record(*text)) return {Damage::unfit};
+    return {.text = std::move(text)};
+}
+
+}  // namespace
+
+std::string LoadedSave::why_withheld() const {
+    return condition == SaveCondition::other_key ? "it is sealed with a key other than this device's" : problem.why();
+}
+
 SaveStore::SaveStore(fs::path folder, bool encode, std::string password)
     : folder(std::move(folder)), encode(encode), password(std::move(password)) {}
 
 bool SaveStore::save(const std::string& name, std::string_view text) {
-    if (unreadable.contains(name)) {
-        error = "the last save could not be read, and is not to be written over";
+    if (withheld.contains(name)) {
+        error = "the last save could not be opened, and is not to be written over";
         return false;
     }
     const std::string bytes = encode ? std::string(sealed_mark) + seal(text, password) : with_checksum(text);
-    const fs::path temporary = folder / (name + ".new");
-    if (!write_file(temporary, bytes, Durability::synced)) return refuse();
-    keep_as_copy(name);
-    if (std::rename(temporary.c_str(), file_of(name, 0).c_str()) != 0 || !sync_folder(folder)) return refuse();
-    return true;
-}
-
-bool SaveStore::refuse() {
+    if (replace_file(file_of(name, 0), bytes, Durability::synced, [&] { keep_as_copy(name); })) return true;
     error = std::strerror(errno);
     return false;
 }
 
-LoadedSave SaveStore::load(const std::string& name, const Check& is_record) {
-    LoadedSave loaded =
-        walk(name, is_record, [&](const fs::path& file) { move_aside(file, file_of(name, 0).string() + ".damaged-"); });
-    if (loaded.condition == SaveCondition::unreadable) {
-        unreadable.insert(name);
-    } else {
-        unreadable.erase(name);
+LoadedSave SaveStore::load(const std::string& name, const RecordKind& kind) {
+    const LoadedSave loaded = walk(name, kind);
+    if (loaded.withheld()) {
+        withheld.insert(name);
+        return loaded;
     }
+    withheld.erase(name);
+    for (const DamagedCopy& copy : loaded.damaged) move_aside(copy.file, file_of(name, 0).string() + ".damaged-");
     return loaded;
 }
 
-LoadedSave SaveStore::inspect(const std::string& name, const Check& is_record) const {
-    return walk(name, is_record, [](const fs::path&) {});
+LoadedSave SaveStore::inspect(const std::string& name, const RecordKind& kind) const {
+    return walk(name, kind);
+}
+
+std::optional<std::string> SaveStore::peek(const std::string& name, const RecordKind& kind) const {
+    return inspect(name, kind).text;
 }
 
 std::optional<std::string> SaveStore::peek(const std::string& name, const Check& is_record) const {
-    return inspect(name, is_record).text;
+    return peek(name, RecordKind{.is_record = is_record});
 }
 
-LoadedSave SaveStore::walk(const std::string& name, const Check& is_record,
-                           const std::function<void(const fs::path&)>& on_damage) const {
-    bool found_damage = false;
+LoadedSave SaveStore::walk(const std::string& name, const RecordKind& kind) const {
+    LoadedSave found;
     for (int age = 0; age <= copies_kept; ++age) {
         const fs::path file = file_of(name, age);
-        FileRead read = read_whole_file(file);
+        const FileRead read = read_whole_file(file, kind.longest + envelope);
         if (read.problem.fault == ReadFault::missing) continue;
-        // No save of the game comes near the largest file read, so its length alone shows the damage.
-        const bool damaged = read.problem.fault == ReadFault::too_large;
-        if (!read.bytes && !damaged)
+        // A file too long to be a record is judged by its length alone.
+        Opening opened{Damage::too_large};
+        if (read.bytes) {
+            opened = open_copy(*read.bytes, kind, password);
+        } else if (read.problem.fault != ReadFault::too_large) {
             return {.condition = SaveCondition::unreadable, .problem = read.problem, .file = file};
-        if (auto text = damaged ? std::nullopt : decode(*read.bytes, is_record)) {
-            return {.condition = age == 0 ? SaveCondition::intact : SaveCondition::recovered, .text = std::move(text)};
         }
-        on_damage(file);
-        found_damage = true;
+        if (opened.text) {
+            found.condition = age == 0 ? SaveCondition::intact : SaveCondition::recovered;
+            found.text = std::move(opened.text);
+            return found;
+        }
+        found.damaged.push_back({file, *opened.damage});
     }
-    return {.condition = found_damage ? SaveCondition::lost : SaveCondition::missing};
+    if (found.damaged_by(Damage::unsealed))
+        return {.condition = SaveCondition::other_key, .file = found.damaged[0].file};
+    found.condition = found.damaged.empty() ? SaveCondition::missing : SaveCondition::lost;
+    return found;
 }
 
 fs::path SaveStore::file_of(const std::string& name, int age) const {
     return folder / (age == 0 ? name : name + "." + std::to_string(age));
-}
-
-std::optional<std::string> SaveStore::decode(const std::string& bytes, const Check& is_record) const {
-    auto text = bytes.starts_with(sealed_mark) ? unseal(std::string_view(bytes).substr(sealed_mark.size()), password)
-                                               : without_checksum(bytes);
-    return text && is_record(*text) ? text : std::nullopt;
 }
 
 // The last save is linked, not moved, so that there is no moment without it.

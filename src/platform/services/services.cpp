@@ -41,15 +41,15 @@ std::string locale_name() {
 }
 
 /// The key of an encoded save is made only where there is none: another in place of one that cannot be read now would
-/// make every save sealed with it unreadable for good.
+/// make every save sealed with it unreadable for good. An empty file is no key, and no sign of none either.
 std::string device_id(const ServiceOptions& options) {
     if (!options.device_id.empty()) return options.device_id;
-    const fs::path file = options.data_folder / "device-id";
+    const fs::path file = device_key_file(options.data_folder);
     const FileRead kept = read_whole_file(file, largest_key);
     if (kept.bytes && !kept.bytes->empty()) return *kept.bytes;
-    if (!kept.bytes && kept.problem.fault != ReadFault::missing) {
+    if (kept.problem.fault != ReadFault::missing) {
         throw std::runtime_error(fmt::format("this device's key {} cannot be read ({}); it was left as it is",
-                                             file.string(), kept.problem.why()));
+                                             file.string(), kept.bytes ? "it is empty" : kept.problem.why()));
     }
     const std::string id = options.fixed_start ? "repeatable device" : random_token();
     if (!replace_file(file, id, options.fixed_start ? Durability::cached : Durability::synced)) {
@@ -75,6 +75,10 @@ DatabaseAddress database_address(const Settings& settings, const fs::path& folde
 }
 
 }  // namespace
+
+fs::path device_key_file(const fs::path& data_folder) {
+    return data_folder / "device-id";
+}
 
 fs::path default_data_folder() {
     const fs::path data_home = environment("XDG_DATA_HOME");

@@ -36,6 +36,9 @@ struct ServiceOptions {
 /// `$XDG_DATA_HOME/hearthwall`.
 std::filesystem::path default_data_folder();
 
+/// The file that keeps the key that encoded saves of this data folder are sealed with.
+std::filesystem::path device_key_file(const std::filesystem::path& data_folder);
+
 /// Everything outside the simulation that the game talks to, for one launch. Making it opens no connection and starts
 /// no thread. Throws `std::runtime_error` with one line when the data folder is taken, the settings are broken, or this
 /// device's key cannot be read.

@@ -60,7 +60,7 @@ void build_update_prompt(Scene& scene, CVersionCheckMgr& start_up) {
 void build_save_problem(Scene& scene, LoadingSceneManager& manager) {
     Dialog& problem = add_dialog(scene, "save_problem", scene.tr("저장 파일", "Your save"));
     add_button(*problem.buttons, "quit", scene.tr("종료", "Quit"), Tone::red, [&scene] { scene.request_quit(); });
-    problem.add_choice("retry", scene.tr("다시 시도", "Try again"), Tone::green);
+    manager.Save_retry = problem.add_choice("retry", scene.tr("다시 시도", "Try again"), Tone::green).object();
     manager.Save_problem = problem;
 }
 

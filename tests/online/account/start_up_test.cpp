@@ -6,6 +6,7 @@
 #include "platform/services/files.h"
 #include "platform/services/http.h"
 #include "platform/services/network_clock.h"
+#include "platform/services/save_store.h"
 
 namespace {
 
@@ -85,20 +86,43 @@ TEST(StartUp, WithoutInternetItSaysSoAndStays) {
     EXPECT_FALSE(game.sees("open_recovery"));
 }
 
-TEST(RecoveryPanel, SaysSoWhenTheLocalSaveCannotBeReadAndUploadsNothing) {
-    Player game(launching(lose_the_time_server, R"({"Sround": 42, "SSave_ID": "ann@example"})"));
-    {
-        const ScopedFileFaults failing_disk([](FileCall call, const std::filesystem::path& file) {
-            return call == FileCall::read && file.filename() == "Zozire" ? EIO : 0;
-        });
-        game.wait(10.2f);
-        game.tap("open_recovery");
-        EXPECT_EQ(game.caption("local/words/date"), "Your save cannot be read right now.");
-        EXPECT_EQ(game.caption("local/words/wave"), "The disk reported an error (Input/output error)");
-        game.tap("upload");
-        EXPECT_EQ(game.caption("result"), "Fail");
+TEST(RecoveryPanel, SaysSoWhenTheLocalSaveCannotBeOpenedAndUploadsNothing) {
+    const std::string record = R"({"Sround": 42, "SSave_ID": "ann@example"})";
+    const struct {
+        const char* name;
+        FileFaults faults;
+        std::function<void(Services&)> plant;
+        std::string date, wave;
+    } cases[]{
+        {"a disk that fails",
+         [](FileCall call, const std::filesystem::path& file) {
+             return call == FileCall::read && file.filename() == "Zozire" ? EIO : 0;
+         },
+         [](Services&) {}, "Your save cannot be read right now.", "The disk reported an error (Input/output error)"},
+        {"a key that does not open it",
+         {},
+         [&](Services& services) {
+             ASSERT_TRUE(SaveStore(services.data_folder(), true, "another device").save("Zozire", record));
+             std::filesystem::remove(services.data_folder() / "Zozire.1");  // the plain copy would open
+         },
+         "This device's key does not open the save.",
+         "It is sealed with another key"},
+    };
+    for (const auto& [name, faults, plant, date, wave] : cases) {
+        SCOPED_TRACE(name);
+        Player game(launching(lose_the_time_server, record));
+        plant(game.services());
+        {
+            const ScopedFileFaults failing(faults);
+            game.wait(10.2f);
+            game.tap("open_recovery");
+            EXPECT_EQ(game.caption("local/words/date"), date);
+            EXPECT_EQ(game.caption("local/words/wave"), wave);
+            game.tap("upload");
+            EXPECT_EQ(game.caption("result"), "Fail");
+        }
+        EXPECT_FALSE(node_of(game, anns_record).exists());
     }
-    EXPECT_FALSE(node_of(game, anns_record).exists());
 }
 
 TEST(RecoveryPanel, OpensAfterTenSecondsAndSavesTheGameToTheCloud) {

@@ -29,11 +29,14 @@ bool is_record(const std::string& text) {
     return text.starts_with(R"({"round":)") && text.ends_with("\"}");
 }
 
+constexpr size_t longest = 16 << 10;  // bytes
+const RecordKind kind{is_record, longest};
+
 struct SaveStoreTest : testing::Test {
     void save_rounds(int last) {
         for (int round = 1; round <= last; ++round) ASSERT_TRUE(store.save("save", record(round)));
     }
-    LoadedSave load() { return store.load("save", is_record); }
+    LoadedSave load() { return store.load("save", kind); }
     fs::path store_file(int age) const { return age == 0 ? file : fs::path(file) += "." + std::to_string(age); }
 
     /// Runs `body` in a process of its own, whose limits and user it may change, and gives its verdict.
@@ -88,7 +91,7 @@ TEST_F(SaveStoreTest, AFileThatCannotBeReadNowIsKeptAndNotSavedOver) {
                 const ScopedFileFaults failing([&](FileCall call, const fs::path& read) {
                     return call == fault.call && (every_copy || read == file) ? fault.error : 0;
                 });
-                EXPECT_EQ(store.peek("save", is_record), std::nullopt);
+                EXPECT_EQ(store.peek("save", kind), std::nullopt);
                 const LoadedSave loaded = load();
                 EXPECT_EQ(loaded.condition, SaveCondition::unreadable);
                 EXPECT_EQ(loaded.text, std::nullopt) << "an older copy is not the player's game";
@@ -119,24 +122,34 @@ TEST_F(SaveStoreTest, AnInterruptedCallIsMadeAgain) {
     EXPECT_EQ(files().count("save.damaged-1"), 0);
 }
 
-TEST_F(SaveStoreTest, OnlyARegularFileIsReadAndOneTooLargeForASaveIsDamage) {
+TEST_F(SaveStoreTest, OnlyARegularFileIsReadAndOneTooLargeForASaveIsDamageOfItsOwn) {
     struct Plant {
         const char* name;
         std::function<void()> plant;
         SaveCondition found = SaveCondition::unreadable;
+        ReadFault fault = ReadFault::not_a_file;
     };
     const Plant plants[]{
         {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
         {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); }},
         {"a folder", [&] { fs::create_directory(file); }},
+        {"a link to a disk that is not there", [&] { fs::create_symlink("/media/unplugged/save", file); },
+         SaveCondition::unreadable, ReadFault::dead_link},
         {"a file larger than any save",
          [&] {
              write_file(file, "{", Durability::cached);
              fs::resize_file(file, largest_file + 1);
          },
          SaveCondition::recovered},
+        {"a record longer than any of its kind",
+         [&] {
+             std::string long_record = record(2);
+             long_record.insert(long_record.size() - 2, std::string(longest, 'x'));
+             write_file(file, long_record, Durability::cached);
+         },
+         SaveCondition::recovered},
     };
-    for (const auto& [name, plant, found] : plants) {
+    for (const auto& [name, plant, found, fault] : plants) {
         SCOPED_TRACE(name);
         save_rounds(2);
         fs::remove(file);
@@ -146,14 +159,15 @@ TEST_F(SaveStoreTest, OnlyARegularFileIsReadAndOneTooLargeForASaveIsDamage) {
         const LoadedSave loaded = load();
         EXPECT_EQ(loaded.condition, found);
         if (found == SaveCondition::unreadable) {
-            EXPECT_EQ(loaded.problem.fault, ReadFault::not_a_file);
+            EXPECT_EQ(loaded.problem.fault, fault);
             EXPECT_FALSE(store.save("save", record(3)));
             EXPECT_EQ(files(), before);
             fs::remove(file);
             EXPECT_EQ(load().text, record(1));
         } else {
             EXPECT_EQ(loaded.text, record(1));
-            EXPECT_EQ(fs::file_size(folder.path() / "save.damaged-1"), largest_file + 1);
+            EXPECT_EQ(loaded.damaged, (std::vector<DamagedCopy>{{file, Damage::too_large}}));
+            EXPECT_EQ(files().count("save"), 0) << "set aside";
         }
     }
 }
@@ -233,11 +247,12 @@ TEST_F(SaveStoreTest, ADamagedSaveIsSetAsideAndTheCopyBeforeItLoads) {
             std::string bytes = *read_file(file);
             damage(bytes);
             write_file(file, bytes, Durability::cached);
-            EXPECT_EQ(store.peek("save", is_record), record(1));
+            EXPECT_EQ(store.peek("save", kind), record(1));
 
             const LoadedSave loaded = load();
             EXPECT_EQ(loaded.condition, SaveCondition::recovered);
             EXPECT_EQ(loaded.text, record(1));
+            EXPECT_EQ(loaded.damaged.size(), 1u);
             EXPECT_EQ(read_file(folder.path() / ("save.damaged-" + std::to_string(++set_aside))), bytes);
         }
     }
@@ -272,8 +287,69 @@ TEST_F(SaveStoreTest, AFullOrReadOnlyDiskIsReportedAndLosesNothing) {
 TEST_F(SaveStoreTest, AnEncodedSaveOpensOnlyOnItsOwnDevice) {
     ASSERT_TRUE(SaveStore(folder.path(), true, "device").save("save", record(5)));
     EXPECT_EQ(read_file(file)->find("round"), std::string::npos);
-    EXPECT_FALSE(SaveStore(folder.path(), true, "another").peek("save", is_record));
+    EXPECT_FALSE(SaveStore(folder.path(), true, "another").peek("save", kind));
     EXPECT_EQ(load().text, record(5)) << "also after the encoding is switched off";
+}
+
+TEST_F(SaveStoreTest, WhenNoCopyOpensWithThisKeyTheKeyIsAtFaultAndEveryFileStays) {
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        SaveCondition found;
+    };
+    const auto seal_with = [&](const char* key, int first, int last) {
+        SaveStore sealing(folder.path(), true, key);
+        for (int round = first; round <= last; ++round) ASSERT_TRUE(sealing.save("save", record(round)));
+    };
+    const Case cases[]{
+        {"every copy sealed with another key", [&] { seal_with("another", 1, 4); }, SaveCondition::other_key},
+        {"a damaged plain save over them",
+         [&] {
+             seal_with("another", 1, 3);
+             SaveStore plain(folder.path(), false, "device");
+             ASSERT_TRUE(plain.save("save", "{}"));
+         },
+         SaveCondition::other_key},
+        {"an older copy that opens",
+         [&] {
+             seal_with("device", 1, 2);
+             seal_with("another", 3, 3);
+         },
+         SaveCondition::recovered},
+    };
+    for (const Case& planted : cases) {
+        SCOPED_TRACE(planted.name);
+        store = SaveStore(folder.path(), true, "device");
+        planted.plant();
+        const auto before = files();
+
+        const LoadedSave loaded = load();
+        EXPECT_EQ(loaded.condition, planted.found);
+        if (planted.found == SaveCondition::other_key) {
+            EXPECT_EQ(loaded.text, std::nullopt);
+            EXPECT_EQ(loaded.file, file);
+            EXPECT_FALSE(store.save("save", record(1)));
+            EXPECT_NE(store.last_error(), "");
+            EXPECT_EQ(files(), before);
+            EXPECT_TRUE(SaveStore(folder.path(), true, "another").peek("save", kind)) << "the right key opens them";
+        } else {
+            EXPECT_EQ(loaded.text, record(2));
+            EXPECT_EQ(loaded.damaged, (std::vector<DamagedCopy>{{file, Damage::unsealed}}));
+            EXPECT_EQ(files().count("save.damaged-1"), 1);
+        }
+        for (const auto& [name, bytes] : files()) fs::remove(folder.path() / name);
+    }
+}
+
+TEST_F(SaveStoreTest, ASaveThatCannotTakeTheNamesPlaceLeavesNothingBeside) {
+    save_rounds(2);
+    fs::remove(file);
+    fs::create_directories(file / "in the way");
+    EXPECT_FALSE(store.save("save", record(2)));
+    EXPECT_NE(store.last_error(), "");
+    EXPECT_FALSE(fs::exists(folder.path() / "save.new"));
+    fs::remove_all(file);
+    EXPECT_EQ(load().text, record(1));
 }
 
 }  // namespace

@@ -85,6 +85,12 @@ const Unreadable unreadable_files[]{
          fs::create_directory(file);
      },
      put_back},
+    {"a link to a disk that is not there", FileCall::open, 0,
+     [](const fs::path& file) {
+         set_aside(file);
+         fs::create_symlink("/media/unplugged/hearthwall/" + file.filename().string(), file);
+     },
+     put_back},
 };
 
 /// While it lives, a file cannot be read in one of those ways.
@@ -114,7 +120,14 @@ TEST(DeviceKey, OneThatCannotBeReadStopsTheLaunchInOneLineAndIsKept) {
     ASSERT_TRUE(Services(options).saves().save("Zozire", "{\"Sround\": 40}"));
     const std::string kept = read_file(key).value();
 
-    for (const Unreadable& file : unreadable_files) {
+    std::vector<Unreadable> unreadable_keys(std::begin(unreadable_files), std::end(unreadable_files));
+    unreadable_keys.push_back({"empty", FileCall::open, 0,
+                               [](const fs::path& file) {
+                                   set_aside(file);
+                                   write_file(file, "", Durability::cached);
+                               },
+                               put_back});
+    for (const Unreadable& file : unreadable_keys) {
         SCOPED_TRACE(file.name);
         {
             const MadeUnreadable unreadable(file, key);

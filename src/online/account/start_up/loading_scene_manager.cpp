@@ -39,10 +39,14 @@ void LoadingSceneManager::show_tips() {
         " 3.Press and hold the upgrade."));
     CC->set(tr("혹시 모를 오류로 인해 데이터가 유실될 수 \n있으니 클라우드 저장을 꼭 해주시기 바랍니다.",
                "Please be sure to save the cloud because you may lose data due to unknown error."));
-    wait->set(tr("잠시만 기다려 주세요.", "Please wait."));
+    say_please_wait();
     Login_context->set(
         tr("계정 이메일을 정확하게 써넣어야만\n데이터 저장 및 불러오기가\n정상적으로 이루어집니다.",
            "If you write your account\nemail correctly,Data storage\nand retrieval It is done normally."));
+}
+
+void LoadingSceneManager::say_please_wait() {
+    wait->set(tr("잠시만 기다려 주세요.", "Please wait."));
 }
 
 void LoadingSceneManager::checkInternetConnection() {
@@ -67,14 +71,24 @@ void LoadingSceneManager::on_frame() {
     start(LoadScene(scene_names::main));
 }
 
-/// Looks again each time the player asks to try again.
+/// Looks again each time the player asks to try again. A key is read at launch, so a save sealed with another one
+/// waits for the next launch.
 bool LoadingSceneManager::save_readable() {
     if (Save_problem->shown()) return false;
-    const LoadedSave found = scene().services().saves().inspect(std::string(save_identifier), is_save_record);
-    if (found.condition != SaveCondition::unreadable) return true;
-    spdlog::error("The save {} cannot be read: {}", found.file.string(), found.problem.why());
-    Net_Version->set(tr("저장 파일을 읽을 수 없습니다.", "The save cannot be read."));
-    Save_problem->open(unreadable_save_notice(scene(), found.problem, found.file));
+    Services& services = scene().services();
+    const LoadedSave found = services.saves().inspect(std::string(save_identifier), save_record_kind);
+    if (!found.withheld()) {
+        say_please_wait();
+        return true;
+    }
+    spdlog::error("The save {} cannot be opened: {}", found.file.string(), found.why_withheld());
+    const bool other_key = found.condition == SaveCondition::other_key;
+    Net_Version->set(other_key ? other_key_line(scene())
+                               : tr("저장 파일을 읽을 수 없습니다.", "The save cannot be read."));
+    wait->set("");
+    Save_retry->set_shown(!other_key);
+    Save_problem->open(other_key ? other_key_notice(scene(), device_key_file(services.data_folder()))
+                                 : unreadable_save_notice(scene(), found.problem, found.file));
     return false;
 }
 

@@ -10,7 +10,7 @@ class Dialog;
 
 /// The controller of the scene "Loading", which is the only way into the main scene. It polls the steps of the
 /// start-up in order: the internet check, the version gate, the network time, and then the load itself. The load waits
-/// while the local save cannot be read, which the main scene would otherwise take for a new game.
+/// while the local save cannot be read or opened, which the main scene would otherwise take for a new game.
 class LoadingSceneManager : public SceneLoader {
 public:
     Sole<Loding_login> login_logding;
@@ -21,6 +21,7 @@ public:
     Required<Text> wait;
     Required<Text> Login_context;
     Required<theme::Dialog> Save_problem;  ///< Holds the way in while the local save cannot be read.
+    Required<Object> Save_retry;           ///< Shown where looking again may find the save readable.
 
     float Time_server = 0;  ///< Seconds waited for the network time.
     bool Network_check = false;
@@ -34,6 +35,7 @@ private:
     void on_frame() override;
 
     void show_tips();
+    void say_please_wait();
     void checkInternetConnection();
     void wait_for_time();
     bool save_readable();

@@ -15,8 +15,11 @@ void CVersionCheckMgr::GLogin() {
     savefile = local_save_view(scene().services());
     Local_Text[0]->set(tr("내장데이터 저장날짜 : ", "In data storage date : ") + savefile.LogOutTime);
     Local_Text[1]->set(tr("내장데이터 웨이브 : ", "In data storage wave : ") + std::to_string(savefile.round));
-    const LoadedSave local = scene().services().saves().inspect(std::string(save_identifier), is_save_record);
-    if (local.condition == SaveCondition::unreadable) {
+    const LoadedSave local = scene().services().saves().inspect(std::string(save_identifier), save_record_kind);
+    if (local.condition == SaveCondition::other_key) {
+        Local_Text[0]->set(other_key_line(scene()));
+        Local_Text[1]->set(tr("다른 키로 봉인되어 있습니다", "It is sealed with another key"));
+    } else if (local.condition == SaveCondition::unreadable) {
         Local_Text[0]->set(tr("저장 파일을 지금은 읽을 수 없습니다.", "Your save cannot be read right now."));
         std::string why = unreadable_because(scene(), local.problem);
         why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));  // a line of its own

@@ -9,14 +9,9 @@
 #include "platform/services/services.h"
 
 PlayerState local_save_view(Services& services) {
-    std::optional<PlayerState> record;
-    const auto read = [&](const std::string& text) { return (record = read_record(text)).has_value(); };
-    if (services.saves().peek(std::string(save_identifier), read)) return *record;
+    if (const auto text = services.saves().peek(std::string(save_identifier), save_record_kind))
+        return read_record(*text).value();
     return {.round = 0, .gold = 0};
-}
-
-bool is_save_record(const std::string& text) {
-    return read_record(text).has_value();
 }
 
 std::string unreadable_because(const Scene& scene, const ReadProblem& problem) {
@@ -25,6 +20,9 @@ std::string unreadable_because(const Scene& scene, const ReadProblem& problem) {
         case ReadFault::not_a_file:
             return scene.tr("파일 자리에 파일이 아닌 것이 놓여 있습니다",
                             "something that is not a file stands in its place");
+        case ReadFault::dead_link:
+            return scene.tr("파일 자리에 지금은 없는 곳을 가리키는 링크가 놓여 있습니다",
+                            "it is a link to something that is not there now");
         case ReadFault::too_large: return scene.tr("저장 파일이라기에는 너무 큽니다", "it is too large to be a save");
         case ReadFault::cut_short: return scene.tr("파일을 끝까지 읽지 못했습니다", "it could not be read to its end");
         default:
@@ -42,6 +40,21 @@ std::string unreadable_save_notice(const Scene& scene, const ReadProblem& proble
                            "Your save cannot be read right now: {}.\nIt has been left as it is, and the game will "
                            "neither start nor save until it can be read.\nCheck this file, then try again:\n{}")),
                        unreadable_because(scene, problem), file.string());
+}
+
+std::string other_key_line(const Scene& scene) {
+    return scene.tr("저장 파일을 이 기기의 키로 열 수 없습니다.", "This device's key does not open the save.");
+}
+
+std::string other_key_notice(const Scene& scene, const std::filesystem::path& key) {
+    return fmt::format(fmt::runtime(scene.tr(
+                           "저장 파일이 이 기기의 키가 아닌 다른 키로 봉인되어 있습니다.\n파일은 손대지 않고 그대로 "
+                           "두었으며, 그 위에 저장하지 않습니다.\n봉인한 키를 아래 파일에 되돌려 놓은 뒤 게임을 다시 "
+                           "시작해 주세요.\n{}",
+                           "Your save is sealed with a key other than this device's.\nIt has been left as it is, "
+                           "and nothing will be saved over it.\nPut the key that sealed it back in this file, then "
+                           "start the game again:\n{}")),
+                       key.string());
 }
 
 std::string String(const PlayerState& view) {

@@ -15,15 +15,19 @@ struct ReadProblem;
 /// repair. With no save the view is blank: round 0, no gold and no key.
 PlayerState local_save_view(Services& services);
 
-/// Says whether a text is a save record, as the main scene reads it.
-bool is_save_record(const std::string& text);
-
 /// Why a save cannot be read now, in a few words of the scene's language.
 std::string unreadable_because(const Scene& scene, const ReadProblem& problem);
 
 /// Tells the player in the scene's language that the save in this file cannot be read now, why, and that nothing will
 /// be saved over it.
 std::string unreadable_save_notice(const Scene& scene, const ReadProblem& problem, const std::filesystem::path& file);
+
+/// One line in the scene's language: this device's key does not open the save.
+std::string other_key_line(const Scene& scene);
+
+/// Tells the player in the scene's language that the save is sealed with another key than this device's, that its files
+/// have been left as they are, and where the key that opens them belongs.
+std::string other_key_notice(const Scene& scene, const std::filesystem::path& key);
 
 /// A few fields of a view, for the debug log.
 std::string String(const PlayerState& view);
