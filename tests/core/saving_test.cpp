@@ -119,6 +119,7 @@ TEST(Saving, ASaveThatCannotBeReadIsKeptAndNobodyPlaysUntilItReads) {
         EXPECT_EQ(game.scene().name(), scene_names::loading);
         EXPECT_TRUE(game.caption("save_problem/frame/body/message").starts_with(told))
             << game.caption("save_problem/frame/body/message");
+        EXPECT_FALSE(game.sees("wait") && !game.caption("wait").empty()) << "the window is what it waits on";
         game.tap("save_problem/frame/body/buttons/retry");
         game.step(2);
         EXPECT_TRUE(game.sees("save_problem")) << "it looked again";

@@ -40,7 +40,8 @@ struct LoadedSave {
     std::optional<std::string> text;
     ReadProblem problem;         ///< why, when `unreadable`
     std::filesystem::path file;  ///< the file that could not be read, when `unreadable`; the newest, when `other_key`
-    /// The copies newer than the one loaded, or all when none was, that `load` set aside or would set aside.
+    /// The copies newer than the one loaded, or all when none was, that `load` set aside or would set aside; none when
+    /// withheld, since then every file stays.
     std::vector<DamagedCopy> damaged;
 
     /// The files stay as they are and nothing is saved under the name until a load finds otherwise.
@@ -86,6 +87,7 @@ public:
     LoadedSave inspect(const std::string& name, const RecordKind& kind) const;
     /// The text that `load` would give, changing nothing on disk.
     std::optional<std::string> peek(const std::string& name, const RecordKind& kind) const;
+    /// As above, for records of any length up to the largest file.
     std::optional<std::string> peek(const std::string& name, const Check& is_record) const;
 
     const std::string& last_error() const { return error; }
