@@ -31,10 +31,6 @@ std::optional<std::string> without_checksum(const std::string& bytes) {
     return text;
 }
 
-}  // namespace
-
-namespace {
-
 /// More than a checksum or a seal adds to a record.
 constexpr size_t envelope = 1024;  // bytes
 
