@@ -6,6 +6,10 @@
 
 #include "platform/services/database/path.h"
 
+/// A record longer than this is written as its parts, so that reading one of them stays cheap: no row of a record as
+/// the game writes it is longer, unless it holds a single long text.
+inline constexpr size_t largest_row = 16 * 1024;
+
 /// A read of many players' records for a few of their fields, such as the arena's of every cloud save: it leaves the
 /// other fields in the database, and passes over any row longer than `longest_row`, so that neither a large record
 /// nor a large part of one is read at all.

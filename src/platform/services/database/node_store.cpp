@@ -10,8 +10,6 @@
 
 namespace {
 
-/// A larger value is stored as its children, so that reading one of them stays cheap.
-constexpr size_t largest_row = 16 * 1024;
 /// A write holds every other writer off for as long as it takes, and no record of the game comes near this.
 constexpr size_t largest_value = 1024 * 1024;
 constexpr size_t most_writes_remembered = 64;
@@ -148,10 +146,16 @@ Snapshot NodeStore::get(const DbPath& path, size_t longest_row) {
 Snapshot NodeStore::get_as_it_is(const DbPath& path, size_t longest_row) {
     require_valid(path);
     Json tree;
-    for (const auto& row : rows_at_and_above(path, true, longest_row))
-        if (!row[1].empty()) lay_in(tree, path, row);
+    bool whole = true;
+    for (const auto& row : rows_at_and_above(path, true, longest_row)) {
+        if (row[1].empty()) {
+            whole = false;
+        } else {
+            lay_in(tree, path, row);
+        }
+    }
     json_tree::tidy(tree);
-    return {path.names().back(), std::move(tree)};
+    return {path.names().back(), std::move(tree), whole};
 }
 
 bool NodeStore::atomically(const std::function<bool()>& change) {

@@ -7,13 +7,14 @@
 
 #include "platform/services/database/json_tree.h"
 
-Snapshot::Snapshot(std::string key, Json value)
-    : name(std::move(key)), value(std::make_shared<const Json>(std::move(value))) {}
+Snapshot::Snapshot(std::string key, Json value, bool whole)
+    : name(std::move(key)), value(std::make_shared<const Json>(std::move(value))), whole(whole) {}
 
 Snapshot Snapshot::below(std::string key, const Json& node) const {
     Snapshot result;
     result.name = std::move(key);
     result.value = {value, &node};
+    result.whole = whole;
     return result;
 }
 

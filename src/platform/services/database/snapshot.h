@@ -13,12 +13,16 @@
 class Snapshot {
 public:
     Snapshot() = default;
-    Snapshot(std::string key, nlohmann::json value);
+    /// `whole` is false if the read passed over a row of the node, or of one above it, as longer than it may be.
+    Snapshot(std::string key, nlohmann::json value, bool whole = true);
 
     /// The node's own name.
     const std::string& key() const { return name; }
     /// A node with no value and no children does not exist.
     bool exists() const;
+    /// False if a row longer than the read's bound was passed over: a part of this node may be missing. A child says
+    /// the same as the node that it was read with.
+    bool is_whole() const { return whole; }
     bool has_children() const;
 
     /// An array's entries are its children "0", "1"...
@@ -45,6 +49,7 @@ private:
 
     std::string name;
     std::shared_ptr<const nlohmann::json> value;
+    bool whole = true;
 };
 
 /// What is written to a node: a whole number, a text, or `DbValue::json(text)` for a record.
