@@ -52,8 +52,8 @@ std::string TakenIds::with(const Ask& ask) const {
     return kept + ask.id;
 }
 
-bool take(Transaction& nodes, const DbPath& place, const Ask& ask) {
-    const TakenIds taken(nodes.get(place));
+bool take(Transaction& nodes, const DbPath& place, size_t longest_row, const Ask& ask) {
+    const TakenIds taken(nodes.get(place, longest_row));
     if (taken.has(ask.id)) return false;
     nodes.set(place, taken.with(ask));
     return true;

@@ -42,8 +42,9 @@ private:
     std::vector<std::string> ids;
 };
 
-/// Inside the transaction of an effect: true, and its id noted at `place`, unless the effect already took place.
-bool take(Transaction& nodes, const DbPath& place, const Ask& ask);
+/// Inside the transaction of an effect: true, and its id noted at `place`, unless the effect already took place. The
+/// place is read as a row of its kind may be long, `longest_row`.
+bool take(Transaction& nodes, const DbPath& place, size_t longest_row, const Ask& ask);
 
 /// Sends an ask with `send`, and sends it again at once if it faulted. `answer` has the result of the last one.
 template <class Value>

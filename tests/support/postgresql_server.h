@@ -38,6 +38,8 @@ private:
 
 /// Runs SQL on a SQLite file or a postgresql:// address behind the game's back, as an operator would.
 void run_as_operator(const std::string& location, const std::string& sql);
+/// The bound of a read that takes every row, as an operator's own does.
+inline constexpr size_t any_row = 0x7fffffff;
 
 enum class BackEnd { sqlite, postgresql };
 

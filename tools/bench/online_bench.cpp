@@ -1,17 +1,21 @@
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
+#include <fstream>
 #include <numeric>
 #include <thread>
 
+#include "core/row_limits.h"
 #include "core/save_record.h"
 #include "core/scene_names.h"
+#include "online/alliance/aliance.h"
 #include "online/alliance/alliance_nodes.h"
 #include "platform/animation/preload.h"
 #include "platform/services/clock.h"
 #include "platform/services/database.h"
 #include "platform/services/database/connection.h"
 #include "platform/services/settings.h"
+#include "platform/widgets/text.h"
 #include "platform/window/screenshot.h"
 #include "support/played_game.h"
 #include "support/postgresql_server.h"
@@ -78,7 +82,7 @@ void read_5000_saves(benchmark::State& state, BackEnd back_end) {
     Seconds slowest{};
     for (auto _ : state) {
         std::optional<size_t> read;
-        database.get<size_t>({"Userss"}, count, game.state().lifetime(),
+        database.get<size_t>({"Userss"}, row_limits::cloud_save, count, game.state().lifetime(),
                              [&](const auto& result) { read = result.value; });
         while (!read) {
             const auto start = steady_clock::now();
@@ -160,7 +164,7 @@ void twenty_writers_on_one_file(benchmark::State& state) {
     capped.insert(capped.size() - 1, R"(,"SPadding":"")");
     capped.insert(capped.size() - 2, std::string(longest_record - capped.size(), 'p'));
     // Each game opens the file first, as it would have long before it wins a round.
-    for (auto& member : members) member->get({"Aliance", "Oaks", "Level"}, {}, {});
+    for (auto& member : members) member->get({"Aliance", "Oaks", "Level"}, row_limits::alliance, {}, {});
     for (auto& member : members) member->finish(std::chrono::seconds(10));
 
     const auto owner = std::make_shared<int>();
@@ -198,7 +202,8 @@ void twenty_writers_on_one_file(benchmark::State& state) {
     const double taken = Seconds(steady_clock::now() - start).count();
 
     std::optional<Snapshot> oaks;
-    members[1]->get({"Aliance", "Oaks"}, owner, [&](const Result<Snapshot>& read) { oaks = read.value; });
+    members[1]->get({"Aliance", "Oaks"}, row_limits::alliance, owner,
+                    [&](const Result<Snapshot>& read) { oaks = read.value; });
     while (!oaks) {
         members[1]->deliver(false);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -220,6 +225,74 @@ void twenty_writers_on_one_file(benchmark::State& state) {
             fmt::format("{} points lost, {} awards failed", lost, double(state.counters["failed"])).c_str());
 }
 
+/// The peak of the resident memory since the last `restart_peak`, in megabytes.
+double peak_mb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+double resident_mb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+void restart_peak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// Ann of Oaks on a shared database where others wrote rows of 100 MB, as only an operator or a hand at the SQL can:
+/// from the launch until the chat window shows Bob's line. The argument is what was planted: 0 nothing, 1 a row each
+/// in the version check, a ranking, a member's name, the chat and the notice, 2 ten chat lines. The rows are made by
+/// the database itself, so that this process holds none of them.
+void launch_into_the_chat_past_rows_of_100_mb(benchmark::State& state, BackEnd back_end) {
+    constexpr long long length = 100'000'000;
+    const TemporaryFolder folder;
+    const std::string location = new_database(back_end, folder.path());
+    const std::string text = back_end == BackEnd::sqlite ? fmt::format("hex(zeroblob({}))", length / 2)
+                                                         : fmt::format("repeat('0', {})", length);
+    run_as_operator(location, R"(INSERT INTO nodes VALUES ('Aliance/Oaks/Name', '"Oaks"'),
+        ('Aliance/Oaks/Members_num', '2'),
+        ('Aliance/Oaks/Members/ann@example', '{"user_name": "Ann", "user_mail": "ann@example", "Rank": 5}'),
+        ('Aliance/Oaks/Notice', '{"Title": "Oaks", "Content": "Welcome"}'),
+        ('Aliance/Oaks/Chat/-0000000000000001', '{"user_name": "Bob", "Message": "hello"}'),
+        ('Userss/ann/ann@example/SAliance_me', '"Oaks"'))");
+    const auto plant = [&](const std::string& path, const std::string& before, const std::string& after) {
+        run_as_operator(location,
+                        fmt::format("INSERT INTO nodes VALUES ('{}', '{}' || {} || '{}')", path, before, text, after));
+    };
+    if (state.range(0) == 1) {
+        plant("VersionCheck", "\"", "\"");
+        plant("WaveRank/eve@example", R"({"id": ")", R"(", "wave": 5})");
+        plant("Aliance/Oaks/Members/eve@example", R"({"user_name": ")", R"(", "Rank": 1})");
+        plant("Aliance/Oaks/Chat/-0000000000000002", R"({"user_name": "Eve", "Message": ")", R"("})");
+        plant("Aliance/Oaks/Notice/Intro", "\"", "\"");
+    } else if (state.range(0) == 2) {
+        for (int line = 2; line < 12; ++line)
+            plant(fmt::format("Aliance/Oaks/Chat/-{:016x}", line), R"({"user_name": "Eve", "Message": ")", R"("})");
+    }
+    const PlayerOptions ann{.device_id = "ann-phone", .adjust_settings = [&](Settings& settings) {
+                                settings.account = "ann@example.com";
+                                settings.database = location;
+                            }};
+    for (auto _ : state) {
+        const double resident_before = resident_mb();
+        restart_peak();
+        const auto start = steady_clock::now();
+        PlayedGame game(R"("Sround": 150, "SSave_nick": "Ann", "SAliance_me": "Oaks")", ann);
+        game.tap("alliance");
+        game.tap("chat");
+        const Text& chat = *game.sole<Aliance>().show_chat;
+        if (!game.wait_for([&] { return chat.text().find("Bob : hello") != std::string::npos; }, 120))
+            state.SkipWithError("the chat never showed");
+        state.counters["launch_to_chat_s"] = Seconds(steady_clock::now() - start).count();
+        state.counters["memory_gained_mb"] = peak_mb() - resident_before;
+    }
+}
+
 BENCHMARK(launch_to_first_playable_frame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(twenty_writers_on_one_file)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_5000_saves, sqlite, BackEnd::sqlite)
@@ -235,6 +308,21 @@ BENCHMARK_CAPTURE(open_a_ranking_of_10000, postgresql, BackEnd::postgresql)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_5000_saves, postgresql, BackEnd::postgresql)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(launch_into_the_chat_past_rows_of_100_mb, sqlite, BackEnd::sqlite)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(launch_into_the_chat_past_rows_of_100_mb, postgresql, BackEnd::postgresql)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

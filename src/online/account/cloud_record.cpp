@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/row_limits.h"
 #include "core/save_record.h"
 #include "platform/services/database.h"
 #include "platform/services/device.h"
@@ -24,7 +25,7 @@ std::optional<PlayerState> record_in(const Snapshot& node) {
     const Snapshot round = node.child("Sround");
     if (!round.exists() || round.as_double(1) < 1) return std::nullopt;
     const std::string text = node.json();
-    if (text.size() > longest_record) throw std::runtime_error(std::string(record_too_large));
+    if (!node.is_whole() || text.size() > longest_record) throw std::runtime_error(std::string(record_too_large));
     if (auto record = read_record(text)) return record;
     throw std::runtime_error("the cloud record is damaged");
 }
@@ -69,9 +70,9 @@ void upload(Services& services, const std::string& key, PlayerState record, Owne
     record.Hororos = services.device().owner_mark;
     const auto write = [key, device = record.Hororos, alliance = record.Aliance_me,
                         json = write_record(record)](Transaction& nodes) {
-        const std::string holder = nodes.get(owner_path(key)).as_text();
+        const std::string holder = nodes.get(owner_path(key), row_limits::cloud_save).as_text();
         if (!holder.empty() && holder != device) throw std::runtime_error("another device owns the account");
-        const std::string marker = nodes.get(marker_path(key)).as_text(alliance);
+        const std::string marker = nodes.get(marker_path(key), row_limits::cloud_save).as_text(alliance);
         nodes.set(record_path(key), DbValue::json(json));
         if (marker != alliance) nodes.set(marker_path(key), marker);
         return true;
@@ -82,8 +83,8 @@ void upload(Services& services, const std::string& key, PlayerState record, Owne
 }
 
 void download(Services& services, const std::string& key, Owner owner, Answer<std::optional<PlayerState>> answer) {
-    services.database().get<std::optional<PlayerState>>(record_path(key), record_in, std::move(owner),
-                                                        std::move(answer));
+    services.database().get<std::optional<PlayerState>>(record_path(key), row_limits::cloud_save, record_in,
+                                                        std::move(owner), std::move(answer));
 }
 
 bool is_linked(Services& services, const std::string& key) {

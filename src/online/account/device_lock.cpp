@@ -1,6 +1,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/game_manger.h"
+#include "core/row_limits.h"
 #include "online/account/cloud_record.h"
 #include "online/account/glogin.h"
 #include "platform/scene/scene.h"
@@ -21,9 +22,11 @@ void Glogin::watch_device(const std::string& key) {
     device_key_ = key;
     if (key.empty()) return;
     // Made once for the key, so that the check every 20 seconds allocates nothing in the middle of a battle.
-    owner_read_ = database().standing_read(cloud::owner_path(key), lifetime(), [this](const Result<Snapshot>& owner) {
-        if (owner.ok() && holds_key(device_key_)) on_owner_read(device_key_, owner.value.text_view());
-    });
+    owner_read_ = database().standing_read(cloud::owner_path(key), row_limits::cloud_save, lifetime(),
+                                           [this](const Result<Snapshot>& owner) {
+                                               if (owner.ok() && holds_key(device_key_))
+                                                   on_owner_read(device_key_, owner.value.text_view());
+                                           });
     start(check_twice, twice());
 }
 
@@ -39,9 +42,10 @@ void Glogin::repeat_login() {
     // Before the key is watched, or while its read is still out.
     const std::string key = player_key();
     if (key.empty()) return;
-    database().get(cloud::owner_path(key), lifetime(), [this, key](const Result<Snapshot>& owner) {
-        if (owner.ok() && key == player_key()) on_owner_read(key, owner.value.text_view());
-    });
+    database().get(cloud::owner_path(key), row_limits::cloud_save, lifetime(),
+                   [this, key](const Result<Snapshot>& owner) {
+                       if (owner.ok() && key == player_key()) on_owner_read(key, owner.value.text_view());
+                   });
 }
 
 void Glogin::on_owner_read(const std::string& key, std::string_view owner) {
@@ -50,7 +54,7 @@ void Glogin::on_owner_read(const std::string& key, std::string_view owner) {
     if (owner.empty()) {
         // Of two devices that both found the account free, the first keeps it.
         database().transact([path = cloud::owner_path(key), device](Transaction& nodes) {
-            if (!nodes.get(path).as_text().empty()) return false;
+            if (!nodes.get(path, row_limits::cloud_save).as_text().empty()) return false;
             nodes.set(path, device);
             return true;
         });
@@ -61,7 +65,7 @@ void Glogin::on_owner_read(const std::string& key, std::string_view owner) {
         if (!change.ok()) return spdlog::debug("The device lock cannot be watched: {}", change.error);
         if (change.value.as_text() != GAMM->app_name) repeat_login();
     };
-    Chnage_device = database().on_value(cloud::owner_path(key), lifetime(), Chage_repet);
+    Chnage_device = database().on_value(cloud::owner_path(key), row_limits::cloud_save, lifetime(), Chage_repet);
 }
 
 void Glogin::show_device_dialog() {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/game_manger.h"
+#include "core/row_limits.h"
 #include "online/account/glogin.h"
 #include "online/account/mail_data.h"
 #include "online/once.h"
@@ -54,7 +55,7 @@ DbPath path_of(const OwedGift& owed) {
 /// (after a lost reply, a kill or a relaunch) finds what the first ask took and takes nothing more. Only a gift of
 /// worth is taken: an operator's slip must neither take gems away nor be used up for nothing.
 Claimed claim(Transaction& nodes, const DbPath& path, const std::string& mark) {
-    const Snapshot gift = nodes.get(path);
+    const Snapshot gift = nodes.get(path, row_limits::gifts);
     const Snapshot taken_by = gift.child("Claim");
     const char* kind = paid_kind(gift);
     const once::TakenIds taken(taken_by.child("By"));
@@ -85,7 +86,7 @@ void Glogin::Mail() {
     const auto on_read = [this](const Result<std::vector<User_bosang>>& gifts) {
         if (gifts.ok()) list_gifts(gifts.value);
     };
-    database().get<std::vector<User_bosang>>({"Gift", key}, unclaimed_in, lifetime(), on_read);
+    database().get<std::vector<User_bosang>>({"Gift", key}, row_limits::gifts, unclaimed_in, lifetime(), on_read);
 }
 
 void Glogin::list_gifts(std::vector<User_bosang> gifts) {

@@ -1,4 +1,5 @@
 #include "core/game_manger.h"
+#include "core/row_limits.h"
 #include "online/account/glogin.h"
 #include "online/alliance/aliance.h"
 #include "online/alliance/alliance_nodes.h"
@@ -31,12 +32,14 @@ void Aliance::setAliance() {
     if (const char* objection = objection_to_founding(name)) return Message_Aliace->set(objection);
     founding_ = true;
     const auto is_taken = [](const Snapshot& node) { return node.has_children(); };
-    glogin->database().get<bool>(stored::alliances.child(name), is_taken, lifetime(), [this, name](const auto& taken) {
-        founding_ = false;
-        if (!taken.ok()) return Message_Aliace->set(network_text());
-        if (taken.value) return Message_Aliace->set(refusal_text(Verdict::name_taken, scene().korean));
-        pay_and_found(name);
-    });
+    glogin->database().get<bool>(stored::alliances.child(name), row_limits::alliance, is_taken, lifetime(),
+                                 [this, name](const auto& taken) {
+                                     founding_ = false;
+                                     if (!taken.ok()) return Message_Aliace->set(network_text());
+                                     if (taken.value)
+                                         return Message_Aliace->set(refusal_text(Verdict::name_taken, scene().korean));
+                                     pay_and_found(name);
+                                 });
 }
 
 void Aliance::pay_and_found(const std::string& name) {

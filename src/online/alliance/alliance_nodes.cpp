@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/row_limits.h"
 #include "online/account/cloud_record.h"
 #include "online/alliance/alliance_skills.h"
 #include "online/alliance/stored_records.h"
@@ -26,8 +27,9 @@ AllianceNodes::AllianceNodes(Transaction& nodes, std::string name, std::string k
 // Joining and leaving.
 
 Verdict AllianceNodes::found(const My_Aliance& record) {
-    if (nodes.get(root).has_children()) return Verdict::name_taken;
-    if (!nodes.get(cloud::marker_path(key)).as_text().empty()) return Verdict::belongs_elsewhere;
+    if (nodes.get(root, row_limits::alliance).has_children()) return Verdict::name_taken;
+    if (!nodes.get(cloud::marker_path(key), row_limits::cloud_save).as_text().empty())
+        return Verdict::belongs_elsewhere;
     nodes.set(root, stored::value_of(My_Aliance{.Name = name}));
     nodes.set(row_path(key), stored::value_of(record.My));
     nodes.set(cloud::marker_path(key), name);
@@ -46,9 +48,9 @@ Verdict AllianceNodes::accept(const Al_User& newcomer) {
     const DbPath marker = cloud::marker_path(applicant);
     if (rank_of(key) < rank_marquis) return Verdict::not_permitted;
     if (!marker.is_valid()) return Verdict::unusable_key;
-    if (!nodes.get(application_path(applicant)).exists()) return Verdict::gone;
+    if (!nodes.get(application_path(applicant), row_limits::alliance).exists()) return Verdict::gone;
     if (std::ssize(members()) >= My_Aliance::most_members) return Verdict::full;
-    if (!nodes.get(marker).as_text().empty()) return Verdict::belongs_elsewhere;
+    if (!nodes.get(marker, row_limits::cloud_save).as_text().empty()) return Verdict::belongs_elsewhere;
     // An application is another player's writing: a newcomer starts as a Baron with no points, whatever it says.
     nodes.set(row_path(applicant), stored::value_of(Al_User{newcomer.user_name, applicant, rank_baron, newcomer.Wave}));
     nodes.remove(application_path(applicant));
@@ -59,7 +61,7 @@ Verdict AllianceNodes::accept(const Al_User& newcomer) {
 
 Verdict AllianceNodes::refuse(const std::string& applicant) {
     if (rank_of(key) < rank_marquis) return Verdict::not_permitted;
-    if (!nodes.get(application_path(applicant)).exists()) return Verdict::gone;
+    if (!nodes.get(application_path(applicant), row_limits::alliance).exists()) return Verdict::gone;
     nodes.remove(application_path(applicant));
     return Verdict::done;
 }
@@ -138,7 +140,8 @@ Verdict AllianceNodes::check_in(int wave) {
 
 Verdict AllianceNodes::post(const Aliance_chat& line, const once::Ask& sending) {
     if (!has_row(key)) return Verdict::gone;
-    if (!sending.id.empty() && !once::take(nodes, root.child("Posted").child(key), sending)) return Verdict::done;
+    if (!sending.id.empty() && !once::take(nodes, root.child("Posted").child(key), row_limits::alliance, sending))
+        return Verdict::done;
     nodes.push(root.child("Chat"), stored::value_of(line));
     return Verdict::done;
 }
@@ -151,7 +154,7 @@ Verdict AllianceNodes::set_notice(const Al_Notice& notice) {
 
 Verdict AllianceNodes::buy_skill(int slot) {
     if (rank_of(key) < rank_marquis || !alliance_skills::is_on_offer(slot)) return Verdict::not_permitted;
-    const int level = stored::skills(nodes.get(root.child("Skill")))[slot];
+    const int level = stored::skills(nodes.get(root.child("Skill"), row_limits::alliance))[slot];
     if (level >= alliance_skills::cap(slot)) return Verdict::skill_complete;
     const int cost = alliance_skills::cost(slot, level);
     if (number(root.child("Point_num")) < cost) return Verdict::too_few_points;
@@ -179,7 +182,7 @@ Verdict AllianceNodes::turn_the_week(int weekday) {
 
 std::optional<AllianceTally> AllianceNodes::award(int points, const once::Ask& award) {
     if (!exists() || !has_row(key)) return std::nullopt;
-    if (once::take(nodes, root.child("Awards").child(key), award)) {
+    if (once::take(nodes, root.child("Awards").child(key), row_limits::alliance, award)) {
         // What is left over is not carried into the new level.
         if (add(root.child("exp"), points) >= My_Aliance::exp_per_level) {
             nodes.set(root.child("exp"), 0);
@@ -201,19 +204,19 @@ std::optional<AllianceTally> AllianceNodes::award(int points, const once::Ask& a
 // The nodes.
 
 bool AllianceNodes::exists() const {
-    return nodes.get(root.child("Name")).is_text();
+    return nodes.get(root.child("Name"), row_limits::alliance).is_text();
 }
 
 bool AllianceNodes::has_row(const std::string& member) const {
-    return nodes.get(row_path(member)).has_children();
+    return nodes.get(row_path(member), row_limits::alliance).has_children();
 }
 
 int AllianceNodes::rank_of(const std::string& member) const {
-    return stored::user(nodes.get(row_path(member))).Rank;
+    return stored::user(nodes.get(row_path(member), row_limits::alliance)).Rank;
 }
 
 std::vector<Al_User> AllianceNodes::members() const {
-    return stored::users(nodes.get(root.child("Members")));
+    return stored::users(nodes.get(root.child("Members"), row_limits::alliance));
 }
 
 Verdict AllianceNodes::may_manage(const std::string& member) const {
@@ -250,7 +253,7 @@ void AllianceNodes::remove_member(const std::string& member) {
 
 void AllianceNodes::clear_marker(const std::string& member) {
     const DbPath marker = cloud::marker_path(member);
-    if (marker.is_valid() && nodes.get(marker).as_text() == name) nodes.set(marker, "");
+    if (marker.is_valid() && nodes.get(marker, row_limits::cloud_save).as_text() == name) nodes.set(marker, "");
 }
 
 void AllianceNodes::dissolve() {

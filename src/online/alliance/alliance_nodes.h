@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/row_limits.h"
 #include "online/alliance/records.h"
 #include "online/alliance/verdict.h"
 #include "online/once.h"
@@ -85,7 +86,7 @@ private:
     /// `done` if the player is a manager and ranks above the member.
     Verdict may_manage(const std::string& member) const;
 
-    int number(const DbPath& path) const { return nodes.get(path).as_int(); }
+    int number(const DbPath& path) const { return nodes.get(path, row_limits::alliance).as_int(); }
     /// Returns the sum.
     int add(const DbPath& path, int amount);
     void set_number(const DbPath& path, int value);

@@ -1,4 +1,5 @@
 #include "core/game_manger.h"
+#include "core/row_limits.h"
 #include "online/account/glogin.h"
 #include "online/alliance/aliance.h"
 #include "online/alliance/alliance_nodes.h"
@@ -33,9 +34,10 @@ void Glogin::SetChat() {
 
 void Glogin::event_chat() {
     const DbPath chat = stored::alliances.child(GAMM->Aliance_me).child("Chat");
-    Chnage_Chat = database().on_child_added(chat, lifetime(), [this](const Result<Snapshot>& added) {
-        if (added.ok()) Chat_chang(added.value);
-    });
+    Chnage_Chat =
+        database().on_child_added(chat, row_limits::alliance, lifetime(), [this](const Result<Snapshot>& added) {
+            if (added.ok()) Chat_chang(added.value);
+        });
 }
 
 void Glogin::Chat_chang(const Snapshot& line) {
@@ -85,7 +87,7 @@ void Glogin::post_line(const std::string& name, const std::string& text, const s
 void Aliance::Chatt_() {
     if (std::exchange(Chat_firest, true)) return;
     const DbPath chat = stored::alliances.child(GAMM->Aliance_me).child("Chat");
-    glogin->database().get(chat, lifetime(), [this](const Result<Snapshot>& history) {
+    glogin->database().get(chat, row_limits::alliance, lifetime(), [this](const Result<Snapshot>& history) {
         if (history.ok()) clear_chat();
         for (const Snapshot& node : history.value.children())
             if (const auto said = stored::chat_line(node)) Message_set(said->line());

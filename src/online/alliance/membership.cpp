@@ -1,6 +1,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/game_manger.h"
+#include "core/row_limits.h"
 #include "kingdom/expansion/new_island.h"
 #include "online/account/cloud_record.h"
 #include "online/account/glogin.h"
@@ -17,7 +18,7 @@ namespace {
 /// A marker that outlived its row would pass for a membership, and bar the player from every other alliance.
 void drop_stale_marker(Database& database, const std::string& key) {
     database.transact([key](Transaction& nodes) {
-        const std::string name = nodes.get(cloud::marker_path(key)).as_text();
+        const std::string name = nodes.get(cloud::marker_path(key), row_limits::cloud_save).as_text();
         if (!name.empty()) AllianceNodes(nodes, name, key).drop_stale_marker();
         return true;
     });
@@ -33,14 +34,15 @@ void Glogin::confirm_Aliance() {
     if (key.empty()) return;
     Ban_check(key);
     drop_stale_marker(database(), key);
-    Chnage_Aliance = database().on_value(cloud::marker_path(key), lifetime(), [this](const Result<Snapshot>& marker) {
-        if (!marker.ok()) return spdlog::debug("The membership cannot be read: {}", marker.error);
-        Aliance_Change(marker.value);
-    });
+    Chnage_Aliance = database().on_value(
+        cloud::marker_path(key), row_limits::cloud_save, lifetime(), [this](const Result<Snapshot>& marker) {
+            if (!marker.ok()) return spdlog::debug("The membership cannot be read: {}", marker.error);
+            Aliance_Change(marker.value);
+        });
 }
 
 void Glogin::Ban_check(const std::string& key) {
-    database().get({"BlackList", key, "Char"}, lifetime(), [this](const Result<Snapshot>& ban) {
+    database().get({"BlackList", key, "Char"}, row_limits::ban, lifetime(), [this](const Result<Snapshot>& ban) {
         if (!ban.ok()) return spdlog::debug("The ban list cannot be read: {}", ban.error);
         if (ban.value.as_int() == 0) return;
         GAMM->gem = 0;
@@ -59,7 +61,8 @@ void Glogin::Aliance_Change(const Snapshot& marker) {
         const auto on_skills = [this](const Result<Snapshot>& skills) {
             if (skills.ok()) Skill_Change(skills.value);
         };
-        Chnage_Skill = database().on_value(stored::alliances.child(name).child("Skill"), lifetime(), on_skills);
+        Chnage_Skill = database().on_value(stored::alliances.child(name).child("Skill"), row_limits::alliance,
+                                           lifetime(), on_skills);
         Setting_Aliance();
         SetChat();
     }
@@ -90,7 +93,7 @@ void Glogin::Setting_Aliance(Answer<AllianceOverview> then) {
         }
         if (then) then(read);
     };
-    database().get<AllianceOverview>(stored::alliances.child(name), digest, lifetime(), on_read);
+    database().get<AllianceOverview>(stored::alliances.child(name), row_limits::alliance, digest, lifetime(), on_read);
 }
 
 void Glogin::Skill_Change(const Snapshot& skills) {

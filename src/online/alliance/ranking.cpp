@@ -6,6 +6,7 @@
 
 #include "battle/enemies/raid_rewards.h"
 #include "core/game_manger.h"
+#include "core/row_limits.h"
 #include "online/account/glogin.h"
 #include "online/alliance/row_list.h"
 #include "online/alliance/rows.h"
@@ -112,7 +113,7 @@ void Glogin::read_board(const std::string& board, Ranking_list list) {
         My_Rank = read.value;
         list_board(list);
     };
-    database().get<std::vector<My_Srank>>({board}, digest, board_request_, on_read);
+    database().get<std::vector<My_Srank>>({board}, row_limits::ranking, digest, board_request_, on_read);
 }
 
 void Glogin::list_board(Ranking_list list) {

@@ -13,10 +13,6 @@
 
 class Clock;
 
-/// Every read of a node names the longest row that its kind can be, in characters as the database measures a text:
-/// a longer row was not written by the game and is passed over unread, as if it were not there. A row holds a record,
-/// or the node above it whole, or its parts once something was written below.
-inline constexpr size_t any_row = 0x7fffffff;
 class NodeStore;
 class Watch;
 struct DatabaseAddress;
@@ -27,7 +23,7 @@ public:
     Transaction(NodeStore& store, std::chrono::sys_seconds now) : store(store), now(now) {}
 
     /// A damaged node reads as one of no type, so that a write can mend it.
-    Snapshot get(const DbPath& path, size_t longest_row = any_row);
+    Snapshot get(const DbPath& path, size_t longest_row);
     void set(const DbPath& path, const DbValue& value);
     void remove(const DbPath& path);
     void push(const DbPath& path, const DbValue& value);
@@ -64,22 +60,20 @@ using Listener = std::shared_ptr<void>;
 /// path, or one made while the database is out of reach, is faulted; the next one connects again. A set replaces the
 /// whole subtree and makes missing parents. Functions marked "off the main thread" must touch nothing but what they
 /// captured by value.
+///
+/// Every read names the longest row that it takes, in characters as the database measures a text, and passes over a
+/// longer one unread, as if it were not there: a row holds a node whole, or the node above it, or a part of either once
+/// something was written below. So the longest that any row of a kind can be, as the game writes it, is the bound.
 class Database : public Service {
 public:
     Database(const DatabaseAddress& address, const Clock& clock);
     ~Database() override;
 
     void get(const DbPath& path, size_t longest_row, Owner owner, Answer<Snapshot> answer);
-    void get(const DbPath& path, Owner owner, Answer<Snapshot> answer) {
-        get(path, any_row, std::move(owner), std::move(answer));
-    }
 
     /// Reads `path` whenever `read_again` is called, answering as `get` does.
     [[nodiscard]] std::shared_ptr<StandingRead> standing_read(DbPath path, size_t longest_row, Owner owner,
                                                               Answer<Snapshot> answer);
-    [[nodiscard]] std::shared_ptr<StandingRead> standing_read(DbPath path, Owner owner, Answer<Snapshot> answer) {
-        return standing_read(std::move(path), any_row, std::move(owner), std::move(answer));
-    }
     /// False, with nothing asked, while the read's last answer has not come.
     bool read_again(StandingRead& read);
 
@@ -90,10 +84,6 @@ public:
         request<Value>(
             std::move(owner), [this, path, longest_row, digest] { return digest(read(path, longest_row)); },
             std::move(answer));
-    }
-    template <class Value>
-    void get(const DbPath& path, std::function<Value(const Snapshot&)> digest, Owner owner, Answer<Value> answer) {
-        get(path, any_row, std::move(digest), std::move(owner), std::move(answer));
     }
 
     void set(const DbPath& path, const DbValue& value, Owner owner = {}, Answer<> answer = {});
@@ -120,15 +110,9 @@ public:
     /// Called with the value now, and then whenever it has really changed. When the database goes out of reach, a
     /// listener is called once with the fault, and catches up when it is back. Scripts do not apply to listeners.
     [[nodiscard]] Listener on_value(const DbPath& path, size_t longest_row, Owner owner, Answer<Snapshot> listener);
-    [[nodiscard]] Listener on_value(const DbPath& path, Owner owner, Answer<Snapshot> listener) {
-        return on_value(path, any_row, std::move(owner), std::move(listener));
-    }
     /// Called with each child there is now, in key order, and then with each new one.
     [[nodiscard]] Listener on_child_added(const DbPath& path, size_t longest_row, Owner owner,
                                           Answer<Snapshot> listener);
-    [[nodiscard]] Listener on_child_added(const DbPath& path, Owner owner, Answer<Snapshot> listener) {
-        return on_child_added(path, any_row, std::move(owner), std::move(listener));
-    }
 
     /// Signs in with a games-service credential, or anonymously with an empty one. Access rights do not depend on it:
     /// they are those of the file, or of the login in the address.

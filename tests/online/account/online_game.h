@@ -5,6 +5,7 @@
 #include "platform/services/settings.h"
 #include "platform/widgets/text.h"
 #include "support/played_game.h"
+#include "support/postgresql_server.h"
 
 inline const DbPath anns_record{"Userss", "ann", "ann@example"};
 
@@ -16,11 +17,11 @@ inline PlayerOptions anns(const std::string& device = "phone", const std::string
             }};
 }
 
-/// A node as the database holds it now. Takes a step.
+/// A node as the database holds it now, every row of it as an operator would see it. Takes a step.
 inline Snapshot node_of(Player& game, const DbPath& path) {
     Snapshot node;
     const auto owner = std::make_shared<int>();
-    game.services().database().get(path, owner, [&](const Result<Snapshot>& read) { node = read.value; });
+    game.services().database().get(path, any_row, owner, [&](const Result<Snapshot>& read) { node = read.value; });
     game.step();
     return node;
 }

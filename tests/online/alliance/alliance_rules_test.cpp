@@ -26,10 +26,11 @@ struct Member : Launched {
     }
 
     std::string json(const DbPath& path) {
-        return ask<Snapshot>([&](Owner asker, auto answer) { database.get(path, asker, answer); }).value.json();
+        return ask<Snapshot>([&](Owner asker, auto answer) { database.get(path, any_row, asker, answer); })
+            .value.json();
     }
     Snapshot node(const DbPath& path) {
-        return ask<Snapshot>([&](Owner asker, auto answer) { database.get(path, asker, answer); }).value;
+        return ask<Snapshot>([&](Owner asker, auto answer) { database.get(path, any_row, asker, answer); }).value;
     }
     void set(const DbPath& path, const std::string& json) {
         ask([&](Owner asker, auto answer) { database.set(path, DbValue::json(json), asker, answer); });

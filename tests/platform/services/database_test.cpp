@@ -17,7 +17,7 @@ struct Client : Launched {
         : Launched([&](Settings& settings) { settings.database = location; }) {}
 
     Result<Snapshot> get(const DbPath& path) {
-        return ask<Snapshot>([&](Owner asker, auto answer) { database.get(path, asker, answer); });
+        return ask<Snapshot>([&](Owner asker, auto answer) { database.get(path, any_row, asker, answer); });
     }
     std::string json(const DbPath& path) { return get(path).value.json(); }
     bool set(const DbPath& path, const std::string& json) {
@@ -177,6 +177,8 @@ TEST_P(DatabaseContract, EveryReadPassesOverARowLongerThanItsLimit) {
         return ann.ask<Snapshot>([&](Owner asker, auto answer) { ann.database.get(path, longest_row, asker, answer); });
     };
     EXPECT_EQ(get({"Chat"}, limit).value.json(), chat);
+    EXPECT_FALSE(get({"Chat"}, limit).value.is_whole()) << "a reader may refuse what it cannot read whole";
+    EXPECT_TRUE(get({"Chat", "-01"}, limit).value.is_whole());
     EXPECT_EQ(get({"Chat", "-02"}, limit).value.json(), "null");
     EXPECT_EQ(get({"Notice"}, limit).value.json(), R"({"Title":"t"})");
     EXPECT_EQ(get({"Chat", "-02"}, 1000).value.json(), long_line) << "a row within the limit is read";
@@ -242,7 +244,7 @@ TEST_P(DatabaseContract, ATransactionThatGivesUpWritesNothing) {
 
 TEST_P(DatabaseContract, AValueListenerHearsRealChangesOnly) {
     Texts heard;
-    Listener listener = ann.database.on_value({"Userss", "ann", "SAliance_me"}, ann.owner, ann.into(heard));
+    Listener listener = ann.database.on_value({"Userss", "ann", "SAliance_me"}, any_row, ann.owner, ann.into(heard));
     ann.run(1);
     bob.set({"Userss", "ann"}, R"({"SAliance_me":"","Sround":1})");
     ann.catch_up();
@@ -259,7 +261,7 @@ TEST_P(DatabaseContract, AValueListenerHearsRealChangesOnly) {
 TEST_P(DatabaseContract, AChildListenerReplaysAndThenFollows) {
     Texts heard;
     bob.set({"Chat"}, R"({"-01":"a","-02":"b"})");
-    const Listener listener = ann.database.on_child_added({"Chat"}, ann.owner, ann.into(heard));
+    const Listener listener = ann.database.on_child_added({"Chat"}, any_row, ann.owner, ann.into(heard));
     ann.run(1);
     bob.database.push({"Chat"}, "c");
     bob.set({"Chat", "-01"}, R"("edited")");
@@ -282,7 +284,7 @@ TEST(Database, CarriesOnWhenTheServerComesBack) {
     const std::string location = server.new_database();
     Client ann(location), bob(location);
     Texts heard;
-    const Listener listener = ann.database.on_value({"n"}, ann.owner, ann.into(heard));
+    const Listener listener = ann.database.on_value({"n"}, any_row, ann.owner, ann.into(heard));
     ann.set({"n"}, "1");
     bob.get({"n"});
 
@@ -317,8 +319,8 @@ TEST(Database, ScriptsFailCancelAndDelayRequests) {
 
     Texts heard;
     ann.database.script({.delay = 1});
-    ann.database.get({"n"}, ann.owner, ann.into(heard));
-    ann.database.get({"n"}, std::make_shared<int>(), ann.into(heard));
+    ann.database.get({"n"}, any_row, ann.owner, ann.into(heard));
+    ann.database.get({"n"}, any_row, std::make_shared<int>(), ann.into(heard));
     ann.run(60);
     EXPECT_TRUE(heard.empty());
     ann.run(1);
@@ -328,7 +330,7 @@ TEST(Database, ScriptsFailCancelAndDelayRequests) {
 TEST(Database, AStandingReadAnswersEveryTimeAsAGetWould) {
     Client ann("online.db");
     Texts heard;
-    const auto read = ann.database.standing_read({"n"}, ann.owner, ann.into(heard));
+    const auto read = ann.database.standing_read({"n"}, any_row, ann.owner, ann.into(heard));
     ann.set({"n"}, "1");
     ASSERT_TRUE(ann.database.read_again(*read));
     EXPECT_FALSE(ann.database.read_again(*read)) << "the last read is still out";
@@ -346,8 +348,8 @@ TEST(Database, AStandingReadThatIsDroppedAnswersNoMore) {
     Client ann("online.db");
     ann.set({"n"}, "1");
     Texts heard;
-    auto read = ann.database.standing_read({"n"}, ann.owner, ann.into(heard));
-    auto orphan = ann.database.standing_read({"n"}, std::make_shared<int>(), ann.into(heard));
+    auto read = ann.database.standing_read({"n"}, any_row, ann.owner, ann.into(heard));
+    auto orphan = ann.database.standing_read({"n"}, any_row, std::make_shared<int>(), ann.into(heard));
     ann.database.script({.delay = 1});
     ASSERT_TRUE(ann.database.read_again(*read));
     ASSERT_TRUE(ann.database.read_again(*orphan));
@@ -366,7 +368,7 @@ TEST(Database, ABoiledDownValueIsFreedOffTheSteppingThread) {
     bool answered = false;
     Client ann("online.db");
     ann.database.get<std::shared_ptr<Tracker>>(
-        {"n"}, [&freed_on](const Snapshot&) { return std::make_shared<Tracker>(&freed_on); }, ann.owner,
+        {"n"}, any_row, [&freed_on](const Snapshot&) { return std::make_shared<Tracker>(&freed_on); }, ann.owner,
         [&answered](const auto& read) { answered = read.ok() && read.value; });
     ann.run(2);
     ASSERT_TRUE(answered);

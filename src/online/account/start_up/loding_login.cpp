@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "core/row_limits.h"
 #include "online/account/cloud_record.h"
 #include "online/account/start_up/save_view.h"
 #include "online/account/start_up/version_check_mgr.h"
@@ -22,14 +23,15 @@ void Loding_login::InitiatePlayGames() {
 }
 
 void Loding_login::Chechk_Version() {
-    scene().services().database().get({"VersionCheck"}, lifetime(), [this](const Result<Snapshot>& node) {
-        const int Current_Version = scene().services().device().app_version;
-        if (const std::optional<int> lowest = node.value.integer()) {
-            return Current_Version < *lowest ? CVers().Check_out() : CVers().Check_complet();
-        }
-        Content->set("Fail");
-        CVers().Check_fail();
-    });
+    scene().services().database().get(
+        {"VersionCheck"}, row_limits::version, lifetime(), [this](const Result<Snapshot>& node) {
+            const int Current_Version = scene().services().device().app_version;
+            if (const std::optional<int> lowest = node.value.integer()) {
+                return Current_Version < *lowest ? CVers().Check_out() : CVers().Check_complet();
+            }
+            Content->set("Fail");
+            CVers().Check_fail();
+        });
 }
 
 void Loding_login::Fire_Load(const std::string& Email) {
