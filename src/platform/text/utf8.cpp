@@ -1,6 +1,8 @@
 #include "platform/text/utf8.h"
 
+#include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace utf8 {
 namespace {
@@ -20,6 +22,18 @@ bool is_control(char32_t character) {
 bool turns_direction(char32_t character) {
     return character == 0x061c || character == 0x200e || character == 0x200f ||
            (character >= 0x202a && character <= 0x202e) || (character >= 0x2066 && character <= 0x2069);
+}
+
+/// The marks that show nothing, such as a zero-width space or a Hangul filler, with which one name passes for another
+/// or a blank name for a name: the characters that Unicode would have ignored where they are not understood.
+bool shows_nothing(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> ranges[]{
+        {0x00ad, 0x00ad}, {0x034f, 0x034f}, {0x115f, 0x1160},   {0x17b4, 0x17b5},   {0x180b, 0x180f},
+        {0x200b, 0x200d}, {0x2060, 0x206f}, {0x3164, 0x3164},   {0xfe00, 0xfe0f},   {0xfeff, 0xfeff},
+        {0xffa0, 0xffa0}, {0xfff0, 0xfff8}, {0x1bca0, 0x1bca3}, {0x1d173, 0x1d17a}, {0xe0000, 0xe0fff},
+    };
+    return std::ranges::any_of(
+        ranges, [character](auto range) { return character >= range.first && character <= range.second; });
 }
 
 std::string_view after(std::string_view text, int count) {
@@ -80,7 +94,7 @@ std::string plain(std::string_view text, int longest) {
     std::string line;
     for (int count = 0; count < longest && !text.empty();) {
         const char32_t character = take_first(text);
-        if (turns_direction(character)) continue;
+        if (turns_direction(character) || shows_nothing(character)) continue;
         line += is_control(character) ? " " : encode(character);
         ++count;
     }

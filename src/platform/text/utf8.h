@@ -24,8 +24,8 @@ std::string first(std::string_view text, int count);
 std::string last(std::string_view text, int count);
 
 /// One line of at most `longest` characters, for a text that someone else wrote: each control character becomes a
-/// blank, and the marks that turn the direction of what follows them are left out, so that the text can neither break
-/// the line nor reverse the texts shown after it.
+/// blank, and the marks that turn the direction of what follows them or show nothing are left out, so that the text
+/// can neither break the line, nor reverse the texts shown after it, nor pass for another that looks the same.
 std::string plain(std::string_view text, int longest);
 
 }  // namespace utf8

@@ -74,6 +74,17 @@ TEST(Utf8, LengthsAndCutsCountCharacters) {
     EXPECT_EQ(utf8::encode(U'é') + utf8::encode(U'성') + utf8::encode(U'🏰'), "é성🏰");
 }
 
+/// Another player's text can neither break the line, nor turn the texts after it around, nor pass for another name.
+TEST(Utf8, APlainLineHoldsNoControlNoTurnAndNoInvisibleMark) {
+    const std::pair<const char*, const char*> cases[]{
+        {"Ann\nBob\t!", "Ann Bob !"},   {"\u202eEve\u2067\u200e", "Eve"}, {"A\u200bn\u200cn\u200d", "Ann"},
+        {"\ufeffAnn", "Ann"},           {"An\u2060n\u00ad\u034f", "Ann"}, {"\u3164\u115f\uffa0앤", "앤"},
+        {"Ann\ufe0f\U000e0041", "Ann"}, {"성벽 wall 🏰", "성벽 wall 🏰"},
+    };
+    for (const auto& [text, line] : cases) EXPECT_EQ(utf8::plain(text, 20), line) << text;
+    EXPECT_EQ(utf8::plain("\u200b\u200babc", 2), "ab") << "what is left out does not count";
+}
+
 TEST(Utf8, MalformedBytesBecomeReplacementMarks) {
     EXPECT_EQ(utf8::decode("a\xffz"), U"a\ufffdz");
     EXPECT_EQ(utf8::decode("\xec\x84"), U"\ufffd\ufffd");
