@@ -23,7 +23,8 @@ void NicknamePanel::on_enable() {
 }
 
 void NicknamePanel::confirm() {
-    const std::string name = trimmed(input->text());
+    // Others see it as one plain line, so a name of marks that show nothing is no name.
+    const std::string name = trimmed(utf8::plain(input->text(), longest_name));
     if (utf8::length(name) < shortest_name) {
         hint->style.colour = theme::colours::bad;
         return;

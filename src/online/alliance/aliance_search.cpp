@@ -1,5 +1,6 @@
 #include "core/game_manger.h"
 #include "core/row_limits.h"
+#include "core/text_limits.h"
 #include "online/account/glogin.h"
 #include "online/alliance/aliance.h"
 #include "online/alliance/alliance_nodes.h"
@@ -28,7 +29,10 @@ const char* Aliance::objection_to_founding(const std::string& name) const {
 
 void Aliance::setAliance() {
     if (founding_) return;
-    const std::string name = Filed_s->text();
+    // Founded under the name that it shows, which a mark that shows nothing would make another's. A name that is no
+    // name at all is refused as typed.
+    const std::string& typed = Filed_s->text();
+    const std::string name = DbPath::is_name(typed) ? utf8::plain(typed, text_limits::alliance_name) : typed;
     if (const char* objection = objection_to_founding(name)) return Message_Aliace->set(objection);
     founding_ = true;
     const auto is_taken = [](const Snapshot& node) { return node.has_children(); };

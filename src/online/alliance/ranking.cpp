@@ -61,7 +61,8 @@ void Glogin::Boss_Rank(const std::string& Boss, int time) {
 void Glogin::write_rank(const std::string& board, int value) {
     const std::string key = player_key();
     if (key.empty()) return;
-    const std::string id = GAMM->save_nick.empty() ? "Player" : GAMM->save_nick;
+    const std::string nickname = stored::nickname(GAMM->save_nick);
+    const std::string id = nickname.empty() ? "Player" : nickname;
     database().set({board, key}, DbValue::record({{"id", id}, {"wave", value}}));
 }
 

@@ -10,10 +10,19 @@ namespace {
 
 using utf8::plain;
 
+Al_Notice plain_notice(const Al_Notice& notice) {
+    return {plain(notice.Title, Al_Notice::longest_title), plain(notice.Content, Al_Notice::longest_content),
+            nickname(notice.Name), plain(notice.Intro, Al_Notice::longest_intro)};
+}
+
 Al_Notice notice(const Snapshot& node) {
-    return {plain(node.child("Title").as_text(), Al_Notice::longest_title),
-            plain(node.child("Content").as_text(), Al_Notice::longest_content), nickname(node.child("Name")),
-            plain(node.child("Intro").as_text(), Al_Notice::longest_intro)};
+    return plain_notice({node.child("Title").as_text(), node.child("Content").as_text(), node.child("Name").as_text(),
+                         node.child("Intro").as_text()});
+}
+
+Al_User plain_user(Al_User user) {
+    user.user_name = nickname(user.user_name);
+    return user;
 }
 
 /// The game founds no alliance whose name is not a plain line within the limit, and only such a name is shown.
@@ -38,8 +47,12 @@ DbValue by_fields(const auto& record) {
 
 }  // namespace
 
+std::string nickname(std::string_view text) {
+    return plain(text, text_limits::nickname);
+}
+
 std::string nickname(const Snapshot& node) {
-    return plain(node.text_view(), text_limits::nickname);
+    return nickname(node.text_view());
 }
 
 Al_User user(const Snapshot& row) {
@@ -89,19 +102,23 @@ std::vector<My_Aliance> directory(const Snapshot& all) {
 }
 
 DbValue value_of(const Al_User& user) {
-    return by_fields(user);
+    return by_fields(plain_user(user));
 }
 
 DbValue value_of(const Al_Notice& notice) {
-    return by_fields(notice);
+    return by_fields(plain_notice(notice));
 }
 
 DbValue value_of(const My_Aliance& alliance) {
-    return by_fields(alliance);
+    My_Aliance written = alliance;
+    written.My = plain_user(alliance.My);
+    written.notice = plain_notice(alliance.notice);
+    return by_fields(written);
 }
 
 DbValue value_of(const Aliance_chat& line) {
-    return DbValue::record({{"user_name", line.user_name}, {"Message", line.Message}});
+    return DbValue::record(
+        {{"user_name", nickname(line.user_name)}, {"Message", plain(line.Message, Aliance_chat::longest_message)}});
 }
 
 }  // namespace stored

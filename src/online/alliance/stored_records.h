@@ -22,6 +22,7 @@ namespace stored {
 inline const DbPath alliances{"Aliance"};
 
 /// A nickname as another player wrote it: one plain line, as `utf8::plain` makes it, of a nickname's length.
+std::string nickname(std::string_view text);
 std::string nickname(const Snapshot& node);
 
 /// An unset row, with no key, for a node that holds none.
@@ -33,6 +34,8 @@ AllianceOverview overview(const Snapshot& alliance, const std::string& key);
 /// Every alliance with its notice, the highest score first.
 std::vector<My_Aliance> directory(const Snapshot& all);
 
+/// What the game writes for others, each text already as plain as its readers make it: even a reader that does not
+/// clean it shows it as meant.
 DbValue value_of(const Al_User& user);
 DbValue value_of(const Al_Notice& notice);
 DbValue value_of(const My_Aliance& alliance);

@@ -1,0 +1,61 @@
+#include "online/alliance/alliance_game.h"
+#include "ui/nickname_panel.h"
+
+namespace {
+
+/// Marks that would turn the texts after them around, or pass one name for another, as a player may type or paste them.
+const std::string turn = "\u202e", hidden = "\u200b";
+
+/// What the game writes for other players is already one plain line: a reader that does not clean it shows it as meant.
+TEST(PlainWrites, EveryTextThatTheGameSharesIsStoredPlain) {
+    PlayedGame ann(veteran("Ann"), player_of("ann", "online.db"));
+    ann.state().save_nick = turn + "Ann" + hidden;
+    ann.tap("alliance");
+    ann.tap("found");
+    fill_in(ann, "name_field", "Oaks" + hidden);
+    ann.tap("create");
+    settle({&ann});
+    ASSERT_EQ(ann.state().Aliance_me, "Oaks") << "founded under the name that it shows";
+    const DbPath oaks = alliance_path("Oaks");
+
+    ann.tap("main");
+    ann.tap("notice_card/top/edit");
+    for (const auto& [field, text] :
+         {std::pair{"title_field", turn + "Title"}, {"content_field", "Con" + hidden + "tent"}}) {
+        ann.scene().find(field)->need<TextInput>().set("");
+        fill_in(ann, field, text);
+    }
+    ann.tap("notice_editor/frame/body/save");
+    settle({&ann});
+    ann.tap("chat");
+    fill_in(ann, "entry/message", turn + "hello" + "\u2066");
+    ann.tap("entry/send");
+    ann.sole<Glogin>().OnClickSave();
+    settle({&ann});
+
+    EXPECT_EQ(node_of(ann, oaks.child("Members").child("ann@example").child("user_name")).as_text(), "Ann");
+    const Snapshot notice = node_of(ann, oaks.child("Notice"));
+    EXPECT_EQ(notice.child("Title").as_text(), "Title");
+    EXPECT_EQ(notice.child("Content").as_text(), "Content");
+    EXPECT_EQ(notice.child("Name").as_text(), "Ann");
+    std::vector<std::string> lines;
+    for (const Snapshot& line : node_of(ann, oaks.child("Chat")).children())
+        lines.push_back(line.child("user_name").as_text() + ": " + line.child("Message").as_text());
+    EXPECT_EQ(lines.back(), "Ann: hello");
+    EXPECT_EQ(node_of(ann, {"WaveRank", "ann@example", "id"}).as_text(), "Ann");
+}
+
+TEST(PlainWrites, ANicknameOfMarksAloneIsNoName) {
+    PlayedGame game;
+    game.sole<NicknamePanel>().show();
+    game.tap("entry/input");
+    game.type(hidden + hidden + "\u3164");
+    game.tap("submit");
+    EXPECT_EQ(game.state().save_nick, "");
+    game.tap("entry/input");
+    game.type("성" + turn + "주");
+    game.tap("submit");
+    EXPECT_EQ(game.state().save_nick, "성주");
+}
+
+}  // namespace
