@@ -5,9 +5,9 @@
 #include "core/save_record.h"
 #include "platform/services/database/field_read.h"
 
-// The longest row, in characters as the database measures a text, that each kind of shared node can be as the game or
-// an operator writes it. Every read of the shared database names one, and passes over a longer row unread: another
-// player or a hand at the SQL wrote it, and it would cost every reader its whole length in time and memory.
+// The longest row, in bytes, that each kind of shared node can be as the game or an operator writes it. Every read of
+// the shared database names one, and passes over a longer row unread: another player or a hand at the SQL wrote it, and
+// it would cost every reader its whole length in time and memory.
 namespace row_limits {
 
 /// The lowest version that may start, a whole number.

@@ -61,9 +61,9 @@ using Listener = std::shared_ptr<void>;
 /// whole subtree and makes missing parents. Functions marked "off the main thread" must touch nothing but what they
 /// captured by value.
 ///
-/// Every read names the longest row that it takes, in characters as the database measures a text, and passes over a
-/// longer one unread, as if it were not there: a row holds a node whole, or the node above it, or a part of either once
-/// something was written below. So the longest that any row of a kind can be, as the game writes it, is the bound.
+/// Every read names the longest row that it takes, in bytes, and passes over a longer one unread, as if it were not
+/// there: a row holds a node whole, or the node above it, or a part of either once something was written below. So the
+/// longest that any row of a kind can be, as the game writes it, is the bound.
 class Database : public Service {
 public:
     Database(const DatabaseAddress& address, const Clock& clock);

@@ -17,5 +17,5 @@ struct FieldRead {
     DbPath path;        ///< where the records lie below
     size_t levels = 1;  ///< from `path` down to each record: 2 for the buckets of "Userss"
     std::vector<std::string> fields;
-    size_t longest_row = 0;  ///< in characters, as the database measures a text
+    size_t longest_row = 0;  ///< in bytes
 };

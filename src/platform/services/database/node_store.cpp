@@ -84,7 +84,7 @@ std::vector<Connection::Row> NodeStore::rows_at_and_above(const DbPath& path, bo
         parameters.insert(parameters.end(), {first_below(path), after_all_below(path)});
     }
     auto rows = connection->run(
-        "SELECT path, CASE WHEN length(value) <= CAST($1 AS INTEGER) THEN value ELSE '' END FROM nodes WHERE " +
+        "SELECT path, CASE WHEN octet_length(value) <= CAST($1 AS INTEGER) THEN value ELSE '' END FROM nodes WHERE " +
             condition,
         parameters);
     std::ranges::sort(rows);
@@ -111,10 +111,11 @@ std::vector<Connection::Row> NodeStore::rows_of_fields(const FieldRead& read) {
         parts += fmt::format(" OR path LIKE {} ESCAPE '!'", parameter(record + '/' + like_text(field)));
         parts += fmt::format(" OR path LIKE {} ESCAPE '!'", parameter(record + '/' + like_text(field) + "/%"));
     }
-    auto rows = connection->run(fmt::format("SELECT path, value FROM nodes WHERE length(value) <= CAST($1 AS INTEGER) "
-                                            "AND ({} OR ({} AND ({})))",
-                                            above, below, parts),
-                                parameters);
+    auto rows =
+        connection->run(fmt::format("SELECT path, value FROM nodes WHERE octet_length(value) <= CAST($1 AS INTEGER) "
+                                    "AND ({} OR ({} AND ({})))",
+                                    above, below, parts),
+                        parameters);
     std::ranges::sort(rows);
     return rows;
 }

@@ -20,7 +20,7 @@ public:
     explicit NodeStore(std::unique_ptr<Connection> connection) : connection(std::move(connection)) {}
 
     /// Throws if the node itself is damaged. A damaged child reads as a node of no type. A row longer than
-    /// `longest_row` characters, as the database measures a text, is passed over unread, as if it were not there.
+    /// `longest_row` bytes is passed over unread, as if it were not there.
     Snapshot get(const DbPath& path, size_t longest_row);
     /// As `get`, but the node itself may be damaged too.
     Snapshot get_as_it_is(const DbPath& path, size_t longest_row);

@@ -19,6 +19,13 @@ constexpr const char* set_up = R"(
     CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);
 )";
 
+/// The length of a text in bytes, which the reads bound rows by, where the library does not have it: it came with 3.43,
+/// which measures a row without loading it.
+void octet_length(sqlite3_context* context, int, sqlite3_value** arguments) {
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) return sqlite3_result_null(context);
+    sqlite3_result_int64(context, sqlite3_value_bytes(arguments[0]));
+}
+
 /// A file that the games on one machine share.
 class SqliteConnection : public Connection {
 public:
@@ -71,6 +78,11 @@ private:
         handle.reset(opened);
         seen_version.clear();
         if (status != SQLITE_OK) fail();
+        constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+        if (sqlite3_libversion_number() < 3'043'000 &&
+            sqlite3_create_function_v2(opened, "octet_length", 1, flags, nullptr, octet_length, nullptr, nullptr,
+                                       nullptr) != SQLITE_OK)
+            fail();
         sqlite3_busy_handler(opened, wait_briefly, this);
         // The switch to WAL does not wait for another game that is making the same file.
         for (int attempt = 0; attempt < set_up_attempts; ++attempt) {
