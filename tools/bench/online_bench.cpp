@@ -312,19 +312,9 @@ BENCHMARK_CAPTURE(read_5000_saves, postgresql, BackEnd::postgresql)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_CAPTURE(launch_into_the_chat_past_rows_of_100_mb, sqlite, BackEnd::sqlite)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(launch_into_the_chat_past_rows_of_100_mb, sqlite, BackEnd::sqlite)->DenseRange(0, 2)->Iterations(1);
 BENCHMARK_CAPTURE(launch_into_the_chat_past_rows_of_100_mb, postgresql, BackEnd::postgresql)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+    ->DenseRange(0, 2)
+    ->Iterations(1);
 
 }  // namespace
