@@ -1,4 +1,5 @@
 #include "core/row_limits.h"
+#include "core/scene_names.h"
 #include "online/alliance/alliance_game.h"
 #include "online/alliance/ranking.h"
 #include "online/alliance/row_list.h"
@@ -11,7 +12,7 @@ namespace {
 /// Ann of Oaks, on a database where others wrote, by hand, rows longer than any that the game writes in their places.
 struct LongRows : testing::TestWithParam<BackEnd> {
     LongRows() {
-        const std::string long_text(row_limits::alliance, 'e');
+        const std::string long_text(row_limits::alliance, 'e'), blanks(row_limits::alliance, ' ');
         const auto row = [](const std::string& path, const std::string& value) {
             return fmt::format("('{}', '{}')", path, value);
         };
@@ -27,6 +28,9 @@ struct LongRows : testing::TestWithParam<BackEnd> {
             row("Userss/ann/ann@example/SAliance_me", R"("Oaks")"),
             row("WaveRank/bob@example", R"({"id": "Bob", "wave": 5})"),
             row("WaveRank/eve@example", R"({"id": ")" + long_text + R"(", "wave": 9})"),
+            // A sound gift behind blanks that make its row longer than a player's gifts can be.
+            row("Gift/ann@example/huge", R"({"Kind": "GEM", "Gasu": 300})" + blanks),
+            row("Gift/ann@example/small", R"({"Kind": "GEM", "Gasu": 5})"),
         };
         run_as_operator(database, fmt::format("INSERT INTO nodes VALUES {}", fmt::join(rows, ", ")));
     }
@@ -45,6 +49,12 @@ INSTANTIATE_TEST_SUITE_P(, LongRows, both_back_ends, back_end_name);
 
 TEST_P(LongRows, AreNotReadAndTheRestIsShown) {
     settle({&ann});
+    ann.sole<Glogin>().Mail();
+    ann.step(3);
+    ASSERT_EQ(ann.sole<Glogin>().My_Gift.size(), 1u);
+    EXPECT_EQ(ann.sole<Glogin>().My_Gift[0].Key, "small");
+    ann.dismiss();
+
     ann.tap("alliance");
     ann.wait(0.3f);
     EXPECT_TRUE(lists("ann@example"));
@@ -66,6 +76,30 @@ TEST_P(LongRows, AreNotReadAndTheRestIsShown) {
         if (const Ranking_data* place = child->get<Ranking_data>(); place && child->shown())
             names.push_back(place->Name->text());
     EXPECT_EQ(names, std::vector<std::string>{"Bob"});
+}
+
+/// A newer version or a ban, each behind blanks that make its row longer than its kind can be, halts no launch.
+TEST_P(LongRows, AVersionCheckOrABanTooLongToBeOneIsNone) {
+    const std::pair<const char*, std::string> cases[]{
+        {"VersionCheck", "2" + std::string(row_limits::version, ' ')},
+        {"BlackList/bob@example/Char", "1" + std::string(row_limits::ban, ' ')},
+    };
+    for (const auto& [path, value] : cases) {
+        run_as_operator(database, "DELETE FROM nodes WHERE path IN ('VersionCheck', 'BlackList/bob@example/Char')");
+        run_as_operator(database, fmt::format("INSERT INTO nodes VALUES ('{}', '{}')", path, value));
+        PlayerOptions options = player_of("bob", database);
+        options.from_launch = true;
+        options.state = "{" + veteran("Bob") + "}";
+        Player bob(options);
+        const auto playing = [&] { return bob.scene().name() == scene_names::main && !bob.scene().quit_requested(); };
+        if (!bob.wait_for(playing, 5)) {
+            ADD_FAILURE() << path << " halted the launch";
+            continue;
+        }
+        bob.wait(1);
+        EXPECT_TRUE(playing()) << path;
+        EXPECT_EQ(bob.state().gem, 1000) << path;
+    }
 }
 
 }  // namespace
