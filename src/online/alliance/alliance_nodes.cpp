@@ -178,6 +178,9 @@ Verdict AllianceNodes::turn_the_week(int weekday) {
 }
 
 std::optional<AllianceTally> AllianceNodes::award(int points, const once::Ask& award) {
+    // All that an award reads, in one request: it counts its points with no other wait for the server.
+    nodes.read_ahead({root.child("Name"), root.child("Awards").child(key), root.child("exp"), root.child("Level"),
+                      root.child("Point_num"), root.child("Rating_Score"), row_path(key)});
     if (!exists() || !has_row(key)) return std::nullopt;
     if (once::take(nodes, root.child("Awards").child(key), award)) {
         // What is left over is not carried into the new level.
