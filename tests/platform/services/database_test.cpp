@@ -362,7 +362,7 @@ TEST(Database, AWriterOnAServerWaitsOnlyForTheRecordsItShares) {
         const auto answer = [&](const auto& result) { done = result.ok(); };
         if (written == DbPath{"Aliance", "Oaks", "exp"}) {
             other.transact(
-                written, [](int exp) { return exp + 100; }, owner, answer);
+                written, 16, [](int exp) { return exp + 100; }, owner, answer);
         } else {
             other.set(written, 1, owner, answer);
         }
