@@ -333,7 +333,7 @@ void games_on_one_server(benchmark::State& state) {
         direct, "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()");
     listeners.clear();
     members.clear();
-    // A server counts a session's commits when it ends, at the latest.
+    // A server counts a connection's commits when it closes, at the latest.
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const double commits = std::stod(operator_reads(
                                direct, "SELECT xact_commit FROM pg_stat_database WHERE datname = current_database()")) -

@@ -184,7 +184,8 @@ private:
         if (!PQenterPipelineMode(server.get())) fail();
         in_transaction = false;
         // A game that hangs in mid-write must not keep its records; one that waits for a record gives up before it
-        // would give up on the server, and keeps its connection; a session whose game has gone ends while it waits.
+        // would give up on the server, and keeps its connection; the server process of a game that has gone ends while
+        // it waits.
         std::vector<Statement> settings{{"SET idle_in_transaction_session_timeout = '5s'", {}},
                                         {"SET lock_timeout = '6s'", {}}};
         if (PQserverVersion(server.get()) >= 140000)
