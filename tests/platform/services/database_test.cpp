@@ -430,6 +430,25 @@ TEST(Database, AGameOnAServerIsToldOnlyOfWritesToWhatItWatches) {
     }
 }
 
+TEST(Database, ADatabaseOfTheVersionBeforeKeepsItsRowsAndLosesItsAnnouncements) {
+    const std::string location = PostgresqlServer::shared().new_database();
+    run_as_operator(location, R"(DO $do$ BEGIN
+        CREATE TABLE IF NOT EXISTS nodes (path TEXT COLLATE "C" PRIMARY KEY, value TEXT NOT NULL);
+        CREATE FUNCTION announce_node() RETURNS trigger LANGUAGE plpgsql AS $body$ BEGIN
+            PERFORM pg_notify('nodes', coalesce(NEW.path, OLD.path));
+            RETURN NULL;
+        END $body$;
+        CREATE TRIGGER announce AFTER INSERT OR UPDATE OR DELETE ON nodes
+            FOR EACH ROW EXECUTE FUNCTION announce_node();
+        INSERT INTO nodes VALUES ('Aliance/Oaks', '{"Level":3}');
+    END $do$)");
+    Client ann(location);
+    EXPECT_EQ(ann.json({"Aliance", "Oaks", "Level"}), "3");
+    const auto server = connect_postgresql({location}, [] { return false; });
+    EXPECT_EQ(server->run("SELECT count(*) FROM pg_trigger WHERE tgname = 'announce'").at(0).at(0), "0");
+    EXPECT_TRUE(ann.set({"Aliance", "Oaks", "Level"}, "4")) << "writes go on without the trigger's function";
+}
+
 TEST(Database, NeverQuotesThePassword) {
     for (const char* location : {"postgresql://me:hunter2@127.0.0.1:1/x", "postgresql://me:hunter2%zz@[oops"}) {
         const auto result = Client(location).get({"n"});

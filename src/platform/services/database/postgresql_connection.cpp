@@ -30,7 +30,8 @@ constexpr const char* set_up = R"(DO $do$ BEGIN
         PERFORM pg_advisory_xact_lock(hashtext('hearthwall nodes'));
         CREATE TABLE IF NOT EXISTS nodes (path TEXT COLLATE "C" PRIMARY KEY, value TEXT NOT NULL);
     END IF;
-    IF EXISTS (SELECT FROM pg_trigger WHERE tgname = 'announce' AND tgrelid = 'nodes'::regclass) THEN
+    IF EXISTS (SELECT FROM pg_trigger JOIN pg_class ON pg_class.oid = tgrelid WHERE tgname = 'announce'
+               AND tgrelid = 'nodes'::regclass AND pg_has_role(relowner, 'MEMBER')) THEN
         PERFORM pg_advisory_xact_lock(hashtext('hearthwall nodes'));
         DROP TRIGGER IF EXISTS announce ON nodes;
         DROP FUNCTION IF EXISTS announce_node();
