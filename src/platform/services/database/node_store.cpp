@@ -47,9 +47,6 @@ size_t characters_in(std::string_view text) {
         std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }));
 }
 
-/// The condition on `path` of rows at the node and above it, and optionally below it.
-std::string rows_condition(const DbPath& path, bool also_below, std::vector<std::string>& parameters);
-
 void require_valid(const DbPath& path) {
     if (!path.is_valid()) throw std::runtime_error("a name in the path is empty or not allowed");
 }
@@ -61,6 +58,20 @@ std::string first_below(const DbPath& path) {
 
 std::string after_all_below(const DbPath& path) {
     return path.text() + static_cast<char>('/' + 1);
+}
+
+/// The condition on `path` of rows at the node and above it, and optionally below it.
+std::string rows_condition(const DbPath& path, bool also_below, std::vector<std::string>& parameters) {
+    std::string condition;
+    for (size_t depth = 1; depth <= path.depth(); ++depth) {
+        parameters.push_back(path.first(depth).text());
+        condition += fmt::format("{}path = ${}", depth > 1 ? " OR " : "", parameters.size());
+    }
+    if (also_below) {
+        parameters.insert(parameters.end(), {first_below(path), after_all_below(path)});
+        condition += fmt::format(" OR (path > ${} AND path < ${})", parameters.size() - 1, parameters.size());
+    }
+    return condition;
 }
 
 /// Keeps `fields` of each record `levels` below `node`.
@@ -101,23 +112,6 @@ void lay_in(Json& tree, const DbPath& path, const Connection::Row& row,
         node = &json_tree::open_child(*node, place.names()[level]);
     }
     *node = std::move(value);
-}
-
-}  // namespace
-
-namespace {
-
-std::string rows_condition(const DbPath& path, bool also_below, std::vector<std::string>& parameters) {
-    std::string condition;
-    for (size_t depth = 1; depth <= path.depth(); ++depth) {
-        parameters.push_back(path.first(depth).text());
-        condition += fmt::format("{}path = ${}", depth > 1 ? " OR " : "", parameters.size());
-    }
-    if (also_below) {
-        parameters.insert(parameters.end(), {first_below(path), after_all_below(path)});
-        condition += fmt::format(" OR (path > ${} AND path < ${})", parameters.size() - 1, parameters.size());
-    }
-    return condition;
 }
 
 }  // namespace
