@@ -11,6 +11,7 @@
 #include "online/account/cloud_record.h"
 #include "online/alliance/alliance_nodes.h"
 #include "online/alliance/stored_records.h"
+#include "online/once.h"
 #include "platform/animation/preload.h"
 #include "platform/services/clock.h"
 #include "platform/services/database.h"
@@ -302,18 +303,25 @@ void games_on_one_server(benchmark::State& state) {
 
     std::vector<int> given(games), failed(games);
     std::vector<bool> waiting(games);
+    std::vector<std::string> owed(games);
     std::vector<steady_clock::time_point> asked(games);
     Seconds longest_wait{};
     const auto award = [&](int i) {
         waiting[i] = true;
         asked[i] = steady_clock::now();
+        if (owed[i].empty()) owed[i] = once::new_id();
         AllianceNodes::transact(
             *members[i], alliance_of(i), key_of(i),
-            [id = fmt::format("{}", given[i])](AllianceNodes& alliance) { return alliance.award(points, id); }, owner,
+            [ask = once::Ask{owed[i], {}}](AllianceNodes& alliance) { return alliance.award(points, ask); }, owner,
             [&, i](const Result<std::optional<AllianceTally>>& result) {
                 longest_wait = std::max<Seconds>(longest_wait, steady_clock::now() - asked[i]);
                 if (!result.ok()) spdlog::warn("an award waits for the database: {}", result.error);
-                result.ok() && result.value ? ++given[i] : ++failed[i];
+                if (result.ok() && result.value) {
+                    ++given[i];
+                    owed[i].clear();
+                } else {
+                    ++failed[i];
+                }
                 waiting[i] = false;
             });
     };

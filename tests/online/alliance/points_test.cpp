@@ -1,5 +1,6 @@
 #include "online/alliance/alliance_game.h"
 #include "online/alliance/alliance_nodes.h"
+#include "online/once.h"
 #include "platform/services/database/node_store.h"
 #include "support/postgresql_server.h"
 #include "support/temporary_folder.h"
@@ -121,7 +122,7 @@ TEST(AlliancePoints, AnAwardWaitsForTheServerTwice) {
         std::optional<AllianceTally> tally;
         store.atomically([&] {
             Transaction nodes(store, std::chrono::sys_seconds(std::chrono::seconds(1'800'000'000)));
-            tally = AllianceNodes(nodes, "Oaks", "ann@example").award(5, std::to_string(award));
+            tally = AllianceNodes(nodes, "Oaks", "ann@example").award(5, {once::new_id(), {}});
             return true;
         });
         EXPECT_LE(exchanges, most[award]) << "award " << award;
