@@ -137,6 +137,7 @@ Verdict AllianceNodes::check_in(int wave) {
 }
 
 Verdict AllianceNodes::post(const Aliance_chat& line, const once::Ask& sending) {
+    nodes.read_ahead({row_path(key), root.child("Posted").child(key)});
     if (!has_row(key)) return Verdict::gone;
     if (!sending.id.empty() && !once::take(nodes, root.child("Posted").child(key), sending)) return Verdict::done;
     nodes.push(root.child("Chat"), stored::value_of(line));

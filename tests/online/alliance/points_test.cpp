@@ -106,7 +106,7 @@ private:
     int& exchanges;
 };
 
-TEST(AlliancePoints, AnAwardWaitsForTheServerTwice) {
+TEST(AlliancePoints, AnAwardWaitsForTheServerTwiceAndALineThreeTimes) {
     const std::string location = PostgresqlServer::shared().new_database();
     int exchanges = 0;
     NodeStore store(
@@ -130,4 +130,13 @@ TEST(AlliancePoints, AnAwardWaitsForTheServerTwice) {
         EXPECT_EQ(tally->Score, 5 * int(award + 1));
     }
     EXPECT_EQ(store.get({"Aliance", "Oaks", "Members", "ann@example", "Score"}, 16).as_int(), 15);
+
+    exchanges = 0;
+    store.atomically([&] {
+        Transaction nodes(store, std::chrono::sys_seconds(std::chrono::seconds(1'800'000'000)));
+        AllianceNodes(nodes, "Oaks", "ann@example").post({.user_name = "Ann", .Message = "hi"}, {once::new_id(), {}});
+        return true;
+    });
+    EXPECT_LE(exchanges, 3) << "a line";
+    EXPECT_EQ(store.get({"Aliance", "Oaks", "Chat"}, any_row).children().size(), 1);
 }

@@ -405,6 +405,8 @@ std::string NodeStore::push(const DbPath& path, const DbValue& value, DateTime n
         number = std::max(number, taken + 1);
     }
     const std::string key = fmt::format("-{:016x}", number);
+    // Nothing lies at a key after the last one.
+    change->known.push_back(path.child(key));
     set(path.child(key), value);
     return key;
 }
