@@ -405,6 +405,48 @@ TEST(Database, AGameOfTheVersionBeforeStillWritesAlone) {
     EXPECT_TRUE(done);
 }
 
+TEST(Database, AWriteThatWaitsTooLongOnAServerFailsAndKeepsItsConnection) {
+    using namespace std::chrono_literals;
+    const std::string location = PostgresqlServer::shared().new_database();
+    const auto before = connect_postgresql({location}, [] { return false; });
+    const auto operator_count = connect_postgresql({location}, [] { return false; });
+    const auto connections = [&] {
+        return operator_count
+            ->run(
+                "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+                "pid <> pg_backend_pid()")
+            .at(0)
+            .at(0);
+    };
+    const Clock clock(std::nullopt);
+    Database game(DatabaseAddress{location}, clock);
+    const auto owner = std::make_shared<int>();
+    std::atomic<bool> done = false;
+    game.get({"n"}, owner, [&](const Result<Snapshot>&) { done = true; });
+    step_until(game, done, 5s);
+
+    // A game of the version before holds the whole table for longer than a game waits for its server.
+    before->run("BEGIN");
+    before->run("SELECT pg_advisory_xact_lock(hashtext('hearthwall nodes'))");
+    std::thread holding([&] { before->run("SELECT pg_sleep(7.5)"); });
+    Result<> written{.outcome = Outcome::completed};
+    done = false;
+    game.set({"n"}, 1, owner, [&](const Result<>& result) {
+        written = result;
+        done = true;
+    });
+    step_until(game, done, 10s);
+    EXPECT_FALSE(written.ok()) << "the write gave up before the holder was done";
+    EXPECT_EQ(connections(), "2");
+    holding.join();
+    before->run("COMMIT");
+    done = false;
+    game.set({"n"}, 2, owner, [&](const Result<>& result) { done = result.ok(); });
+    step_until(game, done, 5s);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(connections(), "2") << "the game still has its one connection";
+}
+
 TEST(Database, AGameOnAServerIsToldOnlyOfWritesToWhatItWatches) {
     const std::string location = PostgresqlServer::shared().new_database();
     const auto game = connect_postgresql({location}, [] { return false; });
