@@ -437,7 +437,11 @@ TEST(Database, AWriteThatWaitsTooLongOnAServerFailsAndKeepsItsConnection) {
     });
     step_until(game, done, 10s);
     EXPECT_FALSE(written.ok()) << "the write gave up before the holder was done";
-    EXPECT_EQ(connections(), "2");
+    done = false;
+    game.get({"n"}, owner, [&](const Result<Snapshot>& result) { done = result.ok(); });
+    step_until(game, done, 5s);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(connections(), "2") << "no server process waits on for a write that the game gave up";
     holding.join();
     before->run("COMMIT");
     done = false;
