@@ -100,7 +100,7 @@ pid_t PostgresqlServer::spawn(const std::vector<std::string>& command) const {
 void PostgresqlServer::start() {
     if (server) return;
     server = spawn({program("postgres"), "-D", "data", "-h", "127.0.0.1", "-p", std::to_string(port), "-F",
-                    "--unix_socket_directories=", "--shared_buffers=16MB"});
+                    "--unix_socket_directories=", "--shared_buffers=16MB", "--max_connections=250"});
     while (PQping(address_of("postgres").c_str()) != PQPING_OK) {
         if (waitpid(server, nullptr, WNOHANG) != 0) {
             server = 0;

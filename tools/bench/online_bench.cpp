@@ -2,14 +2,19 @@
 #include <spdlog/spdlog.h>
 
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <thread>
 
 #include "core/row_limits.h"
 #include "core/save_record.h"
 #include "core/scene_names.h"
+#include "delay_proxy.h"
+#include "online/account/cloud_record.h"
 #include "online/alliance/aliance.h"
 #include "online/alliance/alliance_nodes.h"
+#include "online/alliance/stored_records.h"
+#include "online/once.h"
 #include "platform/animation/preload.h"
 #include "platform/services/clock.h"
 #include "platform/services/database.h"
@@ -293,6 +298,157 @@ void launch_into_the_chat_past_rows_of_100_mb(benchmark::State& state, BackEnd b
     }
 }
 
+/// The address of the same database through `port`.
+std::string through_port(const std::string& location, int port) {
+    const size_t database = location.rfind('/');
+    const size_t old_port = location.rfind(':', database);
+    return location.substr(0, old_port + 1) + std::to_string(port) + location.substr(database);
+}
+
+int port_of(const std::string& location) {
+    const size_t database = location.rfind('/');
+    const size_t old_port = location.rfind(':', database);
+    return std::stoi(location.substr(old_port + 1, database - old_port - 1));
+}
+
+std::string operator_reads(const std::string& location, const std::string& sql) {
+    const auto rows = connect_postgresql({location}, [] { return false; })->run(sql);
+    return rows.empty() || rows[0].empty() ? "" : rows[0][0];
+}
+
+/// A community of games on one PostgreSQL server: the arguments are the games, the alliances they are shared among
+/// and the delay each way between a game and the server, in milliseconds. Each game steps 60 times a second, listens
+/// as a member does (its alliance marker and device lock, the alliance's skills and chat) and ends a round as soon as
+/// the last one's award is counted, so a round here is one award. An award that fails is asked for again with the
+/// same id, as owed points are. Every point must arrive once: each alliance's score is its members' sum.
+void games_on_one_server(benchmark::State& state) {
+    const int games = int(state.range(0)), alliances = int(state.range(1));
+    const auto delay = std::chrono::milliseconds(state.range(2));
+    constexpr Seconds playing{10};
+    constexpr int points = 5;
+    const std::string direct = PostgresqlServer::shared().new_database();
+    std::optional<DelayProxy> proxy;
+    if (delay.count() > 0) proxy.emplace(port_of(direct), delay);
+    const std::string location = proxy ? through_port(direct, proxy->port()) : direct;
+
+    const auto key_of = [](int game) { return fmt::format("g{:03}@example", game); };
+    const auto alliance_of = [&](int game) { return fmt::format("Band{}", game % alliances); };
+    const Clock clock(std::nullopt);
+    {
+        Database setup(DatabaseAddress{.location = direct}, clock);
+        setup.transact([&](Transaction& nodes) {
+            for (int a = 0; a < alliances; ++a) {
+                std::string roll;
+                for (int i = a; i < games; i += alliances)
+                    roll += fmt::format(R"({}"{}":{{"Rank":{},"user_mail":"{}"}})", roll.empty() ? "" : ",", key_of(i),
+                                        i == a ? 5 : 1, key_of(i));
+                const std::string name = alliance_of(a);
+                nodes.set(stored::alliances.child(name),
+                          DbValue::json(fmt::format(R"({{"Name":"{}","Level":1,"Members":{{{}}}}})", name, roll)));
+            }
+            for (int i = 0; i < games; ++i) nodes.set(cloud::marker_path(key_of(i)), alliance_of(i));
+            return true;
+        });
+        setup.finish(std::chrono::seconds(30));
+    }
+
+    const auto owner = std::make_shared<int>();
+    std::vector<std::unique_ptr<Database>> members;
+    std::vector<Listener> listeners;
+    const auto ignore = [](const Result<Snapshot>&) {};
+    for (int i = 0; i < games; ++i) {
+        Database& member =
+            *members.emplace_back(std::make_unique<Database>(DatabaseAddress{.location = location}, clock));
+        const DbPath alliance = stored::alliances.child(alliance_of(i));
+        listeners.push_back(member.on_value(cloud::marker_path(key_of(i)), row_limits::cloud_save, owner, ignore));
+        listeners.push_back(member.on_value(cloud::owner_path(key_of(i)), row_limits::cloud_save, owner, ignore));
+        listeners.push_back(member.on_value(alliance.child("Skill"), row_limits::alliance, owner, ignore));
+        listeners.push_back(member.on_child_added(alliance.child("Chat"), row_limits::alliance, owner, ignore));
+    }
+    // Each game is connected and has heard the first values before the rounds begin.
+    for (int step = 0; step < Clock::steps_per_second; ++step) {
+        for (auto& member : members) member->deliver(false);
+        std::this_thread::sleep_for(step_length);
+    }
+    const std::string commits_before = operator_reads(direct,
+                                                      "SELECT xact_commit FROM pg_stat_database "
+                                                      "WHERE datname = current_database()");
+
+    std::vector<int> given(games), failed(games);
+    std::vector<bool> waiting(games);
+    std::vector<std::string> owed(games);
+    std::vector<steady_clock::time_point> asked(games);
+    Seconds longest_wait{};
+    const auto award = [&](int i) {
+        waiting[i] = true;
+        asked[i] = steady_clock::now();
+        if (owed[i].empty()) owed[i] = once::new_id();
+        AllianceNodes::transact(
+            *members[i], alliance_of(i), key_of(i),
+            [ask = once::Ask{owed[i], {}}](AllianceNodes& alliance) { return alliance.award(points, ask); }, owner,
+            [&, i](const Result<std::optional<AllianceTally>>& result) {
+                longest_wait = std::max<Seconds>(longest_wait, steady_clock::now() - asked[i]);
+                if (!result.ok()) spdlog::warn("an award waits for the database: {}", result.error);
+                if (result.ok() && result.value) {
+                    ++given[i];
+                    owed[i].clear();
+                } else {
+                    ++failed[i];
+                }
+                waiting[i] = false;
+            });
+    };
+    const auto start = steady_clock::now();
+    for (auto _ : state) {
+        const auto tick_length = std::chrono::duration_cast<steady_clock::duration>(step_length);
+        for (auto tick = start; tick - start < playing || std::ranges::count(waiting, true) > 0; tick += tick_length) {
+            std::this_thread::sleep_until(tick);
+            for (int i = 0; i < games; ++i) {
+                members[i]->deliver(false);
+                if (!waiting[i] && steady_clock::now() - start < playing) award(i);
+            }
+        }
+    }
+    const double taken = Seconds(steady_clock::now() - start).count();
+    const std::string connections = operator_reads(
+        direct, "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    listeners.clear();
+    members.clear();
+    // A server counts a connection's commits when it closes, at the latest.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const double commits = std::stod(operator_reads(
+                               direct, "SELECT xact_commit FROM pg_stat_database WHERE datname = current_database()")) -
+                           std::stod(commits_before);
+
+    Database reader(DatabaseAddress{.location = direct}, clock);
+    int wrong = 0;
+    for (int a = 0; a < alliances; ++a) {
+        std::optional<Snapshot> alliance;
+        reader.get(stored::alliances.child(alliance_of(a)), row_limits::alliance, owner,
+                   [&](const Result<Snapshot>& read) { alliance = read.value; });
+        while (!alliance) {
+            reader.deliver(false);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        int members_sum = 0, owed = 0;
+        for (int i = a; i < games; i += alliances) {
+            const int score = alliance->child("Members").child(key_of(i)).child("Score").as_int();
+            members_sum += score;
+            owed += std::abs(given[i] * points - score);
+        }
+        wrong += owed + std::abs(alliance->child("Rating_Score").as_int() - members_sum);
+    }
+    const int awards = std::accumulate(given.begin(), given.end(), 0);
+    state.counters["awards_per_s"] = awards / taken;
+    state.counters["rounds_per_s_per_game"] = awards / taken / games;
+    state.counters["longest_write_ms"] = longest_wait.count() * 1000;
+    state.counters["connections"] = std::stod(connections);
+    state.counters["commits_per_write"] = commits / awards;
+    state.counters["failed"] = double(std::accumulate(failed.begin(), failed.end(), 0));
+    state.counters["points_wrong"] = wrong;
+    if (wrong != 0) state.SkipWithError(fmt::format("{} points lost or counted twice", wrong).c_str());
+}
+
 BENCHMARK(launch_to_first_playable_frame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(twenty_writers_on_one_file)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_5000_saves, sqlite, BackEnd::sqlite)
@@ -304,6 +460,20 @@ BENCHMARK_CAPTURE(open_a_ranking_of_10000, sqlite, BackEnd::sqlite)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(open_a_ranking_of_10000, postgresql, BackEnd::postgresql)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(games_on_one_server)
+    ->ArgNames({"games", "alliances", "delay_ms"})
+    ->Args({1, 1, 0})
+    ->Args({10, 1, 0})
+    ->Args({50, 5, 0})
+    ->Args({100, 10, 0})
+    ->Args({1, 1, 10})
+    ->Args({10, 1, 10})
+    ->Args({20, 2, 10})
+    ->Args({50, 5, 10})
+    ->Args({100, 10, 10})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

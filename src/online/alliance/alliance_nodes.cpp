@@ -139,6 +139,7 @@ Verdict AllianceNodes::check_in(int wave) {
 }
 
 Verdict AllianceNodes::post(const Aliance_chat& line, const once::Ask& sending) {
+    nodes.read_ahead({row_path(key), root.child("Posted").child(key)});
     if (!has_row(key)) return Verdict::gone;
     if (!sending.id.empty() && !once::take(nodes, root.child("Posted").child(key), row_limits::alliance, sending))
         return Verdict::done;
@@ -181,6 +182,9 @@ Verdict AllianceNodes::turn_the_week(int weekday) {
 }
 
 std::optional<AllianceTally> AllianceNodes::award(int points, const once::Ask& award) {
+    // All that an award reads, in one request: it counts its points with no other wait for the server.
+    nodes.read_ahead({root.child("Name"), root.child("Awards").child(key), root.child("exp"), root.child("Level"),
+                      root.child("Point_num"), root.child("Rating_Score"), row_path(key)});
     if (!exists() || !has_row(key)) return std::nullopt;
     if (once::take(nodes, root.child("Awards").child(key), row_limits::alliance, award)) {
         // What is left over is not carried into the new level.

@@ -15,7 +15,9 @@ constexpr int steps_between_checks = Clock::steps_per_second / 4;
 std::vector<Watch::Events> check_all(NodeStore& store, const std::vector<std::shared_ptr<Watch>>& watches) {
     std::vector<Watch::Events> events;
     try {
-        const std::vector<DbPath> changes = store.take_changes();
+        std::vector<DbPath> watched;
+        for (const auto& watch : watches) watched.push_back(watch->watched());
+        const std::vector<DbPath> changes = store.take_changes(watched);
         for (const auto& watch : watches) events.push_back(watch->check(store, changes));
     } catch (const std::exception& failure) {
         for (const auto& watch : watches) events.push_back(watch->fail(failure.what()));
@@ -27,6 +29,10 @@ std::vector<Watch::Events> check_all(NodeStore& store, const std::vector<std::sh
 
 Snapshot Transaction::get(const DbPath& path, size_t longest_row) {
     return store.get_as_it_is(path, longest_row);
+}
+
+void Transaction::read_ahead(const std::vector<DbPath>& paths) {
+    store.read_ahead(paths);
 }
 
 void Transaction::set(const DbPath& path, const DbValue& value) {
@@ -122,7 +128,11 @@ template <class Value>
 void Database::write(std::function<bool(Value&)> change, Owner owner, Answer<Value> answer) {
     const auto work = [this, change = std::move(change)] {
         Value value{};
-        store->atomically([&] { return change(value); });
+        store->atomically([&] {
+            // A change that gave way to another writer is made again from the start.
+            value = Value{};
+            return change(value);
+        });
         return value;
     };
     request<Value>(std::move(owner), work, std::move(answer));

@@ -17,13 +17,16 @@ class NodeStore;
 class Watch;
 struct DatabaseAddress;
 
-/// The reads and writes of one `Database::transact`. No other writer runs between them.
+/// The reads and writes of one `Database::transact`. No other writer runs between them on the records they touch, and
+/// a change that gives way to another writer is made again, so it must do nothing but read and write through here.
 class Transaction {
 public:
     Transaction(NodeStore& store, std::chrono::sys_seconds now) : store(store), now(now) {}
 
     /// A damaged node reads as one of no type, so that a write can mend it.
     Snapshot get(const DbPath& path, size_t longest_row);
+    /// Reads all of `paths` in one request to the server, so that the gets of them that follow wait for nothing.
+    void read_ahead(const std::vector<DbPath>& paths);
     void set(const DbPath& path, const DbValue& value);
     void remove(const DbPath& path);
     void push(const DbPath& path, const DbValue& value);

@@ -1,4 +1,7 @@
 #include "online/alliance/alliance_game.h"
+#include "online/alliance/alliance_nodes.h"
+#include "online/once.h"
+#include "platform/services/database/node_store.h"
 #include "support/postgresql_server.h"
 #include "support/temporary_folder.h"
 
@@ -76,3 +79,64 @@ TEST_P(PointsUnderFaults, WaitingPointsGoWithTheNextAwardAndNoneTwice) {
 }
 
 }  // namespace
+
+/// A connection that counts its exchanges with the server.
+class CountedConnection : public Connection {
+public:
+    CountedConnection(std::unique_ptr<Connection> server, int& exchanges)
+        : server(std::move(server)), exchanges(exchanges) {}
+
+    std::vector<Row> run(const std::string& sql, const std::vector<std::string>& parameters = {}) override {
+        ++exchanges;
+        return server->run(sql, parameters);
+    }
+    std::vector<std::vector<Row>> run_together(const std::vector<Statement>& statements) override {
+        ++exchanges;
+        return server->run_together(statements);
+    }
+    void begin_writing() override { server->begin_writing(); }
+    void roll_back() noexcept override { server->roll_back(); }
+    std::optional<Statement> locking(const std::vector<RecordLock>& locks, bool wait) const override {
+        return server->locking(locks, wait);
+    }
+    std::vector<DbPath> take_changes() override { return server->take_changes(); }
+
+private:
+    std::unique_ptr<Connection> server;
+    int& exchanges;
+};
+
+TEST(AlliancePoints, AnAwardWaitsForTheServerTwiceAndALineThreeTimes) {
+    const std::string location = PostgresqlServer::shared().new_database();
+    int exchanges = 0;
+    NodeStore store(
+        std::make_unique<CountedConnection>(connect_postgresql({location}, [] { return false; }), exchanges));
+    store.atomically([&] {
+        store.set({"Aliance", "Oaks"}, DbValue::json(R"({"Name":"Oaks","Members":{"ann@example":{"Rank":5}}})"));
+        return true;
+    });
+    // The first award splits the alliance's row, which takes the lock of the whole alliance.
+    const std::vector<int> most{3, 2, 2};
+    for (size_t award = 0; award < most.size(); ++award) {
+        exchanges = 0;
+        std::optional<AllianceTally> tally;
+        store.atomically([&] {
+            Transaction nodes(store, std::chrono::sys_seconds(std::chrono::seconds(1'800'000'000)));
+            tally = AllianceNodes(nodes, "Oaks", "ann@example").award(5, {once::new_id(), {}});
+            return true;
+        });
+        EXPECT_LE(exchanges, most[award]) << "award " << award;
+        ASSERT_TRUE(tally);
+        EXPECT_EQ(tally->Score, 5 * int(award + 1));
+    }
+    EXPECT_EQ(store.get({"Aliance", "Oaks", "Members", "ann@example", "Score"}, 16).as_int(), 15);
+
+    exchanges = 0;
+    store.atomically([&] {
+        Transaction nodes(store, std::chrono::sys_seconds(std::chrono::seconds(1'800'000'000)));
+        AllianceNodes(nodes, "Oaks", "ann@example").post({.user_name = "Ann", .Message = "hi"}, {once::new_id(), {}});
+        return true;
+    });
+    EXPECT_LE(exchanges, 3) << "a line";
+    EXPECT_EQ(store.get({"Aliance", "Oaks", "Chat"}, any_row).children().size(), 1);
+}

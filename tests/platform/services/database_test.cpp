@@ -227,6 +227,25 @@ TEST_P(DatabaseContract, SimultaneousTransactionsLoseNothing) {
     EXPECT_EQ(ann.json({"a", "exp"}), "400");
 }
 
+TEST_P(DatabaseContract, TransactionsThatTakeRecordsInOppositeOrdersLoseNothing) {
+    std::vector<std::unique_ptr<Client>> members;
+    for (int i = 0; i < 6; ++i) members.push_back(std::make_unique<Client>(location));
+    for (int round = 0; round < 8; ++round) {
+        for (size_t i = 0; i < members.size(); ++i) {
+            const DbPath first = i % 2 ? DbPath{"a", "x", "n"} : DbPath{"b", "y", "n"};
+            const DbPath second = i % 2 ? DbPath{"b", "y", "n"} : DbPath{"a", "x", "n"};
+            members[i]->database.transact([first, second](Transaction& nodes) {
+                nodes.set(first, nodes.get(first, any_row).as_int() + 1);
+                nodes.set(second, nodes.get(second, any_row).as_int() + 1);
+                return true;
+            });
+        }
+    }
+    for (auto& member : members) member->run(1);
+    EXPECT_EQ(ann.json({"a", "x", "n"}), "48");
+    EXPECT_EQ(ann.json({"b", "y", "n"}), "48");
+}
+
 TEST_P(DatabaseContract, ATransactionThatGivesUpWritesNothing) {
     for (const DbPath& second : {DbPath{"b"}, DbPath{"not.valid"}}) {
         const auto change = [second](Transaction& nodes) {
@@ -295,6 +314,187 @@ TEST(Database, CarriesOnWhenTheServerComesBack) {
     EXPECT_TRUE(bob.set({"n"}, "3")) << "a connection that died while idle costs no request";
     ann.catch_up();
     EXPECT_EQ(heard, (Texts{"1", "fault", "3"}));
+}
+
+/// Steps a database by hand, as a game does, until `done` or for `limit`.
+void step_until(Database& database, const std::atomic<bool>& done, std::chrono::milliseconds limit) {
+    for (const auto end = std::chrono::steady_clock::now() + limit; !done && std::chrono::steady_clock::now() < end;) {
+        database.deliver(false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+TEST(Database, AWriterOnAServerWaitsOnlyForTheRecordsItShares) {
+    using namespace std::chrono_literals;
+    const std::string location = PostgresqlServer::shared().new_database();
+    const Clock clock(std::nullopt);
+    Database holder(DatabaseAddress{location}, clock), other(DatabaseAddress{location}, clock);
+    const auto owner = std::make_shared<int>();
+    struct Case {
+        DbPath written;
+        bool waits;
+    };
+    // The holder counts points at Aliance/Oaks/exp and keeps its transaction open; the other game counts there too
+    // once, and its count must wait for the holder's and come on top of it.
+    for (const auto& [written, waits] :
+         {Case{{"Aliance", "Elms", "exp"}, false}, Case{{"Aliance", "Oaks", "Level"}, false},
+          Case{{"Userss", "ann", "ann@example"}, false}, Case{{"Aliance", "Oaks", "exp"}, true},
+          Case{{"Aliance", "Oaks"}, true}}) {
+        if (written == DbPath{"Aliance", "Oaks"}) {
+            std::atomic<bool> read = false;
+            int exp = 0;
+            other.get({"Aliance", "Oaks", "exp"}, any_row, owner, [&](const Result<Snapshot>& result) {
+                exp = result.value.as_int();
+                read = true;
+            });
+            step_until(other, read, 5s);
+            EXPECT_EQ(exp, 4 * 5 + 100);
+        }
+        std::atomic<bool> holding = false, release = false, counted = false, done = false;
+        holder.transact(
+            [&holding, &release](Transaction& nodes) {
+                nodes.set({"Aliance", "Oaks", "exp"}, nodes.get({"Aliance", "Oaks", "exp"}, any_row).as_int() + 5);
+                holding = true;
+                while (!release) std::this_thread::sleep_for(5ms);
+                return true;
+            },
+            owner, [&](const Result<bool>& result) { counted = result.ok() && result.value; });
+        step_until(holder, holding, 5s);
+        ASSERT_TRUE(holding);
+        const auto answer = [&](const auto& result) { done = result.ok(); };
+        if (written == DbPath{"Aliance", "Oaks", "exp"}) {
+            other.transact(
+                written, 16, [](int exp) { return exp + 100; }, owner, answer);
+        } else {
+            other.set(written, 1, owner, answer);
+        }
+        step_until(other, done, 500ms);
+        EXPECT_EQ(done, !waits) << written.text();
+        release = true;
+        step_until(holder, counted, 5s);
+        step_until(other, done, 5s);
+        EXPECT_TRUE(counted && done) << written.text();
+    }
+    std::atomic<bool> read = false;
+    std::string oaks;
+    other.get({"Aliance", "Oaks"}, any_row, owner, [&](const Result<Snapshot>& result) {
+        oaks = result.value.json();
+        read = true;
+    });
+    step_until(other, read, 5s);
+    EXPECT_EQ(oaks, "1") << "the write above came after the last count";
+}
+
+TEST(Database, AGameOfTheVersionBeforeStillWritesAlone) {
+    using namespace std::chrono_literals;
+    const std::string location = PostgresqlServer::shared().new_database();
+    const auto before = connect_postgresql({location}, [] { return false; });
+    const Clock clock(std::nullopt);
+    Database game(DatabaseAddress{location}, clock);
+    const auto owner = std::make_shared<int>();
+    std::atomic<bool> done = false;
+    game.get({"n"}, any_row, owner, [&](const Result<Snapshot>& result) { done = result.ok(); });
+    step_until(game, done, 5s);
+    done = false;
+
+    before->run("BEGIN");
+    before->run("SELECT pg_advisory_xact_lock(hashtext('hearthwall nodes'))");
+    game.set({"n"}, 1, owner, [&](const Result<>& result) { done = result.ok(); });
+    step_until(game, done, 500ms);
+    EXPECT_FALSE(done);
+    before->run("COMMIT");
+    step_until(game, done, 5s);
+    EXPECT_TRUE(done);
+}
+
+TEST(Database, AWriteThatWaitsTooLongOnAServerFailsAndKeepsItsConnection) {
+    using namespace std::chrono_literals;
+    const std::string location = PostgresqlServer::shared().new_database();
+    const auto before = connect_postgresql({location}, [] { return false; });
+    const auto operator_count = connect_postgresql({location}, [] { return false; });
+    const auto connections = [&] {
+        return operator_count
+            ->run(
+                "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+                "pid <> pg_backend_pid()")
+            .at(0)
+            .at(0);
+    };
+    const Clock clock(std::nullopt);
+    Database game(DatabaseAddress{location}, clock);
+    const auto owner = std::make_shared<int>();
+    std::atomic<bool> done = false;
+    game.get({"n"}, any_row, owner, [&](const Result<Snapshot>&) { done = true; });
+    step_until(game, done, 5s);
+
+    // A game of the version before holds the whole table for longer than a game waits for its server.
+    before->run("BEGIN");
+    before->run("SELECT pg_advisory_xact_lock(hashtext('hearthwall nodes'))");
+    std::thread holding([&] { before->run("SELECT pg_sleep(7.5)"); });
+    Result<> written{.outcome = Outcome::completed};
+    done = false;
+    game.set({"n"}, 1, owner, [&](const Result<>& result) {
+        written = result;
+        done = true;
+    });
+    step_until(game, done, 10s);
+    EXPECT_FALSE(written.ok()) << "the write gave up before the holder was done";
+    done = false;
+    game.get({"n"}, any_row, owner, [&](const Result<Snapshot>& result) { done = result.ok(); });
+    step_until(game, done, 5s);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(connections(), "2") << "no server process waits on for a write that the game gave up";
+    holding.join();
+    before->run("COMMIT");
+    done = false;
+    game.set({"n"}, 2, owner, [&](const Result<>& result) { done = result.ok(); });
+    step_until(game, done, 5s);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(connections(), "2") << "the game still has its one connection";
+}
+
+TEST(Database, AGameOnAServerIsToldOnlyOfWritesToWhatItWatches) {
+    const std::string location = PostgresqlServer::shared().new_database();
+    const auto game = connect_postgresql({location}, [] { return false; });
+    const auto writer = connect_postgresql({location}, [] { return false; });
+    const DbPath chat{"Aliance", "Oaks", "Chat"};
+    const std::vector<DbPath> watched{chat, {"Userss", "ann", "ann@example", "SAliance_me"}};
+    EXPECT_EQ(game->changes_among(watched), (std::vector<DbPath>{DbPath(), chat, watched[1]})) << "all is new";
+    EXPECT_EQ(game->changes_among(watched), std::vector<DbPath>{});
+
+    // Written by hand, as an operator would, since a game must hear of that too.
+    const std::vector<std::pair<std::string, std::vector<DbPath>>> writes{
+        {R"(INSERT INTO nodes VALUES ('Aliance/Elms/Chat/-1', '"hi"'), ('Aliance/Oaks/exp', '5'))", {}},
+        {R"(INSERT INTO nodes VALUES ('Aliance/Oaks/Chat/-1', '"hi"'))", {chat}},
+        {R"(UPDATE nodes SET value = '"hey"' WHERE path = 'Aliance/Oaks/Chat/-1')", {chat}},
+        {R"(INSERT INTO nodes VALUES ('Userss/ann/ann@example', '{"SAliance_me":"Oaks"}'))", {watched[1]}},
+        {R"(INSERT INTO nodes VALUES ('Aliance/Oaks', '{"Level":1}'))", {chat}},
+        {R"(DELETE FROM nodes WHERE path LIKE 'Aliance/Oaks/%')", {chat}},
+        {R"(UPDATE nodes SET value = '6' WHERE path = 'Aliance/Oaks/exp')", {}},
+    };
+    for (const auto& [sql, told] : writes) {
+        writer->run(sql);
+        EXPECT_EQ(game->changes_among(watched), told) << sql;
+    }
+}
+
+TEST(Database, ADatabaseOfTheVersionBeforeKeepsItsRowsAndLosesItsAnnouncements) {
+    const std::string location = PostgresqlServer::shared().new_database();
+    run_as_operator(location, R"(DO $do$ BEGIN
+        CREATE TABLE IF NOT EXISTS nodes (path TEXT COLLATE "C" PRIMARY KEY, value TEXT NOT NULL);
+        CREATE FUNCTION announce_node() RETURNS trigger LANGUAGE plpgsql AS $body$ BEGIN
+            PERFORM pg_notify('nodes', coalesce(NEW.path, OLD.path));
+            RETURN NULL;
+        END $body$;
+        CREATE TRIGGER announce AFTER INSERT OR UPDATE OR DELETE ON nodes
+            FOR EACH ROW EXECUTE FUNCTION announce_node();
+        INSERT INTO nodes VALUES ('Aliance/Oaks', '{"Level":3}');
+    END $do$)");
+    Client ann(location);
+    EXPECT_EQ(ann.json({"Aliance", "Oaks", "Level"}), "3");
+    const auto server = connect_postgresql({location}, [] { return false; });
+    EXPECT_EQ(server->run("SELECT count(*) FROM pg_trigger WHERE tgname = 'announce'").at(0).at(0), "0");
+    EXPECT_TRUE(ann.set({"Aliance", "Oaks", "Level"}, "4")) << "writes go on without the trigger's function";
 }
 
 TEST(Database, NeverQuotesThePassword) {

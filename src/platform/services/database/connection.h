@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,28 @@ struct DatabaseAddress {
     bool is_postgresql() const { return location.starts_with("postgresql://") || location.starts_with("postgres://"); }
 };
 
+/// One statement and its parameters, written $1, $2...
+struct Statement {
+    std::string sql;
+    std::vector<std::string> parameters;
+};
+
+/// A key that a writer holds until its transaction ends: exclusive for a record it reads or writes, shared for the
+/// nodes above that record, so that a write above waits for every writer below it and writers below wait for it.
+struct RecordLock {
+    long long key = 0;
+    bool exclusive = false;
+
+    auto operator<=>(const RecordLock&) const = default;
+};
+
+/// A writer that would have to wait for a record while it holds another: it lets all go and starts again, so that
+/// no two writers ever wait for each other.
+class Contended : public std::runtime_error {
+public:
+    Contended() : std::runtime_error("a record is held by another writer") {}
+};
+
 /// A SQL back end that holds the table `nodes(path, value)`. It connects at first use and again after a loss, blocks,
 /// belongs to one thread, and throws `std::runtime_error` on any failure.
 class Connection {
@@ -30,12 +54,30 @@ public:
     /// Runs one statement whose parameters are written $1, $2...
     virtual std::vector<Row> run(const std::string& sql, const std::vector<std::string>& parameters = {}) = 0;
 
-    /// Begins a transaction that no other writer overlaps. It ends with "COMMIT" or `roll_back`.
+    /// Runs the statements in turn, in one exchange with the server where it can, and gives each one's rows. The
+    /// first failure throws; in a transaction the rest are then not run.
+    virtual std::vector<std::vector<Row>> run_together(const std::vector<Statement>& statements) {
+        std::vector<std::vector<Row>> answers;
+        for (const Statement& statement : statements) answers.push_back(run(statement.sql, statement.parameters));
+        return answers;
+    }
+
+    /// Begins a transaction that no other writer overlaps in what it locks (in all, where there are no locks). It
+    /// ends with "COMMIT" or `roll_back`.
     virtual void begin_writing() = 0;
     virtual void roll_back() noexcept = 0;
 
+    /// A statement that takes `locks`, in their order, for the rest of the transaction. Its one row begins with "t" if
+    /// it holds them all; without `wait` it takes none that another writer holds. None where writers run one at a
+    /// time, as in a file.
+    virtual std::optional<Statement> locking(const std::vector<RecordLock>& /*locks*/, bool /*wait*/) const {
+        return std::nullopt;
+    }
+
     /// Where others may have written since the last call. An empty path stands for anywhere.
     virtual std::vector<DbPath> take_changes() = 0;
+    /// As `take_changes`, for a back end that can tell which of the `watched` nodes others wrote.
+    virtual std::vector<DbPath> changes_among(const std::vector<DbPath>& /*watched*/) { return take_changes(); }
 };
 
 std::unique_ptr<Connection> connect_sqlite(std::string file, bool synced_commits = true);

@@ -14,6 +14,30 @@ namespace {
 constexpr size_t largest_value = 1024 * 1024;
 constexpr size_t most_writes_remembered = 64;
 constexpr int pushes_per_second_bits = 20;
+/// A record is what lies this deep: one player's save, one field of an alliance. Writers of different records never
+/// wait for each other; one above a record waits for every writer in it.
+constexpr size_t record_depth = 3;
+/// A change gives way when it would wait for a record while holding another, and then takes all it learned it needs
+/// at once; it gives way again only for a record that it did not need before.
+constexpr int most_attempts = 16;
+constexpr size_t rows_per_insert = 200;
+
+/// A lock's key: the same for a path in every game, whatever its build.
+long long key_of(const std::string& path) {
+    uint64_t hash = 14695981039346656037ULL;
+    for (const char letter : path) hash = (hash ^ static_cast<unsigned char>(letter)) * 1099511628211ULL;
+    return static_cast<long long>(hash);
+}
+
+/// Whether `path` is `top` or lies below it.
+bool lies_within(const DbPath& path, const DbPath& top) {
+    return top.depth() <= path.depth() && path.first(top.depth()) == top;
+}
+
+/// Reads rows whose value is at most $1 bytes long; a longer one comes with an empty value, which no row holds
+/// otherwise.
+const std::string bounded_rows =
+    "SELECT path, CASE WHEN octet_length(value) <= CAST($1 AS INTEGER) THEN value ELSE '' END FROM nodes WHERE ";
 
 void require_valid(const DbPath& path) {
     if (!path.is_valid()) throw std::runtime_error("a name in the path is empty or not allowed");
@@ -26,6 +50,20 @@ std::string first_below(const DbPath& path) {
 
 std::string after_all_below(const DbPath& path) {
     return path.text() + static_cast<char>('/' + 1);
+}
+
+/// The condition on `path` of rows at the node and above it, and optionally below it.
+std::string rows_condition(const DbPath& path, bool also_below, std::vector<std::string>& parameters) {
+    std::string condition;
+    for (size_t depth = 1; depth <= path.depth(); ++depth) {
+        parameters.push_back(path.first(depth).text());
+        condition += fmt::format("{}path = ${}", depth > 1 ? " OR " : "", parameters.size());
+    }
+    if (also_below) {
+        parameters.insert(parameters.end(), {first_below(path), after_all_below(path)});
+        condition += fmt::format(" OR (path > ${} AND path < ${})", parameters.size() - 1, parameters.size());
+    }
+    return condition;
 }
 
 /// Keeps `fields` of each record `levels` below `node`.
@@ -70,23 +108,72 @@ void lay_in(Json& tree, const DbPath& path, const Connection::Row& row,
 
 }  // namespace
 
+/// What a change in progress holds and knows. Its locks keep every row that it knows as it knows it.
+struct NodeStore::Change {
+    std::map<long long, bool> held;     ///< each key, and whether it is held alone
+    std::map<long long, bool> to_take;  ///< what an attempt that gave way learned it needs
+    std::vector<DbPath> known;          ///< nodes whose rows at, above and below them are all in `rows`
+    std::vector<DbPath> known_above;    ///< nodes whose rows at and above them are in `rows`
+    std::map<std::string, std::string> rows;
+    std::vector<Statement> unsent;  ///< writes that go with the next exchange
+
+    bool knows(const DbPath& path) const {
+        return std::ranges::any_of(known, [&](const DbPath& node) { return lies_within(path, node); });
+    }
+
+    bool knows_row(const DbPath& row) const {
+        const auto above = [&](const DbPath& node) { return lies_within(node, row); };
+        return knows(row) || std::ranges::any_of(known, above) || std::ranges::any_of(known_above, above);
+    }
+
+    bool knows_above(const DbPath& path) const {
+        for (size_t depth = 1; depth <= path.depth(); ++depth)
+            if (!knows_row(path.first(depth))) return false;
+        return true;
+    }
+
+    /// The locks that a read or write of `path` needs and does not hold: the record alone and what lies above it
+    /// shared, unless something at or above it is held alone already.
+    std::vector<RecordLock> missing_locks(const DbPath& path) const {
+        std::vector<RecordLock> locks;
+        const size_t record = std::min(path.depth(), record_depth);
+        for (size_t depth = 1; depth <= record; ++depth) {
+            const long long key = key_of(path.first(depth).text());
+            const auto holding = held.find(key);
+            if (holding != held.end() && holding->second) return {};
+            if (holding == held.end() || depth == record) locks.push_back({key, depth == record});
+        }
+        return locks;
+    }
+
+    /// The rows at `path`, above it and below it, parents first.
+    std::vector<Connection::Row> rows_of(const DbPath& path) const {
+        std::vector<Connection::Row> found;
+        for (size_t depth = 1; depth <= path.depth(); ++depth)
+            if (const auto row = rows.find(path.first(depth).text()); row != rows.end())
+                found.push_back({row->first, row->second});
+        for (auto row = rows.lower_bound(first_below(path)); row != rows.end() && row->first < after_all_below(path);
+             ++row)
+            found.push_back({row->first, row->second});
+        return found;
+    }
+
+    void forget_at_and_below(const DbPath& path) {
+        rows.erase(path.text());
+        rows.erase(rows.lower_bound(first_below(path)), rows.lower_bound(after_all_below(path)));
+    }
+};
+
+NodeStore::NodeStore(std::unique_ptr<Connection> connection) : connection(std::move(connection)) {}
+
+NodeStore::~NodeStore() = default;
+
 // One statement, so that it sees one moment of the database. Parents come before their children. A row that is too
 // long is measured where it lies and never sent.
 std::vector<Connection::Row> NodeStore::rows_at_and_above(const DbPath& path, bool also_below, size_t longest_row) {
     std::vector<std::string> parameters{std::to_string(longest_row)};
-    std::string condition;
-    for (size_t depth = 1; depth <= path.depth(); ++depth) {
-        parameters.push_back(path.first(depth).text());
-        condition += fmt::format("{}path = ${}", depth > 1 ? " OR " : "", parameters.size());
-    }
-    if (also_below) {
-        condition += fmt::format(" OR (path > ${} AND path < ${})", parameters.size() + 1, parameters.size() + 2);
-        parameters.insert(parameters.end(), {first_below(path), after_all_below(path)});
-    }
-    auto rows = connection->run(
-        "SELECT path, CASE WHEN octet_length(value) <= CAST($1 AS INTEGER) THEN value ELSE '' END FROM nodes WHERE " +
-            condition,
-        parameters);
+    const std::string condition = rows_condition(path, also_below, parameters);
+    auto rows = connection->run(bounded_rows + condition, parameters);
     std::ranges::sort(rows);
     return rows;
 }
@@ -146,6 +233,7 @@ Snapshot NodeStore::get(const DbPath& path, size_t longest_row) {
 
 Snapshot NodeStore::get_as_it_is(const DbPath& path, size_t longest_row) {
     require_valid(path);
+    if (change) return get_known(path, longest_row);
     Json tree;
     bool whole = true;
     for (const auto& row : rows_at_and_above(path, true, longest_row)) {
@@ -159,65 +247,199 @@ Snapshot NodeStore::get_as_it_is(const DbPath& path, size_t longest_row) {
     return {path.names().back(), std::move(tree), whole};
 }
 
-bool NodeStore::atomically(const std::function<bool()>& change) {
-    try {
-        connection->begin_writing();
-        if (change()) {
-            connection->run("COMMIT");
-            return true;
+Snapshot NodeStore::get_known(const DbPath& path, size_t longest_row) {
+    learn({path});
+    Json tree;
+    bool whole = true;
+    for (const auto& row : change->rows_of(path)) {
+        if (row[1].empty() || row[1].size() > longest_row) {
+            whole = false;
+        } else {
+            lay_in(tree, path, row);
         }
-    } catch (...) {
-        connection->roll_back();
-        throw;
     }
-    connection->roll_back();
-    return false;
+    json_tree::tidy(tree);
+    return {path.names().back(), std::move(tree), whole};
+}
+
+void NodeStore::read_ahead(const std::vector<DbPath>& paths) {
+    for (const DbPath& path : paths) require_valid(path);
+    if (change) learn(paths);
+}
+
+/// Reads the rows at, above and below each of `paths` that the change does not know yet, in one exchange.
+void NodeStore::learn(const std::vector<DbPath>& paths) {
+    std::vector<DbPath> unknown;
+    for (const DbPath& path : paths)
+        if (!change->knows(path) && std::ranges::count(unknown, path) == 0) unknown.push_back(path);
+    if (unknown.empty()) return;
+    Statement read{bounded_rows, {std::to_string(largest_value)}};
+    for (const DbPath& path : unknown)
+        read.sql += (&path == &unknown.front() ? "" : " OR ") + rows_condition(path, true, read.parameters);
+    auto answers = exchange(unknown, {read});
+    for (auto& row : answers.front())
+        if (row.size() == 2) change->rows[row[0]] = std::move(row[1]);
+    change->known.insert(change->known.end(), unknown.begin(), unknown.end());
+}
+
+/// Makes sure that the change holds `path` and knows the rows at it and above it.
+void NodeStore::learn_above(const DbPath& path) {
+    if (change->knows_above(path) && change->missing_locks(path).empty()) return;
+    Statement read{bounded_rows, {std::to_string(largest_value)}};
+    read.sql += rows_condition(path, false, read.parameters);
+    auto answers = exchange({path}, {read});
+    for (auto& row : answers.front())
+        if (row.size() == 2) change->rows[row[0]] = std::move(row[1]);
+    change->known_above.push_back(path);
+}
+
+/// Sends the unsent writes, then the locks that `locked` needs, then `reads`, in one exchange, and gives the answers
+/// to the reads. The first locks of an attempt are waited for; a later one that another writer holds makes it give
+/// way.
+std::vector<std::vector<Connection::Row>> NodeStore::exchange(const std::vector<DbPath>& locked,
+                                                              std::vector<Statement> reads) {
+    std::map<long long, bool> wanted = std::exchange(change->to_take, {});
+    for (const DbPath& path : locked)
+        for (const RecordLock& lock : change->missing_locks(path))
+            wanted[lock.key] = wanted[lock.key] || lock.exclusive;
+    std::vector<Statement> statements = std::exchange(change->unsent, {});
+    std::optional<size_t> tried;
+    if (!wanted.empty()) {
+        std::vector<RecordLock> locks;
+        for (const auto& [key, exclusive] : wanted)
+            if (!change->held.contains(key) || (exclusive && !change->held[key])) locks.push_back({key, exclusive});
+        const bool wait = change->held.empty();
+        if (!locks.empty()) {
+            if (auto statement = connection->locking(locks, wait)) {
+                if (!wait) tried = statements.size();
+                statements.push_back(std::move(*statement));
+            }
+        }
+        for (const RecordLock& lock : locks) change->held[lock.key] = change->held[lock.key] || lock.exclusive;
+    }
+    const auto first_read = std::ptrdiff_t(statements.size());
+    statements.insert(statements.end(), std::make_move_iterator(reads.begin()), std::make_move_iterator(reads.end()));
+    if (statements.empty()) return {};
+    auto answers = connection->run_together(statements);
+    if (tried && (answers.at(*tried).empty() || answers[*tried][0].empty() || !answers[*tried][0][0].starts_with('t')))
+        throw Contended();
+    answers.erase(answers.begin(), answers.begin() + first_read);
+    return answers;
+}
+
+void NodeStore::hold(const std::vector<RecordLock>& locks) {
+    if (locks.empty()) return;
+    for (const RecordLock& lock : locks) change->to_take[lock.key] = change->to_take[lock.key] || lock.exclusive;
+    exchange({}, {});
+}
+
+bool NodeStore::atomically(const std::function<bool()>& made) {
+    if (change) throw std::logic_error("a change is already being made");
+    std::map<long long, bool> learned;
+    for (int attempt = 1;; ++attempt) {
+        change = std::make_unique<Change>();
+        change->to_take = learned;
+        try {
+            connection->begin_writing();
+            if (made()) {
+                std::vector<Statement> statements = std::exchange(change->unsent, {});
+                statements.push_back({"COMMIT", {}});
+                connection->run_together(statements);
+                change.reset();
+                return true;
+            }
+            connection->roll_back();
+            change.reset();
+            return false;
+        } catch (const Contended&) {
+            learned = change->held;
+            connection->roll_back();
+            change.reset();
+            if (attempt == most_attempts) throw std::runtime_error("the records stay busy");
+        } catch (...) {
+            connection->roll_back();
+            change.reset();
+            throw;
+        }
+    }
 }
 
 void NodeStore::set(const DbPath& path, const DbValue& value) {
     require_valid(path);
+    if (!change) throw std::logic_error("a write outside a change");
     if (value.as_json().size() > largest_value) throw std::runtime_error("the value is too large to write");
     const Json tree = json_tree::parse(value.as_json());
     if (tree.is_discarded()) throw std::runtime_error("the value is not JSON that the database can hold");
+    learn_above(path);
     split_down_to(path.first(path.depth() - 1));
-    connection->run("DELETE FROM nodes WHERE path = $1 OR (path > $2 AND path < $3)",
-                    {path.text(), first_below(path), after_all_below(path)});
-    insert(path.text(), tree);
+    change->unsent.push_back({"DELETE FROM nodes WHERE path = $1 OR (path > $2 AND path < $3)",
+                              {path.text(), first_below(path), after_all_below(path)}});
+    change->forget_at_and_below(path);
+    write_rows(path, tree);
+    change->known.push_back(path);
     if (written.size() >= most_writes_remembered) written = {DbPath()};
     written.push_back(path);
 }
 
 std::string NodeStore::push(const DbPath& path, const DbValue& value, DateTime now) {
     require_valid(path);
-    split_down_to(path);
+    if (!change) throw std::logic_error("a write outside a change");
     const std::string prefix = first_below(path) + '-';
+    std::string last;
+    if (!change->knows(path) || !change->missing_locks(path).empty()) {
+        // What lies above and the last key below, in one exchange.
+        std::vector<Statement> reads{{bounded_rows, {std::to_string(largest_value)}},
+                                     {"SELECT path FROM nodes WHERE path > $1 AND path < $2 ORDER BY path DESC LIMIT 1",
+                                      {prefix + '0', prefix + '1'}}};
+        reads[0].sql += rows_condition(path, false, reads[0].parameters);
+        auto answers = exchange({path}, std::move(reads));
+        for (auto& row : answers[0])
+            if (row.size() == 2) change->rows[row[0]] = std::move(row[1]);
+        change->known_above.push_back(path);
+        if (!answers[1].empty() && !answers[1][0].empty()) last = answers[1][0][0];
+    }
+    split_down_to(path);
+    // The split may have laid out children that were pushed into a row at `path`.
+    const auto known_last = change->rows.lower_bound(prefix + '1');
+    if (known_last != change->rows.begin() && std::prev(known_last)->first > prefix + '0')
+        last = std::max(last, std::prev(known_last)->first);
     auto number = static_cast<unsigned long long>(now.time_since_epoch().count()) << pushes_per_second_bits;
-    for (const auto& last :
-         connection->run("SELECT path FROM nodes WHERE path > $1 AND path < $2 ORDER BY path DESC LIMIT 1",
-                         {prefix + '0', prefix + '1'})) {
+    if (!last.empty()) {
         unsigned long long taken = 0;
-        std::from_chars(last[0].data() + prefix.size(), last[0].data() + last[0].size(), taken, 16);
+        std::from_chars(last.data() + prefix.size(), last.data() + last.size(), taken, 16);
         number = std::max(number, taken + 1);
     }
     const std::string key = fmt::format("-{:016x}", number);
+    // Nothing lies at a key after the last one.
+    change->known.push_back(path.child(key));
     set(path.child(key), value);
     return key;
 }
 
 /// Afterwards no row lies at `path` or above it. A plain or damaged value on the way gives way to the new children, and
-/// so does one longer than the game writes, which is not read.
+/// so does one longer than the game writes, which is not read. The change knows the rows at `path` and above it.
 void NodeStore::split_down_to(const DbPath& path) {
-    while (path.depth() > 0) {
-        const auto rows = rows_at_and_above(path, false, largest_value);
-        if (rows.empty()) return;
-        const std::string& parent = rows.front()[0];
-        connection->run("DELETE FROM nodes WHERE path = $1", {parent});
-        const Json value = json_tree::parse(rows.front()[1]);
+    for (;;) {
+        size_t depth = 1;
+        while (depth <= path.depth() && !change->rows.contains(path.first(depth).text())) ++depth;
+        if (depth > path.depth()) return;
+        const DbPath parent = path.first(depth);
+        // A row above a record is shared by the writers of all the records in it.
+        if (depth < record_depth) hold(change->missing_locks(parent));
+        const auto row = change->rows.extract(parent.text());
+        change->unsent.push_back({"DELETE FROM nodes WHERE path = $1", {parent.text()}});
+        const Json value = json_tree::parse(row.mapped());
         if (!value.is_structured()) continue;
-        for (const auto& entry : value.items()) insert(parent + '/' + entry.key(), entry.value());
+        for (const auto& entry : value.items()) insert(parent.text() + '/' + entry.key(), entry.value());
     }
 }
 
+void NodeStore::write_rows(const DbPath& path, const Json& value) {
+    insert(path.text(), value);
+}
+
+/// Writes a value as one row, or a larger one as its children. Only an operator's row can be in the way, and a
+/// deeper row holds over the record above it.
 void NodeStore::insert(const std::string& path, const Json& value) {
     if (value.is_null()) return;
     std::string text = json_tree::dump(value);
@@ -225,12 +447,23 @@ void NodeStore::insert(const std::string& path, const Json& value) {
         for (const auto& entry : value.items()) insert(path + '/' + entry.key(), entry.value());
         return;
     }
-    // Only an operator's row can be in the way, and a deeper row holds over the record above it.
-    connection->run("INSERT INTO nodes (path, value) VALUES ($1, $2) ON CONFLICT DO NOTHING", {path, std::move(text)});
+    if (!change->rows.emplace(path, text).second) return;
+    std::vector<Statement>& unsent = change->unsent;
+    if (unsent.empty() || !unsent.back().sql.starts_with("INSERT") ||
+        unsent.back().parameters.size() >= 2 * rows_per_insert)
+        unsent.push_back({"INSERT INTO nodes (path, value) VALUES ($1, $2) ON CONFLICT DO NOTHING", {}});
+    Statement& statement = unsent.back();
+    if (!statement.parameters.empty()) {
+        const size_t at = statement.sql.rfind(" ON CONFLICT");
+        statement.sql.insert(
+            at, fmt::format(", (${}, ${})", statement.parameters.size() + 1, statement.parameters.size() + 2));
+    }
+    statement.parameters.push_back(path);
+    statement.parameters.push_back(std::move(text));
 }
 
-std::vector<DbPath> NodeStore::take_changes() {
-    std::vector<DbPath> changes = connection->take_changes();
+std::vector<DbPath> NodeStore::take_changes(const std::vector<DbPath>& watched) {
+    std::vector<DbPath> changes = connection->changes_among(watched);
     changes.insert(changes.end(), written.begin(), written.end());
     written.clear();
     return changes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +16,14 @@
 /// A record is written as one row, which keeps a read of thousands of saves quick. A write below a row first splits
 /// that row into its children, level by level, so no row lies under another and a chat line never rewrites its
 /// alliance.
+///
+/// A change holds only the records it reads and writes, and learns their rows once: it reads what it asks for in one
+/// statement, answers its later reads from what it knows, and sends its writes together with its next read or its
+/// commit.
 class NodeStore {
 public:
-    explicit NodeStore(std::unique_ptr<Connection> connection) : connection(std::move(connection)) {}
+    explicit NodeStore(std::unique_ptr<Connection> connection);
+    ~NodeStore();
 
     /// Throws if the node itself is damaged. A damaged child reads as a node of no type. A row longer than
     /// `longest_row` bytes is passed over unread, as if it were not there.
@@ -27,8 +33,12 @@ public:
     /// As `get`, with only what `read` asks for.
     Snapshot get_fields(const FieldRead& read);
 
-    /// Runs `change` with no other writer at work, and keeps its writes if it returns true.
+    /// Runs `change` with no other writer at work on what it reads and writes, and keeps its writes if it returns
+    /// true. A change that would wait for one record while holding another is run again from the start.
     bool atomically(const std::function<bool()>& change);
+
+    /// For use inside `atomically`: reads the nodes in one statement, so that getting them later costs nothing.
+    void read_ahead(const std::vector<DbPath>& paths);
 
     /// The three writes, for use inside `atomically`.
     void set(const DbPath& path, const DbValue& value);
@@ -36,16 +46,26 @@ public:
     /// Adds a child whose key sorts after those pushed before, whatever the clocks of other devices say.
     std::string push(const DbPath& path, const DbValue& value, DateTime now);
 
-    /// Where this store or another writer may have written since the last call.
-    std::vector<DbPath> take_changes();
+    /// Where this store or another writer may have written since the last call; of the `watched` nodes, where the
+    /// back end can tell.
+    std::vector<DbPath> take_changes(const std::vector<DbPath>& watched = {});
 
 private:
+    struct Change;
+
     /// A row longer than `longest_row` comes with an empty value, which no row holds otherwise.
     std::vector<Connection::Row> rows_at_and_above(const DbPath& path, bool also_below, size_t longest_row);
     std::vector<Connection::Row> rows_of_fields(const FieldRead& read);
+    Snapshot get_known(const DbPath& path, size_t longest_row);
+    void learn(const std::vector<DbPath>& paths);
+    void learn_above(const DbPath& path);
+    std::vector<std::vector<Connection::Row>> exchange(const std::vector<DbPath>& locked, std::vector<Statement> reads);
+    void hold(const std::vector<RecordLock>& locks);
     void split_down_to(const DbPath& path);
     void insert(const std::string& path, const nlohmann::json& value);
+    void write_rows(const DbPath& path, const nlohmann::json& value);
 
     std::unique_ptr<Connection> connection;
+    std::unique_ptr<Change> change;  ///< while `atomically` runs
     std::vector<DbPath> written;
 };

@@ -1,8 +1,11 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <fmt/format.h>
+
 #include <array>
 #include <chrono>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -16,20 +19,49 @@ constexpr seconds connect_time_out{4};
 constexpr seconds silence_time_out{8};
 constexpr milliseconds patience_check{50};
 
-constexpr const char* take_writer_lock = "SELECT pg_advisory_xact_lock(hashtext('hearthwall nodes'))";
+/// Every writer holds this key, shared, for the whole of its transaction. A game of a version that made all writes
+/// one after another takes it alone, so that it and these writers still never overlap.
+constexpr const char* share_the_table = "SELECT pg_advisory_xact_lock_shared(hashtext('hearthwall nodes'))";
 
-// The trigger also announces what an operator writes by hand.
+// Games ask after the nodes they watch instead of being told of every change: an announcement on one channel woke
+// every game for every write, and each announcing commit waited for all the others.
 constexpr const char* set_up = R"(DO $do$ BEGIN
-    IF to_regclass('nodes') IS NOT NULL THEN RETURN; END IF;
-    PERFORM pg_advisory_xact_lock(hashtext('hearthwall nodes'));
-    CREATE TABLE IF NOT EXISTS nodes (path TEXT COLLATE "C" PRIMARY KEY, value TEXT NOT NULL);
-    CREATE OR REPLACE FUNCTION announce_node() RETURNS trigger LANGUAGE plpgsql AS $body$ BEGIN
-        PERFORM pg_notify('nodes', array_to_string((string_to_array(coalesce(NEW.path, OLD.path), '/'))[1:3], '/'));
-        RETURN NULL;
-    END $body$;
-    CREATE OR REPLACE TRIGGER announce AFTER INSERT OR UPDATE OR DELETE ON nodes
-        FOR EACH ROW EXECUTE FUNCTION announce_node();
+    IF to_regclass('nodes') IS NULL THEN
+        PERFORM pg_advisory_xact_lock(hashtext('hearthwall nodes'));
+        CREATE TABLE IF NOT EXISTS nodes (path TEXT COLLATE "C" PRIMARY KEY, value TEXT NOT NULL);
+    END IF;
+    IF EXISTS (SELECT FROM pg_trigger JOIN pg_class ON pg_class.oid = tgrelid WHERE tgname = 'announce'
+               AND tgrelid = 'nodes'::regclass AND pg_has_role(relowner, 'MEMBER')) THEN
+        PERFORM pg_advisory_xact_lock(hashtext('hearthwall nodes'));
+        DROP TRIGGER IF EXISTS announce ON nodes;
+        DROP FUNCTION IF EXISTS announce_node();
+    END IF;
+EXCEPTION WHEN insufficient_privilege THEN
+    RAISE NOTICE 'the announcing trigger stays: only the owner of the table may drop it';
 END $do$)";
+
+/// The statement that tells, for each node in `watched`, what stands at it, above it and below it now: the number of
+/// rows and the sum of the transactions that wrote them, which any write changes.
+Statement fingerprints(const std::vector<DbPath>& watched) {
+    Statement statement;
+    const auto parameter = [&](std::string value) {
+        statement.parameters.push_back(std::move(value));
+        return fmt::format("${}", statement.parameters.size());
+    };
+    for (size_t i = 0; i < watched.size(); ++i) {
+        const DbPath& path = watched[i];
+        std::string condition;
+        for (size_t depth = 1; depth <= path.depth(); ++depth)
+            condition += fmt::format("path = {} OR ", parameter(path.first(depth).text()));
+        condition += fmt::format("(path > {} AND path < {})", parameter(path.text() + '/'),
+                                 parameter(path.text() + static_cast<char>('/' + 1)));
+        statement.sql += fmt::format(
+            "{}SELECT {}, count(*) || ' ' || coalesce(sum(xmin::text::bigint), 0) FROM nodes "
+            "WHERE {}",
+            i > 0 ? " UNION ALL " : "", i, condition);
+    }
+    return statement;
+}
 
 /// A server that games on many machines share. Login and TLS are libpq's. The socket never blocks, so a server that
 /// falls silent costs a time-out and no more.
@@ -39,37 +71,80 @@ public:
         : address(std::move(address)), give_up(std::move(give_up)) {}
 
     std::vector<Row> run(const std::string& sql, const std::vector<std::string>& parameters = {}) override {
+        return run_together({{sql, parameters}}).front();
+    }
+
+    std::vector<std::vector<Row>> run_together(const std::vector<Statement>& statements) override {
         if (!in_transaction) drop_if_closed();
         if (!server && in_transaction) throw std::runtime_error("PostgreSQL: the connection was lost");
         if (!server) connect();
-        auto rows = exchange(sql, parameters);
-        in_transaction = PQtransactionStatus(server.get()) != PQTRANS_IDLE;
-        return rows;
+        std::vector<Statement> sent;
+        // A transaction begins with its first exchange, which saves one trip to the server for each.
+        if (std::exchange(beginning, false)) sent = {{"BEGIN", {}}, {share_the_table, {}}};
+        const size_t opening = sent.size();
+        sent.insert(sent.end(), statements.begin(), statements.end());
+        // Kept here, as libpq tells a transaction's state only once the pipeline is idle.
+        in_transaction = in_transaction || opening > 0;
+        auto answers = exchange(sent);
+        if (!sent.empty() && (sent.back().sql == "COMMIT" || sent.back().sql == "ROLLBACK")) in_transaction = false;
+        answers.erase(answers.begin(), answers.begin() + std::ptrdiff_t(opening));
+        return answers;
     }
 
     void begin_writing() override {
-        run("BEGIN");
-        run(take_writer_lock);
+        if (in_transaction || beginning) throw std::logic_error("a transaction is already open");
+        beginning = true;
     }
 
     void roll_back() noexcept override {
+        beginning = false;
         try {
-            if (server && in_transaction) exchange("ROLLBACK");
+            if (server && in_transaction) exchange({{"ROLLBACK", {}}});
         } catch (const std::exception&) {
             server.reset();
         }
         in_transaction = false;
     }
 
-    std::vector<DbPath> take_changes() override {
+    std::optional<Statement> locking(const std::vector<RecordLock>& locks, bool wait) const override {
+        Statement statement{wait ? "SELECT count(CASE WHEN held.exclusive THEN pg_advisory_xact_lock(held.key)::text "
+                                   "ELSE pg_advisory_xact_lock_shared(held.key)::text END) >= 0"
+                                 : "SELECT coalesce(bool_and(CASE WHEN held.exclusive THEN pg_try_advisory_xact_lock("
+                                   "held.key) ELSE pg_try_advisory_xact_lock_shared(held.key) END), true)",
+                            {"{", "{"}};
+        statement.sql += " FROM unnest(CAST($1 AS BIGINT[]), CAST($2 AS BOOLEAN[])) AS held(key, exclusive)";
+        for (const RecordLock& lock : locks) {
+            const char* separator = statement.parameters[0].size() > 1 ? "," : "";
+            statement.parameters[0] += separator + std::to_string(lock.key);
+            statement.parameters[1] += separator + std::string(lock.exclusive ? "t" : "f");
+        }
+        statement.parameters[0] += '}';
+        statement.parameters[1] += '}';
+        return statement;
+    }
+
+    std::vector<DbPath> take_changes() override { return changes_among({}); }
+
+    std::vector<DbPath> changes_among(const std::vector<DbPath>& watched) override {
         drop_if_closed();
         if (!server) connect();
         std::vector<DbPath> changes;
-        if (std::exchange(newly_connected, false)) changes.emplace_back();
-        while (PGnotify* notice = PQnotifies(server.get())) {
-            changes.push_back(DbPath::from_text(notice->extra));
-            PQfreemem(notice);
+        if (std::exchange(newly_connected, false)) {
+            changes.emplace_back();
+            known_prints.clear();
         }
+        if (watched.empty()) return changes;
+        const Statement asked = fingerprints(watched);
+        const auto prints = run(asked.sql, asked.parameters);
+        std::map<std::string, std::string> now;
+        for (const auto& row : prints) {
+            const size_t index = std::stoul(row.at(0));
+            const std::string path = watched.at(index).text();
+            const auto known = known_prints.find(path);
+            if (known == known_prints.end() || known->second != row.at(1)) changes.push_back(watched[index]);
+            now[path] = row.at(1);
+        }
+        known_prints = std::move(now);
         return changes;
     }
 
@@ -107,10 +182,17 @@ private:
         PQsetnonblocking(server.get(), 1);
         PQsetNoticeProcessor(
             server.get(), [](void*, const char*) {}, nullptr);
-        // A game that hangs in mid-write must not keep the writers' lock.
-        exchange("SET idle_in_transaction_session_timeout = '5s'");
-        exchange(set_up);
-        exchange("LISTEN nodes");
+        if (!PQenterPipelineMode(server.get())) fail();
+        in_transaction = false;
+        // A game that hangs in mid-write must not keep its records; one that waits for a record gives up before it
+        // would give up on the server, and keeps its connection; the server process of a game that has gone ends while
+        // it waits.
+        std::vector<Statement> settings{{"SET idle_in_transaction_session_timeout = '5s'", {}},
+                                        {"SET lock_timeout = '6s'", {}}};
+        if (PQserverVersion(server.get()) >= 140000)
+            settings.push_back({"SET client_connection_check_interval = '2s'", {}});
+        settings.push_back({set_up, {}});
+        exchange(settings);
         newly_connected = true;
     }
 
@@ -121,27 +203,54 @@ private:
         }
     }
 
-    std::vector<Row> exchange(const std::string& sql, const std::vector<std::string>& parameters = {}) {
-        send(sql, parameters);
-        const Reply reply = receive();
-        while (receive()) {
+    /// Sends the statements at once and waits for all their answers. A statement that the server refuses throws,
+    /// after the rest have been answered; a broken exchange hangs up.
+    std::vector<std::vector<Row>> exchange(const std::vector<Statement>& statements) {
+        for (const Statement& statement : statements) queue(statement);
+        if (!PQpipelineSync(server.get())) fail();
+        flush();
+        std::vector<std::vector<Row>> answers;
+        std::string refusal;
+        for (size_t i = 0; i < statements.size(); ++i) {
+            const Reply reply = receive();
+            while (receive()) {
+            }
+            const ExecStatusType status = reply ? PQresultStatus(reply.get()) : PGRES_FATAL_ERROR;
+            if (status == PGRES_FATAL_ERROR && refusal.empty()) {
+                refusal = reply ? PQresultErrorMessage(reply.get()) : PQerrorMessage(server.get());
+                if (refusal.empty()) refusal = "the server refused a statement";
+            } else if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_PIPELINE_ABORTED &&
+                       status != PGRES_FATAL_ERROR) {
+                fail();
+            }
+            answers.push_back(rows_of(reply.get()));
         }
-        const ExecStatusType status = PQresultStatus(reply.get());
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) fail();
-        std::vector<Row> rows(PQntuples(reply.get()), Row(PQnfields(reply.get())));
+        const Reply synced = receive();
+        if (!synced || PQresultStatus(synced.get()) != PGRES_PIPELINE_SYNC) fail();
+        if (!refusal.empty()) throw std::runtime_error("PostgreSQL: " + refusal.substr(0, refusal.find('\n')));
+        return answers;
+    }
+
+    static std::vector<Row> rows_of(const PGresult* reply) {
+        if (!reply || PQresultStatus(reply) != PGRES_TUPLES_OK) return {};
+        std::vector<Row> rows(PQntuples(reply), Row(PQnfields(reply)));
         for (int row = 0; row < std::ssize(rows); ++row) {
             for (int field = 0; field < std::ssize(rows[row]); ++field) {
-                rows[row][field] = PQgetvalue(reply.get(), row, field);
+                rows[row][field] = PQgetvalue(reply, row, field);
             }
         }
         return rows;
     }
 
-    void send(const std::string& sql, const std::vector<std::string>& parameters) {
+    void queue(const Statement& statement) {
         std::vector<const char*> values;
-        for (const std::string& parameter : parameters) values.push_back(parameter.c_str());
+        for (const std::string& parameter : statement.parameters) values.push_back(parameter.c_str());
         const int count = static_cast<int>(values.size());
-        if (!PQsendQueryParams(server.get(), sql.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0)) fail();
+        if (!PQsendQueryParams(server.get(), statement.sql.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0))
+            fail();
+    }
+
+    void flush() {
         while (const int unsent = PQflush(server.get())) {
             if (unsent < 0) fail();
             await(POLLIN | POLLOUT, silence_time_out);
@@ -183,7 +292,9 @@ private:
     std::unique_ptr<PGconn, decltype(&PQfinish)> server{nullptr, PQfinish};
     steady_clock::time_point retry_at;
     bool in_transaction = false;
+    bool beginning = false;  ///< a transaction is begun and not yet sent
     bool newly_connected = false;
+    std::map<std::string, std::string> known_prints;  ///< what each watched node's fingerprint was at the last look
 };
 
 }  // namespace

@@ -18,6 +18,8 @@ public:
 
     Watch(Kind kind, DbPath path, size_t longest_row) : kind(kind), path(std::move(path)), longest_row(longest_row) {}
 
+    const DbPath& watched() const { return path; }
+
     /// Reads the node again if it is new to the listener, or if one of `changes` touches it.
     Events check(NodeStore& store, const std::vector<DbPath>& changes);
 
