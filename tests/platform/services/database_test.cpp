@@ -1,6 +1,11 @@
 #include "platform/services/database.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include "platform/services/clock.h"
@@ -275,6 +280,48 @@ TEST(Database, TheSharedFileReachesTheDiskAtEveryCommit) {
     const TemporaryFolder folder;
     const auto shared = connect_sqlite((folder.path() / "shared.db").string());
     EXPECT_EQ(shared->run("PRAGMA synchronous").at(0).at(0), "2") << "FULL";
+}
+
+/// What a request on a SQLite file answers within `limit`, or nothing. It runs on a thread of its own, which is left
+/// behind if it never ends.
+std::optional<std::string> answer_within(const std::string& file, std::chrono::seconds limit) {
+    auto answer = std::make_shared<std::promise<std::string>>();
+    std::future<std::string> answered = answer->get_future();
+    std::thread([file, answer] {
+        try {
+            connect_sqlite(file)->run("SELECT count(*) FROM nodes");
+            answer->set_value("answered");
+        } catch (const std::exception& failure) {
+            answer->set_value(failure.what());
+        }
+    }).detach();
+    if (answered.wait_for(limit) != std::future_status::ready) return std::nullopt;
+    return answered.get();
+}
+
+/// Another program, or another player of a shared file, may leave anything beside it. A pipe would hold SQLite's open
+/// for ever, and the game with it.
+TEST(Database, APipeBesideTheSharedFileFailsTheRequestAndIsLeftAsItIs) {
+    for (const std::string ending : {"-journal", "-wal", "-shm", ""}) {
+        SCOPED_TRACE("a pipe at shared.db" + ending);
+        const TemporaryFolder folder;
+        const std::string file = (folder.path() / "shared.db").string(), place = file + ending;
+        connect_sqlite(file)->run("SELECT 1");
+        std::filesystem::remove(place);
+        ASSERT_EQ(mkfifo(place.c_str(), 0600), 0);
+
+        const std::optional<std::string> answer = answer_within(file, std::chrono::seconds(5));
+        if (!answer) {
+            // Lets the open through, so that the test can go on.
+            close(open(place.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        ASSERT_TRUE(answer) << "no answer";
+        EXPECT_EQ(*answer, "SQLite: " + place + " is a pipe, not a file; it was left as it is");
+        struct stat found {};
+        EXPECT_TRUE(stat(place.c_str(), &found) == 0 && S_ISFIFO(found.st_mode));
+        std::filesystem::remove(place);
+        EXPECT_EQ(answer_within(file, std::chrono::seconds(5)), "answered") << "once it is gone";
+    }
 }
 
 TEST(Database, CarriesOnWhenTheServerComesBack) {
