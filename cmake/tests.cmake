@@ -66,3 +66,6 @@ add_test(NAME unlinked_device COMMAND ${CMAKE_SOURCE_DIR}/tests/check_unlinked_d
 add_test(NAME real_window
     COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/click_window ${CMAKE_BINARY_DIR})
 set_tests_properties(real_window PROPERTIES RUN_SERIAL ON TIMEOUT 300 ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+add_test(NAME end_beside_a_pipe
+    COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/end_beside_a_pipe ${CMAKE_BINARY_DIR})
+set_tests_properties(end_beside_a_pipe PROPERTIES RUN_SERIAL ON TIMEOUT 300 ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)

@@ -1,4 +1,5 @@
 #include <malloc.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
 #include <csignal>
@@ -25,6 +26,22 @@ struct LaunchOptions {
 };
 
 volatile std::sig_atomic_t told_to_quit = 0;
+
+/// How long the game may take to end once it is told to; the last save and the services' last answers take far less.
+/// A service that is stuck in a system call, as on a pipe that another program left where a file belongs, must not keep
+/// the game from ending.
+constexpr unsigned seconds_to_end = 10;
+
+void tell_to_quit(int) {
+    told_to_quit = 1;
+    alarm(seconds_to_end);
+}
+
+void end_at_once(int) {
+    static constexpr char line[] = "hearthwall: the game did not end in time, so it was ended at once\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line, sizeof line - 1);
+    _exit(1);
+}
 
 constexpr int large_block = 256 * 1024;  // bytes
 
@@ -77,7 +94,8 @@ void run_frames(Game& game, GameWindow& window) {
 }
 
 void play(const LaunchOptions& options) {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { told_to_quit = 1; });
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, tell_to_quit);
+    std::signal(SIGALRM, end_at_once);
     Font::get();
     Game game(options.game);
     GameWindow window({options.size.first, options.size.second},
@@ -87,6 +105,7 @@ void play(const LaunchOptions& options) {
     game.scene.preload = build_models_ahead;
     game.launch();
     run_frames(game, window);
+    alarm(seconds_to_end);
     game.quit();
 }
 

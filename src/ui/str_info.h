@@ -2,7 +2,7 @@
 
 #include <string>
 
-/// A message that the game once gave in Korean alone. Where it shows more, `{}` stands for what follows.
+/// A message of the menus, in either language. Where it shows more, `{}` stands for what follows.
 enum class Message {
     gold_wave_result,  ///< takings, the two lines below, the gold paid and the gold waves left today
     gold_doubled,

@@ -11,6 +11,7 @@
 #include "endurance/fault_trial/traced_run.h"
 #include "endurance/stages.h"
 #include "endurance/trials.h"
+#include "platform/services/crypto.h"
 #include "platform/services/files.h"
 #include "player/player.h"
 #include "support/temporary_folder.h"
@@ -24,8 +25,15 @@ using namespace fault_trial;
 
 namespace {
 
-/// A folder that holds the four saves of `kept_rounds`, and all else that a launch makes.
-void make_kept_saves(const fs::path& folder, Random& chance) {
+/// A folder that holds the four saves of `kept_rounds`, and all else that a launch makes. Sealed saves are sealed with
+/// a key of their own, as a real device's is, and not with the one that a repeatable launch makes where there is none.
+void make_kept_saves(const fs::path& folder, bool sealed, Random& chance) {
+    fs::create_directory(folder);
+    if (sealed) {
+        demand(write_file(folder / "settings.toml", "encode_save = true\n", Durability::cached) &&
+                   write_file(folder / "device-id", random_token(), Durability::cached),
+               "the settings or the key cannot be written");
+    }
     PlayerState state = state_at(Stage::early, chance);
     state.round = kept_rounds[0];
     Player player({.state = write_record(state), .data_folder = folder});
@@ -70,15 +78,16 @@ void trace_run(const std::string& title, int injected, const Account& run, const
 std::string fail_while_saving(const Trial& trial) {
     Random chance(trial.seed);
     const TemporaryFolder scratch;
-    const fs::path kept = scratch.path() / "kept";
+    const fs::path kept = scratch.path() / "kept", kept_sealed = scratch.path() / "kept-sealed";
     const fs::path folder = scratch.path() / "game";
-    make_kept_saves(kept, chance);
-    const auto lay_out = [&] {
+    make_kept_saves(kept, false, chance);
+    make_kept_saves(kept_sealed, true, chance);
+    const auto lay_out = [&](const fs::path& from) {
         fs::remove_all(folder);
-        fs::copy(kept, folder, fs::copy_options::recursive);
+        fs::copy(from, folder, fs::copy_options::recursive);
     };
 
-    lay_out();
+    lay_out(kept);
     const Account clean = run_traced(folder, scratch.path() / "clean.log", std::nullopt);
     demand(clean.loaded == last_kept_round && clean.saves.size() == saves_per_run,
            fmt::format("the game did not run cleanly under strace: {}", clean.errors.substr(0, 300)));
@@ -92,7 +101,8 @@ std::string fail_while_saving(const Trial& trial) {
     const std::string others_bytes = "another program's file";
     const auto run_once = [&](const std::string& title, const std::optional<Injection>& injection,
                               const Planting* planting) {
-        lay_out();
+        const fs::path& from = planting && planting->sealed ? kept_sealed : kept;
+        lay_out(from);
         demand(write_file(other, others_bytes, Durability::cached), "another program's file cannot be made");
         if (planting) planting->plant(folder, other);
         const std::string planted = planting ? kind_of(folder / planting->kept_name) : "";
@@ -105,7 +115,7 @@ std::string fail_while_saving(const Trial& trial) {
         if (read_file(other) != others_bytes)
             findings.push_back({FindingKind::planted_changed, "another program's file was changed"});
         if (planting)
-            if (std::optional<Finding> changed = lift(*planting, planted, folder, kept)) findings.push_back(*changed);
+            if (std::optional<Finding> changed = lift(*planting, planted, folder, from)) findings.push_back(*changed);
         const CleanLaunch found = launch_cleanly(folder);
         for (Finding& finding : judge(kills, planting ? planting->newest : last_kept_round, run, found, folder))
             findings.push_back(std::move(finding));

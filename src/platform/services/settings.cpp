@@ -7,16 +7,23 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <variant>
 
 #include "platform/services/files.h"
+#include "platform/text/utf8.h"
 
 namespace {
 
 constexpr size_t largest_settings = 1 << 20;  // bytes
+/// The TOML reader stops nested arrays and inline tables at this depth, but neither dotted keys nor the headers of
+/// tables, through which it, its tables and this reader would recurse until the stack ran out.
+constexpr int deepest_key = TOML_MAX_NESTED_VALUES;
+constexpr int longest_name_shown = 60;  // characters
 
 constexpr std::string_view first_file = R"(# Hearthwall's settings. Take the # off a line to change it.
 
@@ -67,7 +74,8 @@ Fields fields_of(Settings& settings) {
 }
 
 [[noreturn]] void refuse(const toml::node& node, const std::string& name, const std::string& complaint) {
-    throw toml::parse_error(fmt::format("\"{}\" {}", name, complaint).c_str(), node.source());
+    throw toml::parse_error(fmt::format("\"{}\" {}", utf8::plain(name, longest_name_shown), complaint).c_str(),
+                            node.source());
 }
 
 void read(const toml::node& node, const std::string& name, bool* field) {
@@ -91,15 +99,67 @@ void read(const toml::node& node, const std::string& name, std::span<std::string
     for (size_t i = 0; i < list->size(); ++i) read((*list)[i], name, &field[i]);
 }
 
+/// Skips a quoted text that begins at `at`, which may span lines if its quotes are tripled, and counts its lines.
+std::size_t past_quoted(std::string_view text, std::size_t at, int& line) {
+    const char quote = text[at];
+    const bool long_form = text.substr(at, 3) == std::string(3, quote);
+    std::size_t end = at + (long_form ? 3 : 1);
+    for (; end < text.size(); ++end) {
+        if (text[end] == '\\' && quote == '"') {
+            line += end + 1 < text.size() && text[end + 1] == '\n';
+            ++end;
+        } else if (text[end] == '\n') {
+            if (!long_form) return end;
+            ++line;
+        } else if (text[end] == quote && (!long_form || text.substr(end, 3) == std::string(3, quote))) {
+            return end + (long_form ? 3 : 1);
+        }
+    }
+    return end;
+}
+
+/// The line of the first key of more than `deepest_key` dotted parts, if any. A run of bare words, quoted texts and
+/// dots counts as one key, which a value can only be in a text that the TOML reader would refuse anyway.
+std::optional<int> line_of_too_deep_key(std::string_view text) {
+    int line = 1, dots = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (c == '"' || c == '\'') {
+            at = past_quoted(text, at, line);
+            continue;
+        }
+        if (c == '.' && ++dots >= deepest_key) return line;
+        if (c == '#') {
+            at = std::min(text.size(), text.find('\n', at));
+            continue;
+        }
+        const bool in_a_key =
+            c == '.' || c == ' ' || c == '\t' || c == '_' || c == '-' || std::isalnum((unsigned char)c);
+        if (!in_a_key) dots = 0;
+        line += c == '\n';
+        ++at;
+    }
+    return std::nullopt;
+}
+
+/// Whether a setting's name begins with `prefix`.
+bool holds_settings(const Fields& fields, const std::string& prefix) {
+    const auto after = fields.lower_bound(prefix);
+    return after != fields.end() && after->first.starts_with(prefix);
+}
+
 void read_table(const toml::table& table, const std::string& prefix, const Fields& fields) {
     for (const auto& [key, node] : table) {
         const std::string name = prefix + std::string(key.str());
         if (const auto field = fields.find(name); field != fields.end()) {
             std::visit([&, &value = node](auto target) { read(value, name, target); }, field->second);
-        } else if (node.is_table()) {
-            read_table(*node.as_table(), name + ".", fields);
-        } else {
+        } else if (!node.is_table()) {
             refuse(node, name, "is not a setting");
+        } else if (holds_settings(fields, name + ".")) {
+            read_table(*node.as_table(), name + ".", fields);
+        } else if (!node.as_table()->empty()) {
+            // Refused here, and not at its deepest key, which could be too deep to reach.
+            refuse(node, name, "holds no settings");
         }
     }
 }
@@ -113,6 +173,10 @@ Settings load_settings(const std::filesystem::path& file, const std::string& new
         // On a disk that takes no writes the game still starts, with the defaults.
         replace_file(file, fmt::format(first_file, new_account), Durability::cached);
     } else if (read.bytes) {
+        if (const std::optional<int> line = line_of_too_deep_key(*read.bytes)) {
+            throw std::runtime_error(
+                fmt::format("{}, line {}: a key has more than {} dotted parts", file.string(), *line, deepest_key));
+        }
         try {
             read_table(toml::parse(*read.bytes), "", fields_of(settings));
         } catch (const toml::parse_error& error) {

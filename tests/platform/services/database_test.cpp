@@ -1,10 +1,21 @@
 #include "platform/services/database.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <csignal>
+#include <fstream>
+#include <future>
+#include <sstream>
 #include <thread>
 
 #include "platform/services/clock.h"
 #include "platform/services/database/connection.h"
+#include "platform/services/files.h"
 #include "platform/services/launched.h"
 #include "support/postgresql_server.h"
 
@@ -291,11 +302,117 @@ TEST_P(DatabaseContract, AChildListenerReplaysAndThenFollows) {
     EXPECT_EQ(heard, (Texts{R"("a")", R"("b")", R"("c")"}));
 }
 
-/// So that a power cut undoes no commit that a player was told of, such as a gift that was claimed.
+/// Counts the syncs of a file that this process makes while it lives: strace attaches to every thread of it.
+class SyncCounter {
+public:
+    explicit SyncCounter(std::string file) : file(std::move(file)) {
+        const std::string pid = std::to_string(getpid());
+        std::vector<std::string> words{"strace", "-f",         "-qq", "-y", "-e", "trace=fsync,fdatasync",
+                                       "-o",     log.string(), "-p",  pid};
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        if (posix_spawnp(&strace, "strace", nullptr, nullptr, argv.data(), environ) != 0) strace = 0;
+        while (strace && !traced() && waited++ < 1000) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    SyncCounter(const SyncCounter&) = delete;
+    ~SyncCounter() { detach(); }
+
+    bool attached() const { return strace && traced(); }
+
+    /// Ends the tracing and counts.
+    int count() {
+        detach();
+        std::istringstream lines(read_file(log).value_or(""));
+        int syncs = 0;
+        for (std::string line; std::getline(lines, line);)
+            syncs += line.find("sync(") != line.npos && line.find("<" + file + ">") != line.npos;
+        return syncs;
+    }
+
+private:
+    static bool traced() {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("TracerPid:")) return std::stoi(line.substr(10)) != 0;
+        return false;
+    }
+    void detach() {
+        if (!strace) return;
+        kill(strace, SIGINT);
+        waitpid(strace, nullptr, 0);
+        strace = 0;
+    }
+
+    std::string file;
+    TemporaryFolder folder;
+    std::filesystem::path log = folder.path() / "syncs";
+    pid_t strace = 0;
+    int waited = 0;
+};
+
+/// So that a power cut undoes no commit that a player was told of, such as a gift that was claimed. The benchmarks
+/// alone turn it off, and then a commit reaches only the log, which is synced at its checkpoints.
 TEST(Database, TheSharedFileReachesTheDiskAtEveryCommit) {
-    const TemporaryFolder folder;
-    const auto shared = connect_sqlite((folder.path() / "shared.db").string());
-    EXPECT_EQ(shared->run("PRAGMA synchronous").at(0).at(0), "2") << "FULL";
+    constexpr int commits = 20;
+    for (const bool synced : {true, false}) {
+        SCOPED_TRACE(synced ? "synced commits" : "commits synced at checkpoints");
+        const TemporaryFolder folder;
+        const std::string file = (folder.path() / "shared.db").string();
+        const auto shared = connect_sqlite(file, synced);
+        shared->run("SELECT 1");
+        SyncCounter syncs(file + "-wal");
+        ASSERT_TRUE(syncs.attached()) << "strace is needed, as for the fault trial";
+        for (int commit = 0; commit < commits; ++commit)
+            shared->run("INSERT INTO nodes VALUES ($1, '1')", {std::to_string(commit)});
+        const int counted = syncs.count();
+        if (synced)
+            EXPECT_GE(counted, commits);
+        else
+            EXPECT_LT(counted, commits);
+    }
+}
+
+/// What a request on a SQLite file answers within `limit`, or nothing. It runs on a thread of its own, which is left
+/// behind if it never ends.
+std::optional<std::string> answer_within(const std::string& file, std::chrono::seconds limit) {
+    auto answer = std::make_shared<std::promise<std::string>>();
+    std::future<std::string> answered = answer->get_future();
+    std::thread([file, answer] {
+        try {
+            connect_sqlite(file)->run("SELECT count(*) FROM nodes");
+            answer->set_value("answered");
+        } catch (const std::exception& failure) {
+            answer->set_value(failure.what());
+        }
+    }).detach();
+    if (answered.wait_for(limit) != std::future_status::ready) return std::nullopt;
+    return answered.get();
+}
+
+/// Another program, or another player of a shared file, may leave anything beside it. A pipe would hold SQLite's open
+/// for ever, and the game with it.
+TEST(Database, APipeBesideTheSharedFileFailsTheRequestAndIsLeftAsItIs) {
+    for (const std::string ending : {"-journal", "-wal", "-shm", ""}) {
+        SCOPED_TRACE("a pipe at shared.db" + ending);
+        const TemporaryFolder folder;
+        const std::string file = (folder.path() / "shared.db").string(), place = file + ending;
+        connect_sqlite(file)->run("SELECT 1");
+        std::filesystem::remove(place);
+        ASSERT_EQ(mkfifo(place.c_str(), 0600), 0);
+
+        const std::optional<std::string> answer = answer_within(file, std::chrono::seconds(5));
+        if (!answer) {
+            // Lets the open through, so that the test can go on.
+            close(open(place.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        ASSERT_TRUE(answer) << "no answer";
+        EXPECT_EQ(*answer, "SQLite: " + place + " is a pipe, not a file; it was left as it is");
+        struct stat found {};
+        EXPECT_TRUE(stat(place.c_str(), &found) == 0 && S_ISFIFO(found.st_mode));
+        std::filesystem::remove(place);
+        EXPECT_EQ(answer_within(file, std::chrono::seconds(5)), "answered") << "once it is gone";
+    }
 }
 
 TEST(Database, CarriesOnWhenTheServerComesBack) {

@@ -42,15 +42,35 @@ TEST(Settings, AreReadFromTheFile) {
     EXPECT_EQ(services.settings().coupon_code, "brackenfoil");
 }
 
+/// A key of `depth` dotted parts, as `k.k.k`.
+std::string dotted_key(int depth) {
+    std::string key = "k";
+    for (int part = 1; part < depth; ++part) key += ".k";
+    return key;
+}
+
 TEST(Settings, ABrokenFileIsNamedInOneLineAndLeftAlone) {
     const TemporaryFolder folder;
     const auto file = folder.path() / "settings.toml";
-    for (const std::string text : {"\nlanguage = ", "[[\n", "\nlanguage = 'fr'", "\nfull_screen = 1",
-                                   "[online]\nacount = 'a@b'", "[codes]\npresents = ['1', '2', '3', '4']", "\n\xff"}) {
+    std::vector<std::string> texts{"\nlanguage = ",
+                                   "[[\n",
+                                   "\nlanguage = 'fr'",
+                                   "\nfull_screen = 1",
+                                   "[online]\nacount = 'a@b'",
+                                   "[codes]\npresents = ['1', '2', '3', '4']",
+                                   "\n\xff"};
+    // Keys nested deeper than a stack can follow, all within the size limit.
+    for (const std::string& deep : {dotted_key(50000) + " = 1", "\n[" + dotted_key(400000) + "]",
+                                    "[[" + dotted_key(400000) + "]]", "a = {" + dotted_key(255) + " = {b = 1}}"})
+        texts.push_back(deep);
+    texts.push_back(std::string(100000, 'k') + " = 1");
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
         write_file(file, text, Durability::cached);
         const std::string complaint = complaint_about({folder.path()});
         EXPECT_TRUE(complaint.starts_with(file.string() + ", line ")) << complaint;
         EXPECT_EQ(complaint.find('\n'), std::string::npos);
+        EXPECT_LT(complaint.size(), file.string().size() + 160) << "a line, not the file";
         EXPECT_EQ(read_file(file), text);
     }
 }

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "endurance/trials.h"
 #include "platform/services/files.h"
 
@@ -15,6 +17,50 @@ namespace {
 void put_folder_in_place(const fs::path& place) {
     fs::create_directory(place);
     demand(write_file(place / "kept", "kept", Durability::cached), "a planted folder cannot be filled");
+}
+
+/// Where the games of the runs share a database, as other players on the machine may, beside the data folder.
+fs::path shared_folder(const fs::path& folder) {
+    return folder.parent_path() / "shared";
+}
+const std::string shared_name = "../shared/shared.db";
+
+/// Makes the game use a SQLite file outside its folder, made afresh from the run's own database.
+void share_the_database(const fs::path& folder) {
+    const fs::path shared = shared_folder(folder);
+    fs::remove_all(shared);
+    fs::create_directory(shared);
+    fs::copy_file(folder / database_name, folder / shared_name);
+    const fs::path settings = folder / "settings.toml";
+    std::string text = read_file(settings).value_or("");
+    const std::size_t online = text.find("[online]\n");
+    demand(online != text.npos, "the settings have no [online] table");
+    text.insert(online + 9, fmt::format("database = \"{}\"\n", fs::weakly_canonical(folder / shared_name).string()));
+    demand(write_file(settings, text, Durability::cached), "the settings cannot be written");
+}
+
+/// A pipe, a folder and a link to an endless device in each place beside a SQLite file, the game's own or a shared
+/// one: SQLite opens its journal, log and index there.
+void add_database_neighbours(std::vector<Planting>& all, const auto& in_place_of, const auto& pipe, const auto& folder,
+                             const auto& link_to_zero) {
+    for (const bool shared : {false, true}) {
+        const std::string file = shared ? shared_name : std::string(database_name);
+        for (const char* ending : {"-journal", "-wal", "-shm"}) {
+            const std::string name = file + ending;
+            const auto plant = [shared, in_place_of, name](auto thing) {
+                return [shared, name, put = in_place_of(name, thing)](const fs::path& at, const fs::path& other) {
+                    if (shared) share_the_database(at);
+                    put(at, other);
+                };
+            };
+            const std::string beside = shared ? "a shared database" : "the database";
+            all.push_back({fmt::format("a pipe at {} beside {}", ending, beside), plant(pipe), last_kept_round, name});
+            all.push_back(
+                {fmt::format("a folder at {} beside {}", ending, beside), plant(folder), last_kept_round, name});
+            all.push_back({fmt::format("a link to an endless device at {} beside {}", ending, beside),
+                           plant(link_to_zero), last_kept_round, name});
+        }
+    }
 }
 
 }  // namespace
@@ -35,17 +81,35 @@ const std::vector<Planting>& plantings() {
     const auto link_to_other = [](const fs::path& place, const fs::path& other) { fs::create_symlink(other, place); };
     const auto folder = [](const fs::path& place, const fs::path&) { put_folder_in_place(place); };
     const std::string last = save_name, fresh = save_name + ".new", copy = save_name + ".1", key = "device-id";
-    static const std::vector<Planting> all{
-        {"a pipe in the place of the save", in_place_of(last, pipe), kept_rounds[2], last},
-        {"a link from the save to an endless device", in_place_of(last, link_to("/dev/zero")), kept_rounds[2], last},
-        {"a folder in the place of the save", in_place_of(last, folder), kept_rounds[2], last},
-        {"a link from the save's new file to another program's file", in_place_of(fresh, link_to_other)},
-        {"a pipe in the place of the save's new file", in_place_of(fresh, pipe)},
-        {"a folder with a file in the place of the save's new file", in_place_of(fresh, folder)},
-        {"a link from the save's first copy to another program's file", in_place_of(copy, link_to_other)},
-        {"a folder in the place of the device's key", in_place_of(key, folder), last_kept_round, key, true},
-        {"a pipe in the place of the device's key", in_place_of(key, pipe), last_kept_round, key, true},
+    const auto write = [](std::string bytes) {
+        return [bytes](const fs::path& place, const fs::path&) {
+            demand(write_file(place, bytes, Durability::cached), "the device's key cannot be written");
+        };
     };
+    static const std::vector<Planting> all = [&] {
+        std::vector<Planting> list{
+            {"a pipe in the place of the save", in_place_of(last, pipe), kept_rounds[2], last},
+            {"a link from the save to an endless device", in_place_of(last, link_to("/dev/zero")), kept_rounds[2],
+             last},
+            {"a folder in the place of the save", in_place_of(last, folder), kept_rounds[2], last},
+            {"a link from the save's new file to another program's file", in_place_of(fresh, link_to_other)},
+            {"a pipe in the place of the save's new file", in_place_of(fresh, pipe)},
+            {"a folder with a file in the place of the save's new file", in_place_of(fresh, folder)},
+            {"a link from the save's first copy to another program's file", in_place_of(copy, link_to_other)},
+            {"a folder in the place of the device's key", in_place_of(key, folder), last_kept_round, key, true},
+            {"a pipe in the place of the device's key", in_place_of(key, pipe), last_kept_round, key, true},
+            // With the saves sealed by the key: none of these may cost a save, once the right key is back.
+            {"an empty device's key", in_place_of(key, write("")), last_kept_round, key, true, true},
+            {"a link from the device's key to a disk that is not there",
+             in_place_of(key, link_to("/media/hearthwall-gone/device-id")), last_kept_round, key, true, true},
+            {"another device's key", in_place_of(key, write("4b1d6f0c9e2a7b35d8c0e1f2a3b4c5d6")), last_kept_round, key,
+             true, true},
+            {"a line of text in the place of the device's key", in_place_of(key, write("my notes\n")), last_kept_round,
+             key, true, true},
+        };
+        add_database_neighbours(list, in_place_of, pipe, folder, link_to("/dev/zero"));
+        return list;
+    }();
     return all;
 }
 
@@ -55,7 +119,10 @@ std::string kind_of(const fs::path& file) {
     if (fs::is_symlink(status)) return "a link to " + fs::read_symlink(file, unknown).string();
     if (fs::is_directory(status)) return "a folder";
     if (fs::is_fifo(status)) return "a pipe";
-    return fs::exists(status) ? "a file" : "nothing";
+    if (!fs::exists(status)) return "nothing";
+    std::string held = read_file(file).value_or("?").substr(0, 40);
+    std::ranges::replace(held, '\n', ' ');
+    return fmt::format("a file holding \"{}\"", held);
 }
 
 std::optional<Finding> lift(const Planting& planting, const std::string& planted, const fs::path& folder,

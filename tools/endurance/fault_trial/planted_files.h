@@ -22,11 +22,16 @@ struct Planting {
     std::string kept_name;
     /// Whether the file that it took the place of comes back then, as the device's key must.
     bool put_back = false;
+    /// Whether the saves are sealed with the device's key (`encode_save = true`).
+    bool sealed = false;
 };
 
 const std::vector<Planting>& plantings();
 
-/// The kind of a file, without following a link.
+/// The file that a shared database is made from, in the folder of saves that the runs begin from.
+inline constexpr std::string_view database_name = "online.db";
+
+/// The kind of a file, without following a link, and what a small file holds.
 std::string kind_of(const std::filesystem::path& file);
 
 /// Whether the planted thing is as it was planted (`planted`, by `kind_of`). If so, it is lifted, and what it took the

@@ -1,4 +1,5 @@
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -13,7 +14,6 @@ constexpr int busy_pause_us = 1000;
 constexpr int set_up_attempts = 50;
 constexpr int set_up_pause_ms = 20;
 
-// FULL syncs the log at every commit; NORMAL only at checkpoints, so that a power cut may undo the last commits.
 constexpr const char* set_up = R"(
     PRAGMA journal_mode = WAL;
     CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);
@@ -72,7 +72,20 @@ private:
         return row;
     }
 
+    /// SQLite opens the file and the journal, log and index beside it without O_NONBLOCK, so that a pipe in one of
+    /// those places, left there by another program or another player of a shared file, would hold the open until
+    /// someone wrote into it. Checked at each open, since a journal is looked for then.
+    void refuse_pipes() const {
+        for (const char* ending : {"", "-journal", "-wal", "-shm"}) {
+            const std::string place = file + ending;
+            struct stat found {};
+            if (stat(place.c_str(), &found) == 0 && S_ISFIFO(found.st_mode))
+                throw std::runtime_error("SQLite: " + place + " is a pipe, not a file; it was left as it is");
+        }
+    }
+
     void open() {
+        refuse_pipes();
         sqlite3* opened = nullptr;
         int status = sqlite3_open(file.c_str(), &opened);
         handle.reset(opened);
@@ -91,6 +104,8 @@ private:
             sqlite3_sleep(set_up_pause_ms);
         }
         if (status != SQLITE_OK) fail();
+        // FULL syncs the log at every commit; NORMAL only at checkpoints, so that a power cut may undo the last
+        // commits.
         const char* synchronous = synced_commits ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL";
         if (sqlite3_exec(opened, synchronous, nullptr, nullptr, nullptr) != SQLITE_OK) fail();
     }
