@@ -19,10 +19,6 @@ namespace fault_trial {
 
 namespace {
 
-bool is_record(const std::string& text) {
-    return read_record(text).has_value();
-}
-
 std::string told(const Player& player) {
     if (!player.sees("notice")) return "";
     std::string message = player.caption("notice/frame/body/message");
@@ -72,7 +68,7 @@ CleanLaunch launch_cleanly(const fs::path& folder) {
     found.loaded = player.state().round;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with(save_name + ".damaged-") && player.services().saves().peek(name, is_record))
+        if (name.starts_with(save_name + ".damaged-") && player.services().saves().peek(name, save_record_kind))
             found.intact_set_aside.push_back(name);
     }
     return found;
