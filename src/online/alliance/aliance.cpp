@@ -2,7 +2,6 @@
 
 #include "content/theme/window.h"
 #include "core/game_manger.h"
-#include "core/row_limits.h"
 #include "online/account/glogin.h"
 #include "online/alliance/alliance_nodes.h"
 #include "online/alliance/stored_records.h"
@@ -127,6 +126,5 @@ void Aliance::read_directory(std::function<void(const std::vector<My_Aliance>&)>
     const auto on_read = [then = std::move(then)](const Result<std::vector<My_Aliance>>& read) {
         if (read.ok()) then(read.value);
     };
-    glogin->database().get<std::vector<My_Aliance>>(stored::alliances, row_limits::alliance, stored::directory,
-                                                    lifetime(), on_read);
+    glogin->database().get<std::vector<My_Aliance>>(stored::directory_read(), stored::directory, lifetime(), on_read);
 }

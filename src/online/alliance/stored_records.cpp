@@ -1,5 +1,6 @@
 #include "online/alliance/stored_records.h"
 
+#include "core/row_limits.h"
 #include "core/text_limits.h"
 #include "online/alliance/alliance_skills.h"
 #include "online/alliance/record_fields.h"
@@ -99,6 +100,13 @@ std::vector<My_Aliance> directory(const Snapshot& all) {
         if (auto alliance = record(node)) found.push_back(std::move(*alliance));
     std::ranges::stable_sort(found, std::greater(), &My_Aliance::Rating_Score);
     return found;
+}
+
+FieldRead directory_read() {
+    FieldRead read{.path = alliances, .levels = 1, .fields = {"Notice"}, .longest_row = row_limits::alliance};
+    My_Aliance fields;
+    list_fields(fields, [&](const char* name, auto&&...) { read.fields.emplace_back(name); });
+    return read;
 }
 
 DbValue value_of(const Al_User& user) {

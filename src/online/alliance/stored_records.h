@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "online/alliance/records.h"
+#include "platform/services/database/field_read.h"
 #include "platform/services/database/path.h"
 #include "platform/services/database/snapshot.h"
 
@@ -33,6 +34,9 @@ decltype(My_Aliance::Skill) skills(const Snapshot& node);
 AllianceOverview overview(const Snapshot& alliance, const std::string& key);
 /// Every alliance with its notice, the highest score first.
 std::vector<My_Aliance> directory(const Snapshot& all);
+/// What `directory` needs of every alliance: the fields of its record and its notice, and not its members,
+/// applications or chat, which grow with what its members write.
+FieldRead directory_read();
 
 /// What the game writes for others, each text already as plain as its readers make it: even a reader that does not
 /// clean it shows it as meant.

@@ -2,6 +2,7 @@
 #include "online/alliance/alliance_nodes.h"
 #include "online/once.h"
 #include "platform/services/database/node_store.h"
+#include "support/counted_connection.h"
 #include "support/postgresql_server.h"
 #include "support/temporary_folder.h"
 
@@ -80,37 +81,11 @@ TEST_P(PointsUnderFaults, WaitingPointsGoWithTheNextAwardAndNoneTwice) {
 
 }  // namespace
 
-/// A connection that counts its exchanges with the server.
-class CountedConnection : public Connection {
-public:
-    CountedConnection(std::unique_ptr<Connection> server, int& exchanges)
-        : server(std::move(server)), exchanges(exchanges) {}
-
-    std::vector<Row> run(const std::string& sql, const std::vector<std::string>& parameters = {}) override {
-        ++exchanges;
-        return server->run(sql, parameters);
-    }
-    std::vector<std::vector<Row>> run_together(const std::vector<Statement>& statements) override {
-        ++exchanges;
-        return server->run_together(statements);
-    }
-    void begin_writing() override { server->begin_writing(); }
-    void roll_back() noexcept override { server->roll_back(); }
-    std::optional<Statement> locking(const std::vector<RecordLock>& locks, bool wait) const override {
-        return server->locking(locks, wait);
-    }
-    std::vector<DbPath> take_changes() override { return server->take_changes(); }
-
-private:
-    std::unique_ptr<Connection> server;
-    int& exchanges;
-};
-
 TEST(AlliancePoints, AnAwardWaitsForTheServerTwiceAndALineThreeTimes) {
     const std::string location = PostgresqlServer::shared().new_database();
-    int exchanges = 0;
-    NodeStore store(
-        std::make_unique<CountedConnection>(connect_postgresql({location}, [] { return false; }), exchanges));
+    Traffic traffic;
+    int& exchanges = traffic.exchanges;
+    NodeStore store(std::make_unique<CountedConnection>(connect_postgresql({location}, [] { return false; }), traffic));
     store.atomically([&] {
         store.set({"Aliance", "Oaks"}, DbValue::json(R"({"Name":"Oaks","Members":{"ann@example":{"Rank":5}}})"));
         return true;

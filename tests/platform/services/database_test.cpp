@@ -15,8 +15,11 @@
 
 #include "platform/services/clock.h"
 #include "platform/services/database/connection.h"
+#include "platform/services/database/node_store.h"
+#include "platform/services/database/watch.h"
 #include "platform/services/files.h"
 #include "platform/services/launched.h"
+#include "support/counted_connection.h"
 #include "support/postgresql_server.h"
 
 namespace {
@@ -300,6 +303,72 @@ TEST_P(DatabaseContract, AChildListenerReplaysAndThenFollows) {
     ann.database.push({"Chat"}, "unheard");
     ann.run(1);
     EXPECT_EQ(heard, (Texts{R"("a")", R"("b")", R"("c")"}));
+}
+
+/// A member's chat of many lines: each check reads only what is new, and a removal or a line written out of order
+/// below the last one is still told right, once and in key order.
+TEST_P(DatabaseContract, AChildListenerReadsOnlyWhatItHasNotHeard) {
+    const DbPath chat{"Aliance", "Oaks", "Chat"};
+    NodeStore writer(connect_to(location));
+    DateTime now{std::chrono::seconds(1'800'000'000)};
+    const auto post = [&](const std::string& text) {
+        writer.atomically([&] {
+            now += std::chrono::seconds(1);
+            writer.push(chat, DbValue::record({{"user_name", "Bob"}, {"Message", text}}), now);
+            return true;
+        });
+    };
+    for (int line = 0; line < 100; ++line) post("line " + std::to_string(line));
+
+    Traffic traffic;
+    NodeStore reader(std::make_unique<CountedConnection>(connect_to(location), traffic));
+    Watch watch(Watch::Kind::child_added, chat, 1000);
+    const auto check = [&] {
+        traffic = {};
+        Texts heard;
+        for (const auto& event : watch.check(reader, {DbPath()}))
+            heard.push_back(event.ok() ? event.value.child("Message").as_text() : "fault");
+        return heard;
+    };
+    const Texts first = check();
+    ASSERT_EQ(first.size(), 100u);
+    EXPECT_EQ(first.front(), "line 0");
+    EXPECT_EQ(first.back(), "line 99");
+
+    const auto operator_writes = [&](const std::string& sql) { return [&, sql] { run_as_operator(location, sql); }; };
+    const std::string some_line = "Aliance/Oaks/Chat/" + keys_of(writer.get(chat, 1000))[40];
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        Texts heard;
+        size_t most_rows;  ///< read for it
+    };
+    const std::vector<Case> cases{
+        {"a new line", [&] { post("new"); }, {"new"}, 3},
+        {"two new lines", [&] { post("one"), post("two"); }, {"one", "two"}, 4},
+        {"nothing", [] {}, {}, 2},
+        {"a line removed", operator_writes("DELETE FROM nodes WHERE path = '" + some_line + "'"), {}, 110},
+        {"a line written before the others",
+         operator_writes("INSERT INTO nodes VALUES ('Aliance/Oaks/Chat/-0000000000000001', "
+                         "'{\"user_name\":\"Op\",\"Message\":\"early\"}')"),
+         {"early"},
+         110},
+        {"a line removed and another written before it",
+         [&] {
+             run_as_operator(location, "DELETE FROM nodes WHERE path = 'Aliance/Oaks/Chat/-0000000000000001'");
+             run_as_operator(location,
+                             "INSERT INTO nodes VALUES ('Aliance/Oaks/Chat/-0000000000000002', "
+                             "'{\"user_name\":\"Op\",\"Message\":\"earlier\"}')");
+         },
+         {"earlier"},
+         110},
+        {"a new line after all that", [&] { post("after"); }, {"after"}, 3},
+    };
+    for (const Case& test : cases) {
+        test.make();
+        EXPECT_EQ(check(), test.heard) << test.what;
+        EXPECT_LE(traffic.rows, test.most_rows) << test.what;
+    }
 }
 
 /// Counts the syncs of a file that this process makes while it lives: strace attaches to every thread of it.

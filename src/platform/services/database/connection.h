@@ -74,6 +74,10 @@ public:
         return std::nullopt;
     }
 
+    /// An expression over a row of `nodes` whose value changes whenever the row is written again, such as the number of
+    /// the transaction that wrote it.
+    virtual std::string row_version() const = 0;
+
     /// Where others may have written since the last call. An empty path stands for anywhere.
     virtual std::vector<DbPath> take_changes() = 0;
     /// As `take_changes`, for a back end that can tell which of the `watched` nodes others wrote.

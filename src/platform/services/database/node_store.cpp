@@ -225,6 +225,48 @@ Snapshot NodeStore::get_fields(const FieldRead& read) {
     return {read.path.names().back(), std::move(tree)};
 }
 
+NodeStore::LaterChildren NodeStore::get_children_after(const DbPath& path, const std::string& after,
+                                                       size_t longest_row) {
+    require_valid(path);
+    if (change) throw std::logic_error("a read of later children inside a change");
+    if (!after.empty() && !DbPath::is_name(after)) throw std::runtime_error("a key that is not a name");
+    // Every row below a child whose key sorts after `after` lies from "path/after0" on, and every other row below
+    // the node before it.
+    const std::string from = after.empty() ? first_below(path) : after_all_below(path.child(after));
+    std::vector<std::string> parameters{std::to_string(longest_row)};
+    std::string sql = bounded_rows + rows_condition(path, false, parameters);
+    parameters.insert(parameters.end(), {from, after_all_below(path), first_below(path)});
+    const size_t at = parameters.size() - 2;  // the number of `from`
+    const std::string version = connection->row_version();
+    const auto tally = [&](const std::string& marker, size_t until) {
+        return fmt::format(
+            " UNION ALL SELECT '{}', (SELECT count(*) || ' ' || coalesce(sum({}), 0) FROM nodes WHERE "
+            "path > ${} AND path < ${})",
+            marker, version, at + 2, until);
+    };
+    // The tallies come as rows at "" and "/", which no node is.
+    sql += fmt::format(" OR (path >= ${} AND path < ${})", at, at + 1) + tally("", at) + tally("/", at + 1);
+    LaterChildren read;
+    Json tree;
+    bool whole = true;
+    auto rows = connection->run(sql, parameters);
+    std::ranges::sort(rows);
+    for (const auto& row : rows) {
+        if (row.size() != 2) continue;
+        if (row[0].empty() || row[0] == "/") {
+            (row[0].empty() ? read.earlier : read.all) = row[1];
+        } else if (row[1].empty()) {
+            whole = false;
+        } else {
+            lay_in(tree, path, row);
+        }
+    }
+    json_tree::tidy(tree);
+    if (tree.is_discarded()) throw std::runtime_error("the node is damaged");
+    read.node = {path.names().back(), std::move(tree), whole};
+    return read;
+}
+
 Snapshot NodeStore::get(const DbPath& path, size_t longest_row) {
     Snapshot node = get_as_it_is(path, longest_row);
     if (node.tree().is_discarded()) throw std::runtime_error("the node is damaged");

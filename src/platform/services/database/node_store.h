@@ -33,6 +33,17 @@ public:
     /// As `get`, with only what `read` asks for.
     Snapshot get_fields(const FieldRead& read);
 
+    /// The children of a node that sort after a key, and tallies that tell whether the rest changed.
+    struct LaterChildren {
+        Snapshot node;        ///< what lies at the node and above it, and the children after the key
+        std::string earlier;  ///< of the rows below the node up to and with the key's child
+        std::string all;      ///< of every row below the node
+    };
+    /// As `get`, but of the rows below `path` only those of children whose keys sort after `after` in byte order, or
+    /// all of them when `after` is empty. The tallies count the rows and the writes of them: any row added, removed or
+    /// written again changes them.
+    LaterChildren get_children_after(const DbPath& path, const std::string& after, size_t longest_row);
+
     /// Runs `change` with no other writer at work on what it reads and writes, and keeps its writes if it returns
     /// true. A change that would wait for one record while holding another is run again from the start.
     bool atomically(const std::function<bool()>& change);

@@ -123,6 +123,9 @@ public:
         return statement;
     }
 
+    /// The transaction that wrote the row, as the fingerprints of watched nodes count it.
+    std::string row_version() const override { return "xmin::text::bigint"; }
+
     std::vector<DbPath> take_changes() override { return changes_among({}); }
 
     std::vector<DbPath> changes_among(const std::vector<DbPath>& watched) override {

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <thread>
 
@@ -26,6 +27,20 @@ void octet_length(sqlite3_context* context, int, sqlite3_value** arguments) {
     sqlite3_result_int64(context, sqlite3_value_bytes(arguments[0]));
 }
 
+/// A mark of a row's path and value, which a sum over rows changes with any row added, removed or written otherwise:
+/// a rowid can be given again to the next row once the last one is removed. 32 bits, so that a sum of any number of
+/// rows that a file can hold stays within SQLite's integers.
+void row_mark(sqlite3_context* context, int count, sqlite3_value** arguments) {
+    uint32_t hash = 2166136261U;
+    for (int argument = 0; argument < count; ++argument) {
+        const auto* bytes = static_cast<const unsigned char*>(sqlite3_value_blob(arguments[argument]));
+        const int length = sqlite3_value_bytes(arguments[argument]);
+        for (int at = 0; at < length; ++at) hash = (hash ^ bytes[at]) * 16777619U;
+        hash = (hash ^ 0xffU) * 16777619U;
+    }
+    sqlite3_result_int64(context, hash);
+}
+
 /// A file that the games on one machine share.
 class SqliteConnection : public Connection {
 public:
@@ -48,6 +63,8 @@ public:
     }
 
     void begin_writing() override { run("BEGIN IMMEDIATE"); }
+
+    std::string row_version() const override { return "row_mark(path, value)"; }
 
     void roll_back() noexcept override {
         if (handle) sqlite3_exec(handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -95,6 +112,9 @@ private:
         if (sqlite3_libversion_number() < 3'043'000 &&
             sqlite3_create_function_v2(opened, "octet_length", 1, flags, nullptr, octet_length, nullptr, nullptr,
                                        nullptr) != SQLITE_OK)
+            fail();
+        if (sqlite3_create_function_v2(opened, "row_mark", 2, flags, nullptr, row_mark, nullptr, nullptr, nullptr) !=
+            SQLITE_OK)
             fail();
         sqlite3_busy_handler(opened, wait_briefly, this);
         // The switch to WAL does not wait for another game that is making the same file.

@@ -28,7 +28,7 @@ public:
 
 private:
     Events value_events(const Snapshot& node);
-    Events child_events(const Snapshot& node);
+    Events child_events(NodeStore& store);
 
     Kind kind;
     DbPath path;
@@ -36,5 +36,9 @@ private:
     bool up_to_date = false;
     bool failing = false;
     std::string known_value;
+    /// In byte order, so that the last is where new children begin, as pushed keys sort.
     std::set<std::string> known_children;
+    /// Of the rows below the node when it was last read, which the rows up to the last known child must still match:
+    /// otherwise a child was removed or added out of order, and the node is read whole again.
+    std::string known_tally;
 };
