@@ -12,16 +12,21 @@
 #include "delay_proxy.h"
 #include "online/account/cloud_record.h"
 #include "online/alliance/aliance.h"
+#include "online/alliance/alliance_game.h"
 #include "online/alliance/alliance_nodes.h"
+#include "online/alliance/rows.h"
 #include "online/alliance/stored_records.h"
 #include "online/once.h"
 #include "platform/animation/preload.h"
 #include "platform/services/clock.h"
 #include "platform/services/database.h"
 #include "platform/services/database/connection.h"
+#include "platform/services/database/node_store.h"
+#include "platform/services/database/watch.h"
 #include "platform/services/settings.h"
 #include "platform/widgets/text.h"
 #include "platform/window/screenshot.h"
+#include "support/counted_connection.h"
 #include "support/played_game.h"
 #include "support/postgresql_server.h"
 #include "support/temporary_folder.h"
@@ -449,6 +454,103 @@ void games_on_one_server(benchmark::State& state) {
     if (wrong != 0) state.SkipWithError(fmt::format("{} points lost or counted twice", wrong).c_str());
 }
 
+/// A community's alliances as their members wrote them: 200 of 20 members, 500 chat lines and an application each.
+void plant_alliances(const std::string& location) {
+    constexpr int alliances = 200, members = 20, lines = 500;
+    std::vector<std::string> rows;
+    const auto flush = [&] {
+        if (!rows.empty()) run_as_operator(location, fmt::format("INSERT INTO nodes VALUES {}", fmt::join(rows, ", ")));
+        rows.clear();
+    };
+    for (int at = 0; at < alliances; ++at) {
+        const std::string root = fmt::format("Aliance/Guild {:03}", at);
+        const My_Aliance record{.Members_num = members,
+                                .Name = fmt::format("Guild {:03}", at),
+                                .Rating_Score = at * 37,
+                                .Level = 1 + at % 9};
+        rows.push_back(fmt::format("('{}', '{}')", root, stored::value_of(record).as_json()));
+        rows.push_back(fmt::format("('{}/Notice', '{}')", root,
+                                   stored::value_of(Al_Notice{.Intro = fmt::format("We hold gate {}", at)}).as_json()));
+        for (int member = 0; member < members; ++member) {
+            const Al_User user{fmt::format("Player{}", member), fmt::format("p{}-{}", at, member), rank_baron, 300};
+            rows.push_back(
+                fmt::format("('{}/Members/{}', '{}')", root, user.user_mail, stored::value_of(user).as_json()));
+        }
+        rows.push_back(fmt::format("('{}/not_Member/eve{}', '{}')", root, at,
+                                   stored::value_of(Al_User{"Eve", fmt::format("eve{}", at)}).as_json()));
+        for (int line = 0; line < lines; ++line) {
+            const Aliance_chat said{fmt::format("Player{}", line % members),
+                                    fmt::format("Line {} of the chat, on the walls and the gate", line)};
+            rows.push_back(
+                fmt::format("('{}/Chat/-{:016x}', '{}')", root, (line + 1) << 20, stored::value_of(said).as_json()));
+        }
+        if (rows.size() > 4000) flush();
+    }
+    flush();
+}
+
+/// A player with no alliance opens the alliance window, which opens on the search of every alliance, until the list
+/// shows the one with the highest score.
+void open_the_alliance_search_of_200(benchmark::State& state, BackEnd back_end) {
+    const TemporaryFolder folder;
+    const std::string location = new_database(back_end, folder.path());
+    plant_alliances(location);
+    const PlayerOptions ann{.device_id = "ann-phone", .adjust_settings = [&](Settings& settings) {
+                                settings.account = "ann@example.com";
+                                settings.database = location;
+                            }};
+    for (auto _ : state) {
+        state.PauseTiming();
+        PlayedGame game(R"("Sround": 150, "SSave_nick": "Ann")", ann);
+        game.step(3);
+        state.ResumeTiming();
+        const double resident_before = resident_mb();
+        restart_peak();
+        const auto start = steady_clock::now();
+        game.tap("alliance");
+        const Object& window = game.sole<Aliance>().object();
+        const auto listed = [&] {
+            return row_in<Search_info>(window, [](const Search_info& row) { return row.Al_name == "Guild 199"; });
+        };
+        if (!game.wait_for([&] { return listed() != nullptr; }, 120)) state.SkipWithError("the search never showed");
+        state.counters["open_s"] = Seconds(steady_clock::now() - start).count();
+        state.counters["memory_gained_mb"] = peak_mb() - resident_before;
+    }
+}
+
+/// A member's chat listener in an alliance of 500 lines: what it reads from the database for each new line.
+void chat_listener_per_new_line(benchmark::State& state, BackEnd back_end) {
+    const TemporaryFolder folder;
+    const std::string location = new_database(back_end, folder.path());
+    plant_alliances(location);
+    const DbPath chat{"Aliance", "Guild 007", "Chat"};
+    NodeStore writer(connect_to(location));
+    Traffic traffic;
+    NodeStore reader(std::make_unique<CountedConnection>(connect_to(location), traffic));
+    Watch watch(Watch::Kind::child_added, chat, row_limits::alliance);
+    watch.check(reader, {DbPath()});
+    DateTime now{std::chrono::seconds(1'800'000'000)};
+    constexpr int new_lines = 20;
+    size_t heard = 0;
+    traffic = {};
+    const auto start = steady_clock::now();
+    for (auto _ : state) {
+        for (int line = 0; line < new_lines; ++line) {
+            writer.atomically([&] {
+                now += std::chrono::seconds(1);
+                writer.push(chat, stored::value_of(Aliance_chat{"Bob", "one more"}), now);
+                return true;
+            });
+            heard += watch.check(reader, {DbPath()}).size();
+        }
+    }
+    if (heard != size_t(new_lines * state.iterations())) state.SkipWithError("a line was not heard once");
+    const double lines = double(new_lines * state.iterations());
+    state.counters["rows_per_line"] = double(traffic.rows) / lines;
+    state.counters["bytes_per_line"] = double(traffic.bytes) / lines;
+    state.counters["ms_per_line"] = Seconds(steady_clock::now() - start).count() * 1000 / lines;
+}
+
 BENCHMARK(launch_to_first_playable_frame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(twenty_writers_on_one_file)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_5000_saves, sqlite, BackEnd::sqlite)
@@ -481,6 +583,11 @@ BENCHMARK_CAPTURE(read_5000_saves, postgresql, BackEnd::postgresql)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(open_the_alliance_search_of_200, sqlite, BackEnd::sqlite)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(open_the_alliance_search_of_200, postgresql, BackEnd::postgresql)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(chat_listener_per_new_line, sqlite, BackEnd::sqlite)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(chat_listener_per_new_line, postgresql, BackEnd::postgresql)->Iterations(1)->UseRealTime();
 
 BENCHMARK_CAPTURE(launch_into_the_chat_past_rows_of_100_mb, sqlite, BackEnd::sqlite)->DenseRange(0, 2)->Iterations(1);
 BENCHMARK_CAPTURE(launch_into_the_chat_past_rows_of_100_mb, postgresql, BackEnd::postgresql)
