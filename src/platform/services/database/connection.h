@@ -74,8 +74,8 @@ public:
         return std::nullopt;
     }
 
-    /// An expression over a row of `nodes` whose value changes whenever the row is written again, such as the number of
-    /// the transaction that wrote it.
+    /// An expression over a row of `nodes` whose sum over some rows changes whenever one of them is added, removed or
+    /// written again, such as the number of the transaction that wrote it. It does not read the row's value.
     virtual std::string row_version() const = 0;
 
     /// Where others may have written since the last call. An empty path stands for anywhere.

@@ -27,9 +27,10 @@ void octet_length(sqlite3_context* context, int, sqlite3_value** arguments) {
     sqlite3_result_int64(context, sqlite3_value_bytes(arguments[0]));
 }
 
-/// A mark of a row's path and value, which a sum over rows changes with any row added, removed or written otherwise:
-/// a rowid can be given again to the next row once the last one is removed. 32 bits, so that a sum of any number of
-/// rows that a file can hold stays within SQLite's integers.
+/// A mark of a row's path and rowid, whose sum over rows changes with any row added or removed, and with one written
+/// again, which takes a new rowid. The path is in it because a rowid is given again to a row inserted right after the
+/// last one was removed. Neither needs the value, which may be long. 32 bits, so that a sum over all the rows that a
+/// file can hold stays within SQLite's integers.
 void row_mark(sqlite3_context* context, int count, sqlite3_value** arguments) {
     uint32_t hash = 2166136261U;
     for (int argument = 0; argument < count; ++argument) {
@@ -64,7 +65,7 @@ public:
 
     void begin_writing() override { run("BEGIN IMMEDIATE"); }
 
-    std::string row_version() const override { return "row_mark(path, value)"; }
+    std::string row_version() const override { return "row_mark(path, rowid)"; }
 
     void roll_back() noexcept override {
         if (handle) sqlite3_exec(handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
