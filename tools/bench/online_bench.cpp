@@ -1,6 +1,12 @@
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 #include <map>
 #include <numeric>
@@ -551,6 +557,255 @@ void chat_listener_per_new_line(benchmark::State& state, BackEnd back_end) {
     state.counters["ms_per_line"] = Seconds(steady_clock::now() - start).count() * 1000 / lines;
 }
 
+/// A game that a process of the scripted player plays, and what its output told so far.
+struct PlayingGame {
+    pid_t process = 0;
+    int commands = -1, output = -1;
+    std::string partial;
+    std::vector<std::chrono::system_clock::time_point> rounds;
+    int won = 0;
+    int silent_server = 0;  ///< lines that say the server did not answer
+    int next_round = 2;
+    bool stopping = false;  ///< asked for no more rounds
+    int states_asked = 0;
+    std::optional<PlayerState> record;
+    std::string last_lines;
+};
+
+/// The scripted player of this build, or of the build that `HEARTHWALL_DRIVE` names, to measure another version.
+std::filesystem::path drive_program() {
+    if (const char* chosen = std::getenv("HEARTHWALL_DRIVE")) return chosen;
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "hearthwall-drive";
+}
+
+/// Launches the scripted player on `folder` at a lower priority, its output a line at a time.
+PlayingGame launch_drive(const std::filesystem::path& folder) {
+    int commands[2], output[2];
+    if (pipe(commands) != 0 || pipe(output) != 0) throw std::runtime_error("no pipes");
+    const std::string program = drive_program().string(), data = folder.string(),
+                      state = (folder / "state.json").string();
+    const pid_t child = fork();
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(commands[0], STDIN_FILENO);
+        dup2(output[1], STDOUT_FILENO);
+        dup2(output[1], STDERR_FILENO);
+        for (const int end : {commands[0], commands[1], output[0], output[1]}) close(end);
+        execlp("nice", "nice", "-n", "5", "stdbuf", "-oL", program.c_str(), "--data", data.c_str(), "--state",
+               state.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(commands[0]);
+    close(output[1]);
+    fcntl(output[0], F_SETFL, O_NONBLOCK);
+    return {.process = child, .commands = commands[1], .output = output[0]};
+}
+
+/// A game that has ended reads no more; its missing save tells of it.
+void tell(PlayingGame& game, const std::string& lines) {
+    if (game.commands >= 0 && write(game.commands, lines.data(), lines.size()) != ssize_t(lines.size()))
+        close(std::exchange(game.commands, -1));
+}
+
+/// Reads what the game wrote since; false once it has ended. It plays a wave at a time up to `last_round`, or until
+/// it is stopping, and is then asked for its save until it owes the alliance nothing, or twenty times.
+bool follow(PlayingGame& game, int last_round) {
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(game.output, buffer, sizeof buffer)) > 0) game.partial.append(buffer, size_t(got));
+    for (size_t end; (end = game.partial.find('\n')) != std::string::npos; game.partial.erase(0, end + 1)) {
+        const std::string line = game.partial.substr(0, end);
+        game.last_lines = (game.last_lines + line + "\n").substr(game.last_lines.size() > 2000 ? 1000 : 0);
+        if (line.find("the server does not answer") != std::string::npos) ++game.silent_server;
+        if (line.starts_with("wave ") || line.starts_with("raid ")) {
+            game.rounds.push_back(std::chrono::system_clock::now());
+            game.won += line.find(" won ") != std::string::npos;
+        } else if (line.starts_with("played ")) {
+            game.stopping = game.stopping || game.next_round > last_round;
+            tell(game, game.stopping ? "wait 5\nstate\n" : fmt::format("autoplay {}\n", game.next_round++));
+        } else if (line.starts_with("{")) {
+            game.record = read_record(line);
+            const bool owes = !game.record || !game.record->owed_points.empty();
+            if (owes && ++game.states_asked < 20) {
+                tell(game, "wait 5\nstate\n");
+            } else {
+                close(std::exchange(game.commands, -1));
+            }
+        }
+    }
+    if (got == 0) {
+        int status = 0;
+        waitpid(game.process, &status, 0);
+        close(std::exchange(game.output, -1));
+        if (game.commands >= 0) close(std::exchange(game.commands, -1));
+        return false;
+    }
+    return true;
+}
+
+/// What the server shows of its clients at one moment.
+struct ServerSample {
+    int connections = 0;
+    double longest_transaction_s = 0;
+    int waiting_for_a_lock = 0;
+};
+
+/// A community of real games on one PostgreSQL server: N processes of the scripted player, each with its own data
+/// folder and settings, autoplay a new game from its first wave to wave 40, as members of alliances of equal size,
+/// directly or through a relay that holds every byte back by the delay each way, a wave at a time and for a minute at
+/// most. A won round awards its alliance 5 points, as in play. The rounds are counted from the games' own lines, the
+/// awards and commits at the server, and the longest transaction and the connections from the server's list of clients,
+/// looked at 20 times a second. The figures are those of the stretch in which every game was playing. At the end each
+/// member's score must be its game's won rounds' points less what its save still owes, and each alliance's score its
+/// members' sum; what the saves still owe is counted.
+void played_games_on_one_server(benchmark::State& state) {
+    const int games = int(state.range(0)), alliances = int(state.range(1));
+    const auto delay = std::chrono::milliseconds(state.range(2));
+    std::signal(SIGPIPE, SIG_IGN);
+    constexpr int last_round = 40, points_per_win = 5;
+    constexpr Seconds longest_play{60};
+    const std::string direct = PostgresqlServer::shared().new_database();
+    std::optional<DelayProxy> proxy;
+    if (delay.count() > 0) proxy.emplace(port_of(direct), delay);
+    const std::string location = proxy ? through_port(direct, proxy->port()) : direct;
+    const TemporaryFolder folder;
+    const auto key_of = [](int game) { return fmt::format("g{:03}@example", game); };
+    const auto alliance_of = [&](int game) { return fmt::format("Band{}", game % alliances); };
+    const auto lay_out = [&](int game) {
+        const std::filesystem::path data = folder.path() / fmt::format("g{:03}", game);
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "settings.toml")
+            << fmt::format("[online]\naccount = \"{}.com\"\ndatabase = \"{}\"\n", key_of(game), location);
+        std::ofstream(data / "state.json") << fmt::format(
+            R"({{"STutoSkip": true, "SSave_nick": "G{:03}", "SAliance_me": "{}"}})", game, alliance_of(game));
+        return data;
+    };
+
+    // The game makes its own table, as a player's first launch would; then an operator lays out the alliances and
+    // counts each award as it commits, by the one row of the alliance's score that every award writes.
+    {
+        PlayingGame first = launch_drive(lay_out(games));
+        close(std::exchange(first.commands, -1));
+        while (follow(first, 0)) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::string rows;
+    for (int a = 0; a < alliances; ++a) {
+        std::string roll;
+        int members = 0;
+        for (int i = a; i < games; i += alliances, ++members)
+            roll +=
+                fmt::format(R"({}"{}":{{"user_name":"G{:03}","user_mail":"{}","Rank":{},"Score":0,"Week_Score":0}})",
+                            roll.empty() ? "" : ",", key_of(i), i, key_of(i), i == a ? 5 : 1);
+        rows += fmt::format(R"({}('Aliance/{}', '{{"Name":"{}","Level":1,"Members_num":{},"Members":{{{}}}}}'))",
+                            rows.empty() ? "" : ",", alliance_of(a), alliance_of(a), members, roll);
+    }
+    for (int i = 0; i < games; ++i)
+        rows += fmt::format(R"(,('{}', '"{}"'))", cloud::marker_path(key_of(i)).text(), alliance_of(i));
+    run_as_operator(direct, "INSERT INTO nodes VALUES " + rows);
+    run_as_operator(direct, "CREATE TABLE awards_counted (at timestamptz NOT NULL DEFAULT clock_timestamp())");
+    run_as_operator(direct, R"(CREATE FUNCTION count_award() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN
+            INSERT INTO awards_counted DEFAULT VALUES; RETURN NULL; END $$)");
+    run_as_operator(direct, R"(CREATE TRIGGER count_award AFTER INSERT OR UPDATE ON nodes FOR EACH ROW
+            WHEN (NEW.path LIKE 'Aliance/%/Rating_Score') EXECUTE FUNCTION count_award())");
+    const double commits_before = std::stod(
+        operator_reads(direct, "SELECT xact_commit FROM pg_stat_database WHERE datname = current_database()"));
+
+    std::vector<PlayingGame> played;
+    for (int i = 0; i < games; ++i) {
+        played.push_back(launch_drive(lay_out(i)));
+        tell(played.back(), "autoplay 1\n");
+    }
+    const auto looker = connect_postgresql({direct}, [] { return false; });
+    std::vector<std::pair<std::chrono::system_clock::time_point, ServerSample>> samples;
+    const auto started = std::chrono::system_clock::now();
+    for (auto _ : state) {
+        for (int running = games; running > 0;) {
+            const bool late = std::chrono::system_clock::now() - started > longest_play;
+            running = 0;
+            for (PlayingGame& game : played) {
+                game.stopping = game.stopping || late;
+                running += game.output >= 0 && follow(game, last_round);
+            }
+            const auto rows = looker->run(
+                "SELECT count(*), coalesce(max(extract(epoch FROM clock_timestamp() - xact_start)), 0), "
+                "count(*) FILTER (WHERE wait_event_type = 'Lock') FROM pg_stat_activity "
+                "WHERE datname = current_database() AND pid <> pg_backend_pid() AND backend_type = 'client backend'");
+            samples.emplace_back(std::chrono::system_clock::now(),
+                                 ServerSample{std::stoi(rows[0][0]), std::stod(rows[0][1]), std::stoi(rows[0][2])});
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    // The stretch in which every game was playing: from the last game's first round to the first game's last.
+    auto from = std::chrono::system_clock::time_point::min(), to = std::chrono::system_clock::time_point::max();
+    int rounds = 0, silent = 0, unplayed = 0;
+    for (const PlayingGame& game : played) {
+        silent += game.silent_server;
+        if (game.rounds.size() < 2 || !game.record) {
+            ++unplayed;
+            spdlog::warn("a game did not play: {}", game.last_lines);
+            continue;
+        }
+        from = std::max(from, game.rounds.front());
+        to = std::min(to, game.rounds.back());
+    }
+    if (unplayed > 0 || to <= from) return state.SkipWithError(fmt::format("{} games did not play", unplayed).c_str());
+    for (const PlayingGame& game : played)
+        rounds += int(std::ranges::count_if(game.rounds, [&](auto at) { return at > from && at <= to; }));
+    const double span = Seconds(to - from).count();
+    const auto epoch = [](auto at) { return fmt::format("{:.6f}", Seconds(at.time_since_epoch()).count()); };
+    const double awards = std::stod(operator_reads(
+        direct,
+        fmt::format("SELECT count(*) FROM awards_counted WHERE at > to_timestamp({}) AND at <= to_timestamp({})",
+                    epoch(from), epoch(to))));
+    const double all_awards = std::stod(operator_reads(direct, "SELECT count(*) FROM awards_counted"));
+    ServerSample most;
+    for (const auto& [at, sample] : samples) {
+        most.connections = std::max(most.connections, sample.connections);
+        most.waiting_for_a_lock = std::max(most.waiting_for_a_lock, sample.waiting_for_a_lock);
+        if (at > from && at <= to)
+            most.longest_transaction_s = std::max(most.longest_transaction_s, sample.longest_transaction_s);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const double commits = std::stod(operator_reads(
+                               direct, "SELECT xact_commit FROM pg_stat_database WHERE datname = current_database()")) -
+                           commits_before;
+
+    Database reader(DatabaseAddress{.location = direct}, Clock(std::nullopt));
+    int wrong = 0, owed = 0;
+    const auto owner = std::make_shared<int>();
+    for (int a = 0; a < alliances; ++a) {
+        std::optional<Snapshot> alliance;
+        reader.get(stored::alliances.child(alliance_of(a)), row_limits::alliance, owner,
+                   [&](const Result<Snapshot>& read) { alliance = read.value; });
+        while (!alliance) {
+            reader.deliver(false);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        int members_sum = 0;
+        for (int i = a; i < games; i += alliances) {
+            const int score = alliance->child("Members").child(key_of(i)).child("Score").as_int();
+            int still_owed = 0;
+            for (const OwedPoints& award : played[size_t(i)].record->owed_points) still_owed += award.points;
+            owed += still_owed;
+            members_sum += score;
+            wrong += std::abs(played[size_t(i)].won * points_per_win - still_owed - score);
+        }
+        wrong += std::abs(alliance->child("Rating_Score").as_int() - members_sum);
+    }
+    state.counters["playing_s"] = span;
+    state.counters["awards_per_s"] = awards / span;
+    state.counters["rounds_per_s_per_game"] = rounds / span / games;
+    state.counters["longest_transaction_ms"] = most.longest_transaction_s * 1000;
+    state.counters["most_waiting_for_a_lock"] = most.waiting_for_a_lock;
+    state.counters["connections"] = most.connections;
+    state.counters["commits_per_award"] = commits / all_awards;
+    state.counters["server_silent"] = silent;
+    state.counters["points_owed"] = owed;
+    state.counters["points_wrong"] = wrong;
+    if (wrong != 0) state.SkipWithError(fmt::format("{} points lost or counted twice", wrong).c_str());
+}
+
 BENCHMARK(launch_to_first_playable_frame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(twenty_writers_on_one_file)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_5000_saves, sqlite, BackEnd::sqlite)
@@ -566,6 +821,20 @@ BENCHMARK_CAPTURE(open_a_ranking_of_10000, postgresql, BackEnd::postgresql)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(games_on_one_server)
+    ->ArgNames({"games", "alliances", "delay_ms"})
+    ->Args({1, 1, 0})
+    ->Args({10, 1, 0})
+    ->Args({50, 5, 0})
+    ->Args({100, 10, 0})
+    ->Args({1, 1, 10})
+    ->Args({10, 1, 10})
+    ->Args({20, 2, 10})
+    ->Args({50, 5, 10})
+    ->Args({100, 10, 10})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(played_games_on_one_server)
     ->ArgNames({"games", "alliances", "delay_ms"})
     ->Args({1, 1, 0})
     ->Args({10, 1, 0})
