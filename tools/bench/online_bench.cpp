@@ -327,6 +327,19 @@ std::string operator_reads(const std::string& location, const std::string& sql) 
     return rows.empty() || rows[0].empty() ? "" : rows[0][0];
 }
 
+/// An alliance as the server holds it, read by `reader`.
+Snapshot stored_alliance(Database& reader, const std::string& name) {
+    const auto owner = std::make_shared<int>();
+    std::optional<Snapshot> alliance;
+    reader.get(stored::alliances.child(name), row_limits::alliance, owner,
+               [&](const Result<Snapshot>& read) { alliance = read.value; });
+    while (!alliance) {
+        reader.deliver(false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return *alliance;
+}
+
 /// A community of games on one PostgreSQL server: the arguments are the games, the alliances they are shared among
 /// and the delay each way between a game and the server, in milliseconds. Each game steps 60 times a second, listens
 /// as a member does (its alliance marker and device lock, the alliance's skills and chat) and ends a round as soon as
@@ -434,13 +447,7 @@ void games_on_one_server(benchmark::State& state) {
     Database reader(DatabaseAddress{.location = direct}, clock);
     int wrong = 0;
     for (int a = 0; a < alliances; ++a) {
-        std::optional<Snapshot> alliance;
-        reader.get(stored::alliances.child(alliance_of(a)), row_limits::alliance, owner,
-                   [&](const Result<Snapshot>& read) { alliance = read.value; });
-        while (!alliance) {
-            reader.deliver(false);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        const std::optional<Snapshot> alliance = stored_alliance(reader, alliance_of(a));
         int members_sum = 0, owed = 0;
         for (int i = a; i < games; i += alliances) {
             const int score = alliance->child("Members").child(key_of(i)).child("Score").as_int();
@@ -775,13 +782,7 @@ void played_games_on_one_server(benchmark::State& state) {
     int wrong = 0, owed = 0;
     const auto owner = std::make_shared<int>();
     for (int a = 0; a < alliances; ++a) {
-        std::optional<Snapshot> alliance;
-        reader.get(stored::alliances.child(alliance_of(a)), row_limits::alliance, owner,
-                   [&](const Result<Snapshot>& read) { alliance = read.value; });
-        while (!alliance) {
-            reader.deliver(false);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        const std::optional<Snapshot> alliance = stored_alliance(reader, alliance_of(a));
         int members_sum = 0;
         for (int i = a; i < games; i += alliances) {
             const int score = alliance->child("Members").child(key_of(i)).child("Score").as_int();
@@ -806,6 +807,14 @@ void played_games_on_one_server(benchmark::State& state) {
     if (wrong != 0) state.SkipWithError(fmt::format("{} points lost or counted twice", wrong).c_str());
 }
 
+/// The games, the alliances they are shared among and the delay each way, in milliseconds, of the runs on one server.
+void communities(benchmark::internal::Benchmark* runs) {
+    runs->ArgNames({"games", "alliances", "delay_ms"});
+    for (const int delay : {0, 10})
+        for (const auto& [games, alliances] : {std::pair{1, 1}, {10, 1}, {20, 2}, {50, 5}, {100, 10}})
+            if (delay > 0 || games != 20) runs->Args({games, alliances, delay});
+}
+
 BENCHMARK(launch_to_first_playable_frame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(twenty_writers_on_one_file)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_5000_saves, sqlite, BackEnd::sqlite)
@@ -820,34 +829,8 @@ BENCHMARK_CAPTURE(open_a_ranking_of_10000, postgresql, BackEnd::postgresql)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(games_on_one_server)
-    ->ArgNames({"games", "alliances", "delay_ms"})
-    ->Args({1, 1, 0})
-    ->Args({10, 1, 0})
-    ->Args({50, 5, 0})
-    ->Args({100, 10, 0})
-    ->Args({1, 1, 10})
-    ->Args({10, 1, 10})
-    ->Args({20, 2, 10})
-    ->Args({50, 5, 10})
-    ->Args({100, 10, 10})
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(played_games_on_one_server)
-    ->ArgNames({"games", "alliances", "delay_ms"})
-    ->Args({1, 1, 0})
-    ->Args({10, 1, 0})
-    ->Args({50, 5, 0})
-    ->Args({100, 10, 0})
-    ->Args({1, 1, 10})
-    ->Args({10, 1, 10})
-    ->Args({20, 2, 10})
-    ->Args({50, 5, 10})
-    ->Args({100, 10, 10})
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(games_on_one_server)->Apply(communities)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(played_games_on_one_server)->Apply(communities)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_5000_saves, postgresql, BackEnd::postgresql)
     ->Iterations(1)
     ->UseRealTime()
