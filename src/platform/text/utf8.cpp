@@ -94,8 +94,14 @@ std::string plain(std::string_view text, int longest) {
     std::string line;
     for (int count = 0; count < longest && !text.empty();) {
         const char32_t character = take_first(text);
-        if (turns_direction(character) || shows_nothing(character)) continue;
-        line += is_control(character) ? " " : encode(character);
+        // Every mark that is left out lies past the soft hyphen, so most characters are spared the tables.
+        if (character >= 0xad && (turns_direction(character) || shows_nothing(character))) continue;
+        if (is_control(character))
+            line += ' ';
+        else if (character < smallest_of_size[2])
+            line += char(character);
+        else
+            line += encode(character);
         ++count;
     }
     return line;
