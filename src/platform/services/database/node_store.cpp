@@ -185,9 +185,7 @@ std::vector<Connection::Row> NodeStore::rows_of_fields(const FieldRead& read) {
         parameters.push_back(std::move(value));
         return fmt::format("${}", parameters.size());
     };
-    std::string above;
-    for (size_t depth = 1; depth <= path.depth(); ++depth)
-        above += fmt::format("{}path = {}", depth > 1 ? " OR " : "", parameter(path.first(depth).text()));
+    const std::string above = rows_condition(path, false, parameters);
     const std::string below =
         fmt::format("path > {} AND path < {}", parameter(first_below(path)), parameter(after_all_below(path)));
     // A row below a record holds a part of it, which is read only if it is one of the fields.
