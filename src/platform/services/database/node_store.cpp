@@ -158,6 +158,11 @@ struct NodeStore::Change {
         return found;
     }
 
+    void keep(std::vector<Connection::Row>& read) {
+        for (auto& row : read)
+            if (row.size() == 2) rows[row[0]] = std::move(row[1]);
+    }
+
     void forget_at_and_below(const DbPath& path) {
         rows.erase(path.text());
         rows.erase(rows.lower_bound(first_below(path)), rows.lower_bound(after_all_below(path)));
@@ -317,8 +322,7 @@ void NodeStore::learn(const std::vector<DbPath>& paths) {
     for (const DbPath& path : unknown)
         read.sql += (&path == &unknown.front() ? "" : " OR ") + rows_condition(path, true, read.parameters);
     auto answers = exchange(unknown, {read});
-    for (auto& row : answers.front())
-        if (row.size() == 2) change->rows[row[0]] = std::move(row[1]);
+    change->keep(answers.front());
     change->known.insert(change->known.end(), unknown.begin(), unknown.end());
 }
 
@@ -328,8 +332,7 @@ void NodeStore::learn_above(const DbPath& path) {
     Statement read{bounded_rows, {std::to_string(largest_value)}};
     read.sql += rows_condition(path, false, read.parameters);
     auto answers = exchange({path}, {read});
-    for (auto& row : answers.front())
-        if (row.size() == 2) change->rows[row[0]] = std::move(row[1]);
+    change->keep(answers.front());
     change->known_above.push_back(path);
 }
 
@@ -433,8 +436,7 @@ std::string NodeStore::push(const DbPath& path, const DbValue& value, DateTime n
                                       {prefix + '0', prefix + '1'}}};
         reads[0].sql += rows_condition(path, false, reads[0].parameters);
         auto answers = exchange({path}, std::move(reads));
-        for (auto& row : answers[0])
-            if (row.size() == 2) change->rows[row[0]] = std::move(row[1]);
+        change->keep(answers[0]);
         change->known_above.push_back(path);
         if (!answers[1].empty() && !answers[1][0].empty()) last = answers[1][0][0];
     }
