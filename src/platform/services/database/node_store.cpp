@@ -418,7 +418,7 @@ void NodeStore::set(const DbPath& path, const DbValue& value) {
     change->unsent.push_back({"DELETE FROM nodes WHERE path = $1 OR (path > $2 AND path < $3)",
                               {path.text(), first_below(path), after_all_below(path)}});
     change->forget_at_and_below(path);
-    write_rows(path, tree);
+    insert(path.text(), tree);
     change->known.push_back(path);
     if (written.size() >= most_writes_remembered) written = {DbPath()};
     written.push_back(path);
@@ -474,10 +474,6 @@ void NodeStore::split_down_to(const DbPath& path) {
         if (!value.is_structured()) continue;
         for (const auto& entry : value.items()) insert(parent.text() + '/' + entry.key(), entry.value());
     }
-}
-
-void NodeStore::write_rows(const DbPath& path, const Json& value) {
-    insert(path.text(), value);
 }
 
 /// Writes a value as one row, or a larger one as its children. Only an operator's row can be in the way, and a
