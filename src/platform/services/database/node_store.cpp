@@ -106,6 +106,22 @@ void lay_in(Json& tree, const DbPath& path, const Connection::Row& row,
     *node = std::move(value);
 }
 
+/// The node at `path` from its rows, parents first. A row longer than `longest_row`, or one that a bounded read
+/// passed over and left empty, is not laid in, and the node is not whole.
+Snapshot node_of(const DbPath& path, const std::vector<Connection::Row>& rows, size_t longest_row) {
+    Json tree;
+    bool whole = true;
+    for (const auto& row : rows) {
+        if (row[1].empty() || row[1].size() > longest_row) {
+            whole = false;
+        } else {
+            lay_in(tree, path, row);
+        }
+    }
+    json_tree::tidy(tree);
+    return {path.names().back(), std::move(tree), whole};
+}
+
 }  // namespace
 
 /// What a change in progress holds and knows. Its locks keep every row that it knows as it knows it.
@@ -279,32 +295,12 @@ Snapshot NodeStore::get(const DbPath& path, size_t longest_row) {
 Snapshot NodeStore::get_as_it_is(const DbPath& path, size_t longest_row) {
     require_valid(path);
     if (change) return get_known(path, longest_row);
-    Json tree;
-    bool whole = true;
-    for (const auto& row : rows_at_and_above(path, true, longest_row)) {
-        if (row[1].empty()) {
-            whole = false;
-        } else {
-            lay_in(tree, path, row);
-        }
-    }
-    json_tree::tidy(tree);
-    return {path.names().back(), std::move(tree), whole};
+    return node_of(path, rows_at_and_above(path, true, longest_row), longest_row);
 }
 
 Snapshot NodeStore::get_known(const DbPath& path, size_t longest_row) {
     learn({path});
-    Json tree;
-    bool whole = true;
-    for (const auto& row : change->rows_of(path)) {
-        if (row[1].empty() || row[1].size() > longest_row) {
-            whole = false;
-        } else {
-            lay_in(tree, path, row);
-        }
-    }
-    json_tree::tidy(tree);
-    return {path.names().back(), std::move(tree), whole};
+    return node_of(path, change->rows_of(path), longest_row);
 }
 
 void NodeStore::read_ahead(const std::vector<DbPath>& paths) {
