@@ -266,23 +266,19 @@ NodeStore::LaterChildren NodeStore::get_children_after(const DbPath& path, const
     // The tallies come as rows at "" and "/", which no node is.
     sql += fmt::format(" OR (path >= ${} AND path < ${})", at, at + 1) + tally("", at) + tally("/", at + 1);
     LaterChildren read;
-    Json tree;
-    bool whole = true;
     auto rows = connection->run(sql, parameters);
     std::ranges::sort(rows);
-    for (const auto& row : rows) {
+    std::vector<Connection::Row> nodes;
+    for (auto& row : rows) {
         if (row.size() != 2) continue;
         if (row[0].empty() || row[0] == "/") {
-            (row[0].empty() ? read.earlier : read.all) = row[1];
-        } else if (row[1].empty()) {
-            whole = false;
+            (row[0].empty() ? read.earlier : read.all) = std::move(row[1]);
         } else {
-            lay_in(tree, path, row);
+            nodes.push_back(std::move(row));
         }
     }
-    json_tree::tidy(tree);
-    if (tree.is_discarded()) throw std::runtime_error("the node is damaged");
-    read.node = {path.names().back(), std::move(tree), whole};
+    read.node = node_of(path, nodes, longest_row);
+    if (read.node.tree().is_discarded()) throw std::runtime_error("the node is damaged");
     return read;
 }
 
