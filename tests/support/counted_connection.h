@@ -45,6 +45,9 @@ public:
     }
     std::string row_version() const override { return server->row_version(); }
     std::vector<DbPath> take_changes() override { return server->take_changes(); }
+    std::vector<DbPath> changes_among(const std::vector<DbPath>& watched) override {
+        return server->changes_among(watched);
+    }
 
 private:
     void count(const std::vector<Row>& rows) {

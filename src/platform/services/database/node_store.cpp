@@ -106,6 +106,22 @@ void lay_in(Json& tree, const DbPath& path, const Connection::Row& row,
     *node = std::move(value);
 }
 
+/// The node at `path` from its rows, parents first. A row longer than `longest_row`, or one that a bounded read
+/// passed over and left empty, is not laid in, and the node is not whole.
+Snapshot node_of(const DbPath& path, const std::vector<Connection::Row>& rows, size_t longest_row) {
+    Json tree;
+    bool whole = true;
+    for (const auto& row : rows) {
+        if (row[1].empty() || row[1].size() > longest_row) {
+            whole = false;
+        } else {
+            lay_in(tree, path, row);
+        }
+    }
+    json_tree::tidy(tree);
+    return {path.names().back(), std::move(tree), whole};
+}
+
 }  // namespace
 
 /// What a change in progress holds and knows. Its locks keep every row that it knows as it knows it.
@@ -158,6 +174,11 @@ struct NodeStore::Change {
         return found;
     }
 
+    void keep(std::vector<Connection::Row>& read) {
+        for (auto& row : read)
+            if (row.size() == 2) rows[row[0]] = std::move(row[1]);
+    }
+
     void forget_at_and_below(const DbPath& path) {
         rows.erase(path.text());
         rows.erase(rows.lower_bound(first_below(path)), rows.lower_bound(after_all_below(path)));
@@ -185,9 +206,7 @@ std::vector<Connection::Row> NodeStore::rows_of_fields(const FieldRead& read) {
         parameters.push_back(std::move(value));
         return fmt::format("${}", parameters.size());
     };
-    std::string above;
-    for (size_t depth = 1; depth <= path.depth(); ++depth)
-        above += fmt::format("{}path = {}", depth > 1 ? " OR " : "", parameter(path.first(depth).text()));
+    const std::string above = rows_condition(path, false, parameters);
     const std::string below =
         fmt::format("path > {} AND path < {}", parameter(first_below(path)), parameter(after_all_below(path)));
     // A row below a record holds a part of it, which is read only if it is one of the fields.
@@ -247,23 +266,19 @@ NodeStore::LaterChildren NodeStore::get_children_after(const DbPath& path, const
     // The tallies come as rows at "" and "/", which no node is.
     sql += fmt::format(" OR (path >= ${} AND path < ${})", at, at + 1) + tally("", at) + tally("/", at + 1);
     LaterChildren read;
-    Json tree;
-    bool whole = true;
     auto rows = connection->run(sql, parameters);
     std::ranges::sort(rows);
-    for (const auto& row : rows) {
+    std::vector<Connection::Row> nodes;
+    for (auto& row : rows) {
         if (row.size() != 2) continue;
         if (row[0].empty() || row[0] == "/") {
-            (row[0].empty() ? read.earlier : read.all) = row[1];
-        } else if (row[1].empty()) {
-            whole = false;
+            (row[0].empty() ? read.earlier : read.all) = std::move(row[1]);
         } else {
-            lay_in(tree, path, row);
+            nodes.push_back(std::move(row));
         }
     }
-    json_tree::tidy(tree);
-    if (tree.is_discarded()) throw std::runtime_error("the node is damaged");
-    read.node = {path.names().back(), std::move(tree), whole};
+    read.node = node_of(path, nodes, longest_row);
+    if (read.node.tree().is_discarded()) throw std::runtime_error("the node is damaged");
     return read;
 }
 
@@ -276,32 +291,12 @@ Snapshot NodeStore::get(const DbPath& path, size_t longest_row) {
 Snapshot NodeStore::get_as_it_is(const DbPath& path, size_t longest_row) {
     require_valid(path);
     if (change) return get_known(path, longest_row);
-    Json tree;
-    bool whole = true;
-    for (const auto& row : rows_at_and_above(path, true, longest_row)) {
-        if (row[1].empty()) {
-            whole = false;
-        } else {
-            lay_in(tree, path, row);
-        }
-    }
-    json_tree::tidy(tree);
-    return {path.names().back(), std::move(tree), whole};
+    return node_of(path, rows_at_and_above(path, true, longest_row), longest_row);
 }
 
 Snapshot NodeStore::get_known(const DbPath& path, size_t longest_row) {
     learn({path});
-    Json tree;
-    bool whole = true;
-    for (const auto& row : change->rows_of(path)) {
-        if (row[1].empty() || row[1].size() > longest_row) {
-            whole = false;
-        } else {
-            lay_in(tree, path, row);
-        }
-    }
-    json_tree::tidy(tree);
-    return {path.names().back(), std::move(tree), whole};
+    return node_of(path, change->rows_of(path), longest_row);
 }
 
 void NodeStore::read_ahead(const std::vector<DbPath>& paths) {
@@ -319,8 +314,7 @@ void NodeStore::learn(const std::vector<DbPath>& paths) {
     for (const DbPath& path : unknown)
         read.sql += (&path == &unknown.front() ? "" : " OR ") + rows_condition(path, true, read.parameters);
     auto answers = exchange(unknown, {read});
-    for (auto& row : answers.front())
-        if (row.size() == 2) change->rows[row[0]] = std::move(row[1]);
+    change->keep(answers.front());
     change->known.insert(change->known.end(), unknown.begin(), unknown.end());
 }
 
@@ -330,8 +324,7 @@ void NodeStore::learn_above(const DbPath& path) {
     Statement read{bounded_rows, {std::to_string(largest_value)}};
     read.sql += rows_condition(path, false, read.parameters);
     auto answers = exchange({path}, {read});
-    for (auto& row : answers.front())
-        if (row.size() == 2) change->rows[row[0]] = std::move(row[1]);
+    change->keep(answers.front());
     change->known_above.push_back(path);
 }
 
@@ -417,7 +410,7 @@ void NodeStore::set(const DbPath& path, const DbValue& value) {
     change->unsent.push_back({"DELETE FROM nodes WHERE path = $1 OR (path > $2 AND path < $3)",
                               {path.text(), first_below(path), after_all_below(path)}});
     change->forget_at_and_below(path);
-    write_rows(path, tree);
+    insert(path.text(), tree);
     change->known.push_back(path);
     if (written.size() >= most_writes_remembered) written = {DbPath()};
     written.push_back(path);
@@ -435,8 +428,7 @@ std::string NodeStore::push(const DbPath& path, const DbValue& value, DateTime n
                                       {prefix + '0', prefix + '1'}}};
         reads[0].sql += rows_condition(path, false, reads[0].parameters);
         auto answers = exchange({path}, std::move(reads));
-        for (auto& row : answers[0])
-            if (row.size() == 2) change->rows[row[0]] = std::move(row[1]);
+        change->keep(answers[0]);
         change->known_above.push_back(path);
         if (!answers[1].empty() && !answers[1][0].empty()) last = answers[1][0][0];
     }
@@ -474,10 +466,6 @@ void NodeStore::split_down_to(const DbPath& path) {
         if (!value.is_structured()) continue;
         for (const auto& entry : value.items()) insert(parent.text() + '/' + entry.key(), entry.value());
     }
-}
-
-void NodeStore::write_rows(const DbPath& path, const Json& value) {
-    insert(path.text(), value);
 }
 
 /// Writes a value as one row, or a larger one as its children. Only an operator's row can be in the way, and a

@@ -74,7 +74,6 @@ private:
     void hold(const std::vector<RecordLock>& locks);
     void split_down_to(const DbPath& path);
     void insert(const std::string& path, const nlohmann::json& value);
-    void write_rows(const DbPath& path, const nlohmann::json& value);
 
     std::unique_ptr<Connection> connection;
     std::unique_ptr<Change> change;  ///< while `atomically` runs
