@@ -74,6 +74,10 @@ unsigned Font::glyph_index(char32_t character) const {
     return index ? index : FT_Get_Char_Index(face_, hollow_square);
 }
 
+bool Font::draws(char32_t character) const {
+    return FT_Get_Char_Index(face_, character) != 0;
+}
+
 float Font::advance(char32_t character) {
     const auto [entry, is_new] = advances_.try_emplace(character);
     if (is_new) {

@@ -30,6 +30,9 @@ public:
 
     float advance(char32_t character);
 
+    /// Whether it has a shape of its own for the character, rather than the hollow square.
+    bool draws(char32_t character) const;
+
     /// `swell` widens the strokes all round and `shift` moves them right, both in pixels.
     GlyphBitmap rasterise(char32_t character, int pixel_size, float swell, float shift);
 
