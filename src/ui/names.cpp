@@ -18,7 +18,7 @@ const char* objection(std::string_view typed, std::string_view name, bool korean
                       : "That name shows nothing. Please type letters that can be seen.";
     Font& font = Font::get();
     if (!std::ranges::all_of(utf8::decode(name), [&font](char32_t character) { return font.draws(character); }))
-        return korean ? "게임에서 보여줄 수 없는 글자(이모지 등)는 이름에 쓸 수 없습니다."
+        return korean ? "게임에서 보여줄 수 없는 글자(이모지 등)가 있습니다."
                       : "A name cannot hold letters that the game cannot show, such as emoji.";
     return nullptr;
 }

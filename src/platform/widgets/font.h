@@ -15,7 +15,7 @@ struct GlyphBitmap {
 };
 
 /// The game's one typeface. Its measures are unhinted and in ems, so a text wraps the same way on every screen and
-/// with no screen at all. A character that it lacks is shown as a hollow square.
+/// with no screen at all. A character that it lacks is shown as a hollow square, and a blank that it lacks as a space.
 class Font {
 public:
     static constexpr float line_height = 1.22f;
