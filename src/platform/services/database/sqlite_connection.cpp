@@ -58,7 +58,7 @@ std::vector<std::string> places_beside(const std::string& file) {
         if (failed) break;
         // Its folder as the system finds it, through links and "..", but not the link at its end.
         at = target.is_absolute() ? target : at.parent_path() / target;
-        at = fs::weakly_canonical(at.parent_path(), failed) / at.filename();
+        at = fs::weakly_canonical(at.has_parent_path() ? at.parent_path() : ".", failed) / at.filename();
         if (failed) break;
         places.push_back(at.string());
     }
