@@ -107,7 +107,17 @@ TEST(PlainWrites, AnAllianceIsFoundedUnderTheNameThatItShowsOrRefusedWithWhy) {
     field.set("\u3000Oaks\u00a0");
     ann.tap("create");
     settle({&ann});
-    EXPECT_EQ(ann.state().Aliance_me, "Oaks");
+    ASSERT_EQ(ann.state().Aliance_me, "Oaks");
+
+    // A chat line is no name: it keeps what the font lacks.
+    ann.tap("chat");
+    fill_in(ann, "entry/message", "\U0001f3f0 hello");
+    ann.tap("entry/send");
+    settle({&ann});
+    std::vector<std::string> lines;
+    for (const Snapshot& line : node_of(ann, alliance_path("Oaks").child("Chat")).children())
+        lines.push_back(line.child("Message").as_text());
+    EXPECT_EQ(lines.back(), "\U0001f3f0 hello");
 }
 
 }  // namespace
