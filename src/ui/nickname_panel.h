@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/text_limits.h"
 #include "platform/scene/component.h"
 
@@ -20,6 +22,7 @@ public:
 
 private:
     void on_enable() override;
+    std::string rule() const;
 
     Sole<GameManger> gameManger;
 };

@@ -105,7 +105,7 @@ private:
     void read_directory(std::function<void(const std::vector<My_Aliance>&)> then);
     void draw_main(const AllianceOverview& view);
 
-    const char* objection_to_founding(const std::string& name) const;
+    const char* objection_to_founding(const std::string& typed, const std::string& name) const;
     void pay_and_found(const std::string& name);
 
     void list_members(const std::vector<Al_User>& members);

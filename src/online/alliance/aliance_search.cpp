@@ -11,14 +11,15 @@
 #include "platform/text/utf8.h"
 #include "platform/widgets/text_input.h"
 #include "ui/frame.h"
+#include "ui/names.h"
 
 void Aliance::popUp_() {
     Message_Aliace->set("");
     Pop->show();
 }
 
-const char* Aliance::objection_to_founding(const std::string& name) const {
-    if (name.find_first_not_of(' ') == std::string::npos) return tr("이름이 없습니다.", "Please enter a name.");
+const char* Aliance::objection_to_founding(const std::string& typed, const std::string& name) const {
+    if (const char* objection = names::objection(typed, name, scene().korean)) return objection;
     if (utf8::length(name) < founding::shortest_name) return tr("3글자 이상해주세요.", "3 letters or more.");
     if (GAMM->round < founding::first_round) return tr("100웨이브 이후 가능합니다.", "Available after 100 waves.");
     if (!DbPath::is_name(name))
@@ -29,11 +30,11 @@ const char* Aliance::objection_to_founding(const std::string& name) const {
 
 void Aliance::setAliance() {
     if (founding_) return;
-    // Founded under the name that it shows, which a mark that shows nothing would make another's. A name that is no
-    // name at all is refused as typed.
+    // Founded under the name that it shows, which a mark that shows nothing or a blank at its end would make another's.
+    // A name that is no name at all is refused as typed.
     const std::string& typed = Filed_s->text();
-    const std::string name = DbPath::is_name(typed) ? utf8::plain(typed, text_limits::alliance_name) : typed;
-    if (const char* objection = objection_to_founding(name)) return Message_Aliace->set(objection);
+    const std::string name = DbPath::is_name(typed) ? names::of(typed, text_limits::alliance_name) : typed;
+    if (const char* objection = objection_to_founding(typed, name)) return Message_Aliace->set(objection);
     founding_ = true;
     const auto is_taken = [](const Snapshot& node) { return node.has_children(); };
     glogin->database().get<bool>(stored::alliances.child(name), row_limits::alliance, is_taken, lifetime(),

@@ -43,6 +43,11 @@ std::string_view after(std::string_view text, int count) {
 
 }  // namespace
 
+bool is_hidden(char32_t character) {
+    // Every such mark lies past the soft hyphen, so most characters are spared the tables.
+    return character >= 0xad && (turns_direction(character) || shows_nothing(character));
+}
+
 char32_t take_first(std::string_view& text) {
     const unsigned char lead = text.front();
     text.remove_prefix(1);
@@ -94,8 +99,7 @@ std::string plain(std::string_view text, int longest) {
     std::string line;
     for (int count = 0; count < longest && !text.empty();) {
         const char32_t character = take_first(text);
-        // Every mark that is left out lies past the soft hyphen, so most characters are spared the tables.
-        if (character >= 0xad && (turns_direction(character) || shows_nothing(character))) continue;
+        if (is_hidden(character)) continue;
         if (is_control(character))
             line += ' ';
         else if (character < smallest_of_size[2])
@@ -105,6 +109,41 @@ std::string plain(std::string_view text, int longest) {
         ++count;
     }
     return line;
+}
+
+bool is_space(char32_t character) {
+    return character == ' ' || (character >= 0x09 && character <= 0x0d) || character == 0x85 || character == 0xa0 ||
+           character == 0x1680 || (character >= 0x2000 && character <= 0x200a) || character == 0x2028 ||
+           character == 0x2029 || character == 0x202f || character == 0x205f || character == 0x2800 ||
+           character == 0x3000;
+}
+
+std::string name(std::string_view typed, int longest) {
+    std::string name;
+    int count = 0;
+    bool after_space = false;
+    for (const char32_t character : decode(plain(typed, length(typed)))) {
+        if (is_space(character)) {
+            after_space = count > 0;
+            continue;
+        }
+        if (count + after_space >= longest) break;
+        if (after_space) name += ' ';
+        name += encode(character);
+        count += 1 + after_space;
+        after_space = false;
+    }
+    return name;
+}
+
+std::string without_hidden_marks(std::string_view text) {
+    std::string shown;
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        if (const char32_t character = take_first(text); !is_hidden(character))
+            shown += rest.substr(0, rest.size() - text.size());
+    }
+    return shown;
 }
 
 }  // namespace utf8

@@ -28,4 +28,19 @@ std::string last(std::string_view text, int count);
 /// can neither break the line, nor reverse the texts shown after it, nor pass for another that looks the same.
 std::string plain(std::string_view text, int longest);
 
+/// Whether `plain` leaves the character out.
+bool is_hidden(char32_t character);
+
+/// Unicode's spaces, among them the ideographic space of a Korean keyboard and the no-break space, and the Braille
+/// blank, which shows nothing either.
+bool is_space(char32_t character);
+
+/// A name as `plain` makes it, in which each run of spaces of any kind is one ' ', and with none at either end, of at
+/// most `longest` characters: two names that look the same are the same name, and a name of blanks is empty.
+std::string name(std::string_view typed, int longest);
+
+/// The text without the marks that `plain` leaves out, which show nothing where they are understood and a hollow square
+/// where they are not: what a field shows while they are typed.
+std::string without_hidden_marks(std::string_view text);
+
 }  // namespace utf8

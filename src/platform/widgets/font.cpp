@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/text/utf8.h"
+
 namespace {
 
 constexpr char32_t hollow_square = 0x25a1;
@@ -70,8 +72,13 @@ Font::~Font() {
 }
 
 unsigned Font::glyph_index(char32_t character) const {
-    const unsigned index = FT_Get_Char_Index(face_, character);
-    return index ? index : FT_Get_Char_Index(face_, hollow_square);
+    if (const unsigned index = FT_Get_Char_Index(face_, character)) return index;
+    // A blank that it lacks, such as the Braille blank, is still a blank.
+    return FT_Get_Char_Index(face_, utf8::is_space(character) ? U' ' : hollow_square);
+}
+
+bool Font::draws(char32_t character) const {
+    return FT_Get_Char_Index(face_, character) != 0;
 }
 
 float Font::advance(char32_t character) {

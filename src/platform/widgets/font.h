@@ -15,7 +15,7 @@ struct GlyphBitmap {
 };
 
 /// The game's one typeface. Its measures are unhinted and in ems, so a text wraps the same way on every screen and
-/// with no screen at all. A character that it lacks is shown as a hollow square.
+/// with no screen at all. A character that it lacks is shown as a hollow square, and a blank that it lacks as a space.
 class Font {
 public:
     static constexpr float line_height = 1.22f;
@@ -29,6 +29,9 @@ public:
     ~Font();
 
     float advance(char32_t character);
+
+    /// Whether it has a shape of its own for the character, rather than the hollow square.
+    bool draws(char32_t character) const;
 
     /// `swell` widens the strokes all round and `shift` moves them right, both in pixels.
     GlyphBitmap rasterise(char32_t character, int pixel_size, float swell, float shift);

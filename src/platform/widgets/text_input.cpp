@@ -47,8 +47,16 @@ void TextInput::type(const TextEvent& event) {
         case TextEvent::insert: insert(event.text); break;
         case TextEvent::compose: composing_ = event.text; break;
         case TextEvent::erase:
-            // While it composes, the input method takes the key itself.
-            if (composing_.empty()) change_to(utf8::first(text_, utf8::length(text_) - 1));
+            // While it composes, the input method takes the key itself. The marks that show nothing go with the
+            // letter before them, or the key would seem to do nothing.
+            if (composing_.empty()) {
+                std::u32string characters = utf8::decode(text_);
+                while (!characters.empty() && utf8::is_hidden(characters.back())) characters.pop_back();
+                if (!characters.empty()) characters.pop_back();
+                std::string text;
+                for (const char32_t character : characters) text += utf8::encode(character);
+                change_to(std::move(text));
+            }
             break;
         case TextEvent::submit:
             finish_composing();
@@ -88,7 +96,8 @@ void TextInput::arrange_content() {
 }
 
 void TextInput::show_what_fits() {
-    std::string all = text_ + composing_;
+    // The marks that show nothing would show as hollow squares, as the font has no shape for them.
+    std::string all = utf8::without_hidden_marks(text_ + composing_);
     if (all.ends_with(' ')) all.replace(all.size() - 1, 1, unbreakable_space);  // so that the caret moves on
     display_->style.shrinks = style.wraps;
     std::string_view shown = all;
@@ -102,7 +111,8 @@ void TextInput::draw_children(const Brush& brush) {
     const Vec2 end = display_->box().corner + block.end;
     const auto stroke = [&](Rect rect) { brush.draw(RoundedBox{rect, 0, style.colour, style.colour}); };
 
-    if (const std::size_t composed = utf8::length(composing_); composed > 0 && composed <= block.letters.size()) {
+    if (const std::size_t composed = utf8::length(utf8::without_hidden_marks(composing_));
+        composed > 0 && composed <= block.letters.size()) {
         const float width = block.end.x - block.letters[block.letters.size() - composed].pen.x;
         stroke({end + Vec2(-width, block.size * 0.2f), {width, stroke_width}});
     }

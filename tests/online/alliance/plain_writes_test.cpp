@@ -58,4 +58,66 @@ TEST(PlainWrites, ANicknameOfMarksAloneIsNoName) {
     EXPECT_EQ(game.state().save_nick, "성주");
 }
 
+/// A name that others see beside other names: blanks of any kind are trimmed, a name of blanks is refused as showing
+/// nothing, and a name that the font cannot draw, which would show as the same hollow squares as another, is refused.
+TEST(PlainWrites, ANicknameIsJudgedAsOthersWillSeeIt) {
+    const std::pair<std::string, std::string> taken[]{{"Ann\u00a0", "Ann"},
+                                                      {"\u3000성주\u3000", "성주"},
+                                                      {"\u2800Bo\u202f", "Bo"},
+                                                      {"Ann\u2005\u2005Lee", "Ann Lee"}};
+    const std::pair<std::string, std::string> refused[]{{"\u3000\u3000", "shows nothing"},
+                                                        {"\u2800\u2800\u2800", "shows nothing"},
+                                                        {"\u00a0\u2000\u200a\u205f", "shows nothing"},
+                                                        {"\U0001f600\U0001f600", "emoji"},
+                                                        {"Ann\U0001f3f0", "emoji"},
+                                                        {"", "enter a name"}};
+    PlayedGame game;
+    for (const auto& [typed, name] : taken) {
+        game.state().save_nick.clear();
+        game.sole<NicknamePanel>().show();
+        game.sole<NicknamePanel>().input->set(typed);
+        game.tap("submit");
+        EXPECT_EQ(game.state().save_nick, name) << typed;
+    }
+    game.state().save_nick.clear();
+    game.sole<NicknamePanel>().show();
+    for (const auto& [typed, why] : refused) {
+        game.sole<NicknamePanel>().input->set(typed);
+        game.tap("submit");
+        EXPECT_EQ(game.state().save_nick, "") << typed;
+        EXPECT_NE(game.caption("hint").find(why), std::string::npos) << typed << ": " << game.caption("hint");
+    }
+}
+
+TEST(PlainWrites, AnAllianceIsFoundedUnderTheNameThatItShowsOrRefusedWithWhy) {
+    PlayedGame ann(veteran("Ann"), player_of("ann", "online.db"));
+    ann.tap("alliance");
+    ann.tap("found");
+    TextInput& field = *ann.sole<Aliance>().Filed_s;
+    for (const auto& [typed, why] : {std::pair<std::string, std::string>{"\u3000\u2800\u00a0\u3000", "shows nothing"},
+                                     {"\U0001f3f0\U0001f3f0\U0001f3f0", "emoji"},
+                                     {"Oaks\U0001f333", "emoji"}}) {
+        field.set(typed);
+        ann.tap("create");
+        settle({&ann});
+        const std::string said = ann.caption("founding/frame/body/message");
+        EXPECT_NE(said.find(why), std::string::npos) << typed << ": " << said;
+    }
+    EXPECT_EQ(ann.state().Aliance_me, "");
+    field.set("\u3000Oaks\u00a0");
+    ann.tap("create");
+    settle({&ann});
+    ASSERT_EQ(ann.state().Aliance_me, "Oaks");
+
+    // A chat line is no name: it keeps what the font lacks.
+    ann.tap("chat");
+    fill_in(ann, "entry/message", "\U0001f3f0 hello");
+    ann.tap("entry/send");
+    settle({&ann});
+    std::vector<std::string> lines;
+    for (const Snapshot& line : node_of(ann, alliance_path("Oaks").child("Chat")).children())
+        lines.push_back(line.child("Message").as_text());
+    EXPECT_EQ(lines.back(), "\U0001f3f0 hello");
+}
+
 }  // namespace

@@ -484,6 +484,30 @@ TEST(Database, APipeBesideTheSharedFileFailsTheRequestAndIsLeftAsItIs) {
     }
 }
 
+/// SQLite follows a link and keeps its journal beside the file at the end of it: a shared file named through links.
+TEST(Database, APipeBesideTheFileThatALinkLeadsToFailsTheRequest) {
+    const TemporaryFolder folder;
+    const std::filesystem::path shared = folder.path() / "nas" / "shared.db", middle = folder.path() / "middle.db",
+                                named = folder.path() / "home" / "shared.db";
+    std::filesystem::create_directories(shared.parent_path());
+    std::filesystem::create_directories(named.parent_path());
+    connect_sqlite(shared.string())->run("SELECT 1");
+    std::filesystem::create_symlink("nas/shared.db", middle);
+    std::filesystem::create_symlink("../middle.db", named);
+    for (const std::string& place :
+         {shared.string() + "-journal", shared.string() + "-wal", middle.string() + "-journal"}) {
+        SCOPED_TRACE("a pipe at " + place);
+        std::filesystem::remove(place);
+        ASSERT_EQ(mkfifo(place.c_str(), 0600), 0);
+        const std::optional<std::string> answer = answer_within(named.string(), std::chrono::seconds(5));
+        if (!answer) close(open(place.c_str(), O_WRONLY | O_NONBLOCK));
+        ASSERT_TRUE(answer) << "no answer";
+        EXPECT_EQ(*answer, "SQLite: " + place + " is a pipe, not a file; it was left as it is");
+        std::filesystem::remove(place);
+        EXPECT_EQ(answer_within(named.string(), std::chrono::seconds(5)), "answered") << "once it is gone";
+    }
+}
+
 TEST(Database, CarriesOnWhenTheServerComesBack) {
     PostgresqlServer& server = PostgresqlServer::shared();
     const std::string location = server.new_database();

@@ -85,6 +85,24 @@ TEST(Utf8, APlainLineHoldsNoControlNoTurnAndNoInvisibleMark) {
     EXPECT_EQ(utf8::plain("\u200b\u200babc", 2), "ab") << "what is left out does not count";
 }
 
+/// A name is judged as it looks: blanks of every kind, at the ends or in a run, make no other name.
+TEST(Utf8, ANameIsTrimmedAndSpacedByEveryKindOfBlank) {
+    const std::pair<const char*, const char*> cases[]{
+        {"Ann\u00a0", "Ann"},
+        {"\u3000성주\u3000", "성주"},
+        {"\u2800\u2800", ""},
+        {" \u1680\u2000\u2005\u200a\u2028\u2029\u202f\u205f\u3000\u2800\u00a0\t ", ""},
+        {"Ann\u00a0\u00a0Lee", "Ann Lee"},
+        {"Ann\u200b \u3000Lee", "Ann Lee"},
+        {"\u3164Ann\u2800", "Ann"},
+        {"성벽 🏰", "성벽 🏰"},
+    };
+    for (const auto& [typed, name] : cases) EXPECT_EQ(utf8::name(typed, 12), name) << typed;
+    EXPECT_EQ(utf8::name("\u3000\u3000Ann Lee", 5), "Ann L") << "leading blanks take no room";
+    EXPECT_EQ(utf8::name("Ann Lee", 4), "Ann") << "nor does a space that would end the name";
+    EXPECT_EQ(utf8::without_hidden_marks("A\u200bn\u202en\ufe0f 🏰\xff"), "Ann 🏰\xff");
+}
+
 TEST(Utf8, MalformedBytesBecomeReplacementMarks) {
     EXPECT_EQ(utf8::decode("a\xffz"), U"a\ufffdz");
     EXPECT_EQ(utf8::decode("\xec\x84"), U"\ufffd\ufffd");

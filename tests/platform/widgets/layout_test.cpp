@@ -1,5 +1,7 @@
 #include "canvas_fixture.h"
 
+#include "platform/widgets/font.h"
+
 using namespace theme;
 using Layouts = CanvasTest;
 
@@ -104,4 +106,20 @@ TEST_F(Layouts, TheHudGivesWayToAWindowThatLiesOverItAndTakesNoTouchMeanwhile) {
         window->hide();
     }
     EXPECT_TRUE(drawn());
+}
+
+/// What the font lacks shows as a hollow square, so that a player sees that something is there, but a blank that it
+/// lacks shows as what it is: nothing.
+TEST(Font, ShowsABlankThatItLacksAsASpaceAndAnythingElseAsASquare) {
+    Font& font = Font::get();
+    const auto inked = [&font](char32_t character) {
+        const GlyphBitmap glyph = font.rasterise(character, 32, 0, 0);
+        return std::ranges::any_of(glyph.coverage, [](std::uint8_t covered) { return covered > 0; });
+    };
+    ASSERT_FALSE(font.draws(U'\u2800'));
+    EXPECT_FALSE(inked(U'\u2800'));
+    EXPECT_EQ(font.advance(U'\u2800'), font.advance(U' '));
+    EXPECT_FALSE(font.draws(U'\U0001f600'));
+    EXPECT_TRUE(inked(U'\U0001f600'));
+    EXPECT_TRUE(font.draws(U'성'));
 }

@@ -123,6 +123,20 @@ TEST_F(Pointer, ADropdownListsItsOptionsAboveAWindow) {
     EXPECT_FALSE(hud.canvas().covers({10, 10}));
 }
 
+/// The font has no shape for a mark that shows nothing, which the field would show as a hollow square: it shows none,
+/// and a key that erases takes it with the letter before it.
+TEST_F(Pointer, AFieldShowsNoMarkThatShowsNothing) {
+    TextInput& field = add_text_field(hud, "field", "", 20, box(0, 0, 400, 90));
+    tap(field);
+    scene.input.text_events = {{TextEvent::insert, "A\u200bn\u202en\ufe0f"}, {TextEvent::compose, "\u2066성"}};
+    scene.step();
+    EXPECT_EQ(inspect(field).caption, "Ann성");
+    EXPECT_EQ(field.text(), "A\u200bn\u202en\ufe0f") << "kept as typed, and dropped where the text is judged";
+    scene.input.text_events = {{TextEvent::insert, "벽"}, {TextEvent::erase}, {TextEvent::erase}};
+    scene.step();
+    EXPECT_EQ(field.text(), "A\u200bn\u202e");
+}
+
 TEST_F(Pointer, AFieldCountsCharactersAndKeepsASyllableThatWasStillBeingComposed) {
     TextInput& field = add_text_field(hud, "field", "", 4, box(0, 0, 400, 90));
     Button& send = add_button(

@@ -25,17 +25,24 @@ fs::path shared_folder(const fs::path& folder) {
 }
 const std::string shared_name = "../shared/shared.db";
 
-/// Makes the game use a SQLite file outside its folder, made afresh from the run's own database.
-void share_the_database(const fs::path& folder) {
+/// Makes the game use a SQLite file outside its folder, made afresh from the run's own database, named as it is or
+/// through a link in the folder, as a player may name a file on a shared disk.
+void share_the_database(const fs::path& folder, bool through_link) {
     const fs::path shared = shared_folder(folder);
     fs::remove_all(shared);
     fs::create_directory(shared);
     fs::copy_file(folder / database_name, folder / shared_name);
+    fs::path named = fs::weakly_canonical(folder / shared_name);
+    if (through_link) {
+        named = fs::absolute(folder / "shared-link.db");
+        fs::remove(named);
+        fs::create_symlink(shared_name, named);
+    }
     const fs::path settings = folder / "settings.toml";
     std::string text = read_file(settings).value_or("");
     const std::size_t online = text.find("[online]\n");
     demand(online != text.npos, "the settings have no [online] table");
-    text.insert(online + 9, fmt::format("database = \"{}\"\n", fs::weakly_canonical(folder / shared_name).string()));
+    text.insert(online + 9, fmt::format("database = \"{}\"\n", named.string()));
     demand(write_file(settings, text, Durability::cached), "the settings cannot be written");
 }
 
@@ -49,7 +56,7 @@ void add_database_neighbours(std::vector<Planting>& all, const auto& in_place_of
             const std::string name = file + ending;
             const auto plant = [shared, in_place_of, name](auto thing) {
                 return [shared, name, put = in_place_of(name, thing)](const fs::path& at, const fs::path& other) {
-                    if (shared) share_the_database(at);
+                    if (shared) share_the_database(at, false);
                     put(at, other);
                 };
             };
@@ -60,6 +67,16 @@ void add_database_neighbours(std::vector<Planting>& all, const auto& in_place_of
             all.push_back({fmt::format("a link to an endless device at {} beside {}", ending, beside),
                            plant(link_to_zero), last_kept_round, name});
         }
+    }
+    // SQLite keeps the journal of a file named through a link beside the file that the link leads to.
+    for (const char* ending : {"-journal", "-wal", "-shm"}) {
+        const std::string name = shared_name + ending;
+        all.push_back({fmt::format("a pipe at {} beside a shared database named through a link", ending),
+                       [name, put = in_place_of(name, pipe)](const fs::path& at, const fs::path& other) {
+                           share_the_database(at, true);
+                           put(at, other);
+                       },
+                       last_kept_round, name});
     }
 }
 

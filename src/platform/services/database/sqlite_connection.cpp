@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -40,6 +41,29 @@ void row_mark(sqlite3_context* context, int count, sqlite3_value** arguments) {
         hash = (hash ^ 0xffU) * 16777619U;
     }
     sqlite3_result_int64(context, hash);
+}
+
+/// The deepest chain of links followed, as the system's own limit.
+constexpr int most_links = 40;
+
+/// Where SQLite may put the journal, log and index of a file: beside the path as named, beside each link that it leads
+/// through, and beside the file at its end, where SQLite itself puts them.
+std::vector<std::string> places_beside(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> places{file};
+    std::error_code failed;
+    fs::path at = file;
+    for (int hop = 0; hop < most_links && fs::is_symlink(fs::symlink_status(at, failed)); ++hop) {
+        const fs::path target = fs::read_symlink(at, failed);
+        if (failed) break;
+        // Its folder as the system finds it, through links and "..", but not the link at its end.
+        at = target.is_absolute() ? target : at.parent_path() / target;
+        at = fs::weakly_canonical(at.has_parent_path() ? at.parent_path() : ".", failed) / at.filename();
+        if (failed) break;
+        places.push_back(at.string());
+    }
+    if (const fs::path end = fs::weakly_canonical(file, failed); !failed) places.push_back(end.string());
+    return places;
 }
 
 /// A file that the games on one machine share.
@@ -92,13 +116,16 @@ private:
 
     /// SQLite opens the file and the journal, log and index beside it without O_NONBLOCK, so that a pipe in one of
     /// those places, left there by another program or another player of a shared file, would hold the open until
-    /// someone wrote into it. Checked at each open, since a journal is looked for then.
+    /// someone wrote into it. A file named through a link has them beside the file that the link leads to. Checked at
+    /// each open, since a journal is looked for then.
     void refuse_pipes() const {
-        for (const char* ending : {"", "-journal", "-wal", "-shm"}) {
-            const std::string place = file + ending;
-            struct stat found {};
-            if (stat(place.c_str(), &found) == 0 && S_ISFIFO(found.st_mode))
-                throw std::runtime_error("SQLite: " + place + " is a pipe, not a file; it was left as it is");
+        for (const std::string& base : places_beside(file)) {
+            for (const char* ending : {"", "-journal", "-wal", "-shm"}) {
+                const std::string place = base + ending;
+                struct stat found {};
+                if (stat(place.c_str(), &found) == 0 && S_ISFIFO(found.st_mode))
+                    throw std::runtime_error("SQLite: " + place + " is a pipe, not a file; it was left as it is");
+            }
         }
     }
 
