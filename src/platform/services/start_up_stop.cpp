@@ -29,11 +29,11 @@ int launch_language(const std::string& asked, const std::filesystem::path& data_
 
 std::string stop_line(const std::exception& stop, int language) {
     std::string line = stop.what();
-    if (language == Device::korean) {
-        if (const auto* told = dynamic_cast<const StartUpStop*>(&stop)) return told->korean();
+    if (language == Device::korean && !dynamic_cast<const StartUpStop*>(&stop)) {
         return "게임을 시작할 수 없습니다: " + line;
     }
     if (!line.empty() && line[0] >= 'a' && line[0] <= 'z') line[0] = char(line[0] - 'a' + 'A');
+    if (language == Device::korean) return static_cast<const StartUpStop&>(stop).korean() + "\n" + line;
     return line;
 }
 

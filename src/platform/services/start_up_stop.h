@@ -24,7 +24,8 @@ int chosen_language(const std::string& setting);
 /// for, else the settings' where they read, else the locale's.
 int launch_language(const std::string& asked, const std::filesystem::path& data_folder);
 
-/// The line that tells the player why the launch stopped, in their language.
+/// The line that tells the player why the launch stopped, in their language. A Korean line is followed by the English
+/// one, which a desktop that has no font with Hangul for its message boxes can still draw.
 std::string stop_line(const std::exception& stop, int language);
 
 /// Reads the environment as `getenv` does.

@@ -35,14 +35,19 @@ private:
     std::map<std::string, std::string> kept;
 };
 
-/// What the player would be shown of a launch in the folder: nothing where it goes on.
-std::string line_shown(const fs::path& folder, const std::string& asked) {
+struct Stop {
+    std::string shown;   ///< to the player
+    std::string logged;  ///< on the terminal
+};
+
+/// What a launch in the folder would show and print: nothing where it goes on.
+Stop stop_of(const fs::path& folder, const std::string& asked) {
     try {
         const Services services({.data_folder = folder, .language = asked});
     } catch (const std::exception& stop) {
-        return stop_line(stop, launch_language(asked, folder));
+        return {stop_line(stop, launch_language(asked, folder)), stop.what()};
     }
-    return "";
+    return {};
 }
 
 }  // namespace
@@ -79,10 +84,14 @@ TEST(StartUpStop, IsShownInThePlayersLanguageWhereItIsKnown) {
         if (!planted.settings.empty()) {
             ASSERT_TRUE(write_file(folder.path() / "settings.toml", planted.settings, Durability::cached));
         }
-        const std::string shown = line_shown(folder.path(), planted.asked);
+        const auto [shown, logged] = stop_of(folder.path(), planted.asked);
         const std::string start = fmt::format(fmt::runtime(planted.shown), folder.path().string());
         EXPECT_TRUE(shown.starts_with(start)) << shown;
-        EXPECT_EQ(shown.find('\n'), std::string::npos) << "one line";
+        EXPECT_EQ(logged.find('\n'), std::string::npos) << logged;
+        if (const size_t korean_end = shown.find('\n'); korean_end != std::string::npos) {
+            EXPECT_TRUE(start.starts_with("이") || start.starts_with("설정")) << "only Korean is followed by English";
+            EXPECT_EQ(shown.substr(korean_end + 2), logged.substr(1)) << "the English line, as printed";
+        }
     }
 }
 
@@ -93,7 +102,8 @@ TEST(StartUpStop, AnyOtherStopIsShownWithItsLineInEither) {
 
     const TemporaryFolder folder;
     const Services running({folder.path()});
-    EXPECT_EQ(line_shown(folder.path(), "ko"), folder.path().string() + "에서 이미 다른 게임이 실행 중입니다.");
+    EXPECT_EQ(stop_of(folder.path(), "ko").shown, folder.path().string() + "에서 이미 다른 게임이 실행 중입니다.\n" +
+                                                      "Another game is already running in " + folder.path().string());
 }
 
 TEST(StartUpStop, ReadingTheLanguageForItChangesNothing) {

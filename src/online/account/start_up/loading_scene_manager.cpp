@@ -102,6 +102,8 @@ void LoadingSceneManager::start_anew() {
     SaveStore& saves = scene().services().saves();
     const auto kept = saves.set_aside(std::string(save_identifier));
     if (kept) {
+        Net_Version->set("");
+        say_please_wait();
         for (const auto& copy : *kept)
             spdlog::info("For a new game, a copy of the save was set aside as {}", copy.string());
     } else {
