@@ -128,6 +128,8 @@ int main(int count, char** arguments) {
         // Started from a desktop's launcher, the line above goes nowhere that the player looks. A mistyped option is
         // told on the terminal it was typed in.
         if (options && desktop_to_tell(std::getenv)) {
+            // Nothing is left to save: a signal while the box is open ends the game at once.
+            for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
             const ServiceOptions& launch = options->game.services;
             show_message_box("Hearthwall", stop_line(error, launch_language(launch.language, launch.data_folder)));
         }
