@@ -69,3 +69,6 @@ set_tests_properties(real_window PROPERTIES RUN_SERIAL ON TIMEOUT 300 ENVIRONMEN
 add_test(NAME end_beside_a_pipe
     COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/end_beside_a_pipe ${CMAKE_BINARY_DIR})
 set_tests_properties(end_beside_a_pipe PROPERTIES RUN_SERIAL ON TIMEOUT 300 ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+add_test(NAME stop_at_launch
+    COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_SOURCE_DIR}/tests/stop_at_launch ${CMAKE_BINARY_DIR})
+set_tests_properties(stop_at_launch PROPERTIES TIMEOUT 120 ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)

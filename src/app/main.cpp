@@ -10,8 +10,10 @@
 #include "platform/audio/speaker.h"
 #include "platform/services/device.h"
 #include "platform/services/settings.h"
+#include "platform/services/start_up_stop.h"
 #include "platform/widgets/font.h"
 #include "platform/window/game_window.h"
+#include "platform/window/message_box.h"
 #include "platform/window/step_pacer.h"
 #include "scenes/game.h"
 
@@ -116,11 +118,21 @@ int main(int count, char** arguments) {
     // allocator raises this bar each time such a block is freed, and then keeps the scratch of the loading (models
     // being built and welded, sounds being made) in its heaps for the rest of the game.
     mallopt(M_MMAP_THRESHOLD, large_block);
+    std::optional<LaunchOptions> options;
     try {
-        if (const auto options = read_options(count, arguments)) play(*options);
+        options = read_options(count, arguments);
+        if (options) play(*options);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "hearthwall: {}\n", error.what());
+        // Started from a desktop's launcher, the line above goes nowhere that the player looks. A mistyped option is
+        // told on the terminal it was typed in.
+        if (options && desktop_to_tell(std::getenv)) {
+            // Nothing is left to save: a signal while the box is open ends the game at once.
+            for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+            const ServiceOptions& launch = options->game.services;
+            show_message_box("Hearthwall", stop_line(error, launch_language(launch.language, launch.data_folder)));
+        }
         return 1;
     }
 }

@@ -187,6 +187,99 @@ TEST(Saving, SealedSavesThatThisKeyDoesNotOpenAreKeptUntilTheKeyIsBack) {
     }
 }
 
+/// Encoded saves of round 40 in a new folder, with every copy that the game keeps.
+PlayerOptions sealed_saves(const TemporaryFolder& folder, const std::string& language) {
+    PlayerOptions options{.language = language,
+                          .data_folder = folder.path(),
+                          .adjust_settings = [](Settings& settings) { settings.encode_save = true; }};
+    PlayedGame played(R"("Sround": 40)", options);
+    for (int save = 0; save < SaveStore::copies_kept; ++save) played.state().Local_save();
+    return options;
+}
+
+void tear_every_copy(const std::filesystem::path& folder) {
+    for (const auto& [name, bytes] : save_files(folder))
+        ASSERT_TRUE(write_file(folder / name, bytes.substr(0, bytes.size() / 2), Durability::cached));
+}
+
+TEST(Saving, ASealedSaveTornInEveryCopyIsTakenForDamageAndNotForAnotherKey) {
+    const TemporaryFolder folder;
+    const PlayerOptions options = sealed_saves(folder, "en");
+    tear_every_copy(folder.path());
+    const auto torn = save_files(folder.path());
+    ASSERT_EQ(torn.size(), 4u);
+
+    Player game(options);
+    EXPECT_EQ(game.scene().name(), scene_names::main);
+    EXPECT_TRUE(game.caption("notice/frame/body/message").starts_with("Your save could not be read, so a new game"))
+        << game.caption("notice/frame/body/message");
+    for (int copy = 1; copy <= 4; ++copy) {
+        const std::string kept = "Zozire.damaged-" + std::to_string(copy);
+        EXPECT_EQ(save_files(folder.path()).count(kept), 1) << kept;
+    }
+}
+
+/// The torn copies of a save that was sealed before a seal said its length, which cannot tell a torn file from one
+/// sealed with another key.
+TEST(Saving, ASealedSaveThatCannotBeOpenedMayBeSetAsideForANewGame) {
+    struct Case {
+        std::string language, told, question, started;
+    };
+    const Case cases[]{
+        {"en", "Your save cannot be opened. This device's key does not open it, and the file cannot tell whether",
+         "Start a new game?\nNo copy of your save is deleted", "A new game begins."},
+        {"ko", "저장 파일을 열 수 없습니다.", "새 게임을 시작할까요?", "새 게임을 시작합니다."},
+    };
+    for (const Case& language : cases) {
+        SCOPED_TRACE(language.language);
+        const TemporaryFolder folder;
+        PlayerOptions options = sealed_saves(folder, language.language);
+        const std::string key = read_file(folder.path() / "device-id").value();
+        for (const auto& [name, bytes] : save_files(folder.path())) {
+            const std::string first_way = "Hearthwall sealed 1\n" + seal(R"({"Sround": 40})", key);
+            ASSERT_TRUE(write_file(folder.path() / name, first_way, Durability::cached));
+        }
+        tear_every_copy(folder.path());
+        const auto torn = save_files(folder.path());
+        const std::string names = "Zozire, Zozire.1, Zozire.2, Zozire.3";
+
+        options.from_launch = true;
+        Player game(options);
+        game.wait(15);
+        ASSERT_EQ(game.scene().name(), scene_names::loading);
+        const std::string told = game.caption("save_problem/frame/body/message");
+        EXPECT_TRUE(told.starts_with(language.told)) << told;
+        EXPECT_FALSE(game.sees("save_problem/frame/body/buttons/retry"));
+
+        game.tap("save_problem/frame/body/buttons/anew");
+        const std::string question = game.caption("start_anew/frame/body/message");
+        EXPECT_TRUE(question.starts_with(language.question)) << question;
+        EXPECT_NE(question.find(names), std::string::npos) << question;
+        game.tap("start_anew/frame/body/buttons/no");
+        game.step(2);
+        EXPECT_TRUE(game.sees("save_problem")) << "the window is back";
+        EXPECT_EQ(save_files(folder.path()), torn);
+
+        game.tap("save_problem/frame/body/buttons/anew");
+        game.tap("start_anew/frame/body/buttons/yes");
+        const std::string started = game.caption("started_anew/frame/body/message");
+        EXPECT_TRUE(started.starts_with(language.started)) << started;
+        EXPECT_NE(started.find(folder.path().string()), std::string::npos) << started;
+        EXPECT_NE(started.find("Zozire.set-aside-1, Zozire.1.set-aside-1, Zozire.2.set-aside-1, Zozire.3.set-aside-1"),
+                  std::string::npos)
+            << started;
+        game.step(2);
+        EXPECT_EQ(game.scene().name(), scene_names::loading) << "the player reads it first";
+        game.tap("started_anew/frame/body/buttons/ok");
+        ASSERT_TRUE(game.wait_for([&] { return game.scene().name() == scene_names::main; }, 10));
+        game.wait(0.1f);
+        EXPECT_NE(game.state().round, 40);
+        for (const auto& [name, bytes] : torn) {
+            EXPECT_EQ(read_file(folder.path() / (name + ".set-aside-1")), bytes) << name << " is kept byte for byte";
+        }
+    }
+}
+
 TEST(Saving, AMainSceneThatCannotReadItsSaveSavesNothingAndHandsOver) {
     PlayedGame game(R"("Sround": 40, "Sgem": 1)");
     game.state().gem = 2;

@@ -1,4 +1,5 @@
 #include "platform/services/files.h"
+#include "platform/services/start_up_stop.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -55,8 +56,9 @@ int make_and_open_folder(const fs::path& folder) {
     fs::create_directories(folder, error);
     const int number = open_folder(folder);
     if (number >= 0) return number;
-    throw std::runtime_error("cannot use the data folder " + folder.string() + ": " +
-                             (error ? error.message() : std::strerror(errno)));
+    const std::string why = error ? error.message() : std::strerror(errno);
+    throw StartUpStop("cannot use the data folder " + folder.string() + ": " + why,
+                      "데이터 폴더 " + folder.string() + "을(를) 쓸 수 없습니다: " + why);
 }
 
 bool write_all(int file, std::string_view bytes) {
@@ -82,20 +84,21 @@ FileRead refused_by_system(int error, const fs::path& file) {
 
 }  // namespace
 
-bool move_aside(const fs::path& file, const std::string& stem) {
+std::optional<fs::path> move_aside(const fs::path& file, const std::string& stem) {
     for (int number = 1; number <= most_set_aside; ++number) {
         const std::string place = stem + std::to_string(number);
-        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, place.c_str(), RENAME_NOREPLACE) == 0) return true;
+        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, place.c_str(), RENAME_NOREPLACE) == 0) return place;
         if (errno == EINVAL) {
             // The file system cannot promise not to replace: look first.
             std::error_code unknown;
             if (fs::exists(fs::symlink_status(place, unknown))) continue;
-            if (unknown) return false;
-            return std::rename(file.c_str(), place.c_str()) == 0;
+            if (unknown) return std::nullopt;
+            if (std::rename(file.c_str(), place.c_str()) != 0) return std::nullopt;
+            return place;
         }
-        if (errno != EEXIST) return false;
+        if (errno != EEXIST) return std::nullopt;
     }
-    return false;
+    return std::nullopt;
 }
 
 namespace {
@@ -118,7 +121,8 @@ Descriptor::~Descriptor() {
 // The folder itself is locked, which also works on a disk that takes no writes.
 FolderLock::FolderLock(const fs::path& folder) : held(make_and_open_folder(folder)) {
     if (flock(held.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error("another game is already running in " + folder.string());
+        throw StartUpStop("another game is already running in " + folder.string(),
+                          folder.string() + "에서 이미 다른 게임이 실행 중입니다.");
     }
 }
 
@@ -132,6 +136,20 @@ std::string ReadProblem::why() const {
         case ReadFault::cut_short: return "it could not be read to its end";
         case ReadFault::denied:
         case ReadFault::failed: return std::strerror(error);
+    }
+    return "";
+}
+
+std::string ReadProblem::why_in_korean() const {
+    switch (fault) {
+        case ReadFault::none: return "읽었습니다";
+        case ReadFault::missing: return "파일이 없습니다";
+        case ReadFault::dead_link: return "지금은 없는 곳을 가리키는 링크입니다";
+        case ReadFault::not_a_file: return "일반 파일이 아닙니다";
+        case ReadFault::too_large: return "파일이 너무 큽니다";
+        case ReadFault::cut_short: return "끝까지 읽지 못했습니다";
+        case ReadFault::denied: return std::string("읽을 권한이 없습니다: ") + std::strerror(error);
+        case ReadFault::failed: return std::string("디스크 오류: ") + std::strerror(error);
     }
     return "";
 }

@@ -50,6 +50,8 @@ struct ReadProblem {
     ReadFault fault = ReadFault::none;
     int error = 0;  ///< the system's error number behind `denied` and `failed`
 
+    /// The same in Korean, for the player.
+    std::string why_in_korean() const;
     /// A few words in English, for the log and the line at launch.
     std::string why() const;
 };
@@ -79,9 +81,9 @@ bool write_file(const std::filesystem::path& file, std::string_view bytes, Durab
 bool replace_file(const std::filesystem::path& file, std::string_view bytes, Durability durability,
                   const std::function<void()>& before_rename = {});
 
-/// Renames a file to the first free `<stem>1`, `<stem>2`..., never over anything that stands there. False, with
-/// `errno` set, if it could not be moved.
-bool move_aside(const std::filesystem::path& file, const std::string& stem);
+/// Renames a file to the first free `<stem>1`, `<stem>2`..., never over anything that stands there, and gives that
+/// name. Nothing, with `errno` set, if it could not be moved.
+std::optional<std::filesystem::path> move_aside(const std::filesystem::path& file, const std::string& stem);
 
 /// Makes the renames in a folder survive a power cut. False, with `errno` set, if the system could not promise it.
 bool sync_folder(const std::filesystem::path& folder);

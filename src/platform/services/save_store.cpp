@@ -11,7 +11,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view sealed_mark = "Hearthwall sealed 1\n";
+/// The first seal keeps no length: a torn file of it cannot be told from one that another key sealed.
+constexpr std::string_view first_sealed_mark = "Hearthwall sealed 1\n";
+/// Followed by the length of the seal in decimal digits and a line's end.
+constexpr std::string_view sealed_opening = "Hearthwall sealed 2 ";
+constexpr size_t most_length_digits = 9;
 constexpr std::string_view checksum_opening = R"({"checksum":")";
 constexpr std::string_view checksum_closing = R"(",)";
 
@@ -40,11 +44,47 @@ struct Opening {
     std::optional<std::string> text;
 };
 
+std::string sealed_file(std::string_view text, std::string_view password) {
+    const std::string seal_bytes = seal(text, password);
+    return std::string(sealed_opening).append(std::to_string(seal_bytes.size())).append("\n").append(seal_bytes);
+}
+
+/// The seal of a file of the second way when it is as long as the file says; nothing when the file is torn.
+std::optional<std::string_view> whole_seal(std::string_view bytes) {
+    bytes.remove_prefix(sealed_opening.size());
+    const size_t line_end = bytes.substr(0, most_length_digits + 1).find('\n');
+    if (line_end == 0 || line_end == bytes.npos) return std::nullopt;
+    size_t length = 0;
+    for (const char digit : bytes.substr(0, line_end)) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        length = length * 10 + size_t(digit - '0');
+    }
+    const std::string_view seal_bytes = bytes.substr(line_end + 1);
+    if (seal_bytes.size() != length) return std::nullopt;
+    return seal_bytes;
+}
+
+Opening open_sealed(std::string_view bytes, std::string_view password, std::optional<std::string>& text) {
+    if (bytes.starts_with(first_sealed_mark)) {
+        text = unseal(bytes.substr(first_sealed_mark.size()), password);
+        return {Damage::unopened};
+    }
+    const std::optional<std::string_view> seal_bytes = whole_seal(bytes);
+    if (!seal_bytes) return {Damage::unfit};
+    text = unseal(*seal_bytes, password);
+    return {Damage::unsealed};
+}
+
 Opening open_copy(const std::string& bytes, const RecordKind& kind, std::string_view password) {
-    const bool sealed = bytes.starts_with(sealed_mark);
-    std::optional<std::string> text =
-        sealed ? unseal(std::string_view(bytes).substr(sealed_mark.size()), password) : without_checksum(bytes);
-    if (!text) return {sealed ? Damage::unsealed : Damage::unfit};
+    std::optional<std::string> text;
+    // What the copy is, should it not open.
+    Opening shut{Damage::unfit};
+    if (bytes.starts_with(first_sealed_mark) || bytes.starts_with(sealed_opening)) {
+        shut = open_sealed(bytes, password, text);
+    } else {
+        text = without_checksum(bytes);
+    }
+    if (!text) return shut;
     if (text->size() > kind.longest) return {Damage::too_large};
     if (!kind.is_record(*text)) return {Damage::unfit};
     return {.text = std::move(text)};
@@ -53,7 +93,10 @@ Opening open_copy(const std::string& bytes, const RecordKind& kind, std::string_
 }  // namespace
 
 std::string LoadedSave::why_withheld() const {
-    return condition == SaveCondition::other_key ? "it is sealed with a key other than this device's" : problem.why();
+    if (condition == SaveCondition::other_key) return "it is sealed with a key other than this device's";
+    if (condition == SaveCondition::cannot_open)
+        return "this device's key does not open it: it is torn, or sealed with another key";
+    return problem.why();
 }
 
 SaveStore::SaveStore(fs::path folder, bool encode, std::string password)
@@ -64,7 +107,7 @@ bool SaveStore::save(const std::string& name, std::string_view text) {
         error = "the last save could not be opened, and is not to be written over";
         return false;
     }
-    const std::string bytes = encode ? std::string(sealed_mark) + seal(text, password) : with_checksum(text);
+    const std::string bytes = encode ? sealed_file(text, password) : with_checksum(text);
     if (replace_file(file_of(name, 0), bytes, Durability::synced, [&] { keep_as_copy(name); })) return true;
     error = std::strerror(errno);
     return false;
@@ -115,8 +158,33 @@ LoadedSave SaveStore::walk(const std::string& name, const RecordKind& kind) cons
     }
     if (found.damaged_by(Damage::unsealed))
         return {.condition = SaveCondition::other_key, .file = found.damaged[0].file};
+    if (found.damaged_by(Damage::unopened))
+        return {.condition = SaveCondition::cannot_open, .file = found.damaged[0].file};
     found.condition = found.damaged.empty() ? SaveCondition::missing : SaveCondition::lost;
     return found;
+}
+
+std::vector<fs::path> SaveStore::copies(const std::string& name) const {
+    std::vector<fs::path> found;
+    for (int age = 0; age <= copies_kept; ++age) {
+        std::error_code unknown;
+        if (fs::exists(fs::symlink_status(file_of(name, age), unknown)) || unknown) found.push_back(file_of(name, age));
+    }
+    return found;
+}
+
+std::optional<std::vector<fs::path>> SaveStore::set_aside(const std::string& name) {
+    std::vector<fs::path> moved;
+    for (const fs::path& file : copies(name)) {
+        const std::optional<fs::path> place = move_aside(file, file.string() + ".set-aside-");
+        if (!place) {
+            error = file.string() + " could not be set aside: " + std::strerror(errno);
+            return std::nullopt;
+        }
+        moved.push_back(*place);
+    }
+    withheld.erase(name);
+    return moved;
 }
 
 fs::path SaveStore::file_of(const std::string& name, int age) const {

@@ -19,13 +19,19 @@ enum class SaveCondition {
     lost,        ///< there were only damaged files
     unreadable,  ///< a file that may be good could not be read now; it stays as it is, and nothing is saved over it
     other_key,   ///< no copy opens with this device's key, which is then the fault: all stay, and nothing is saved
+    /// No copy opens, and the files cannot tell whether they are torn or sealed with another key: all stay, and
+    /// nothing is saved, as for `other_key`.
+    cannot_open,
 };
 
 /// Why a copy was judged damaged.
 enum class Damage {
     too_large,  ///< longer than any record of its kind
-    unsealed,   ///< sealed, and this device's key does not open it, while another copy opens
-    unfit,      ///< not a record of its kind, or its checksum does not hold
+    unsealed,   ///< sealed, whole, and this device's key does not open it, while another copy opens
+    unfit,      ///< not a record of its kind, its checksum does not hold, or a seal that is not as long as it says
+    /// Sealed in the first way, which keeps no length, and this device's key does not open it, while another copy
+    /// opens. It may be torn or sealed with another key.
+    unopened,
 };
 
 struct DamagedCopy {
@@ -45,7 +51,11 @@ struct LoadedSave {
     std::vector<DamagedCopy> damaged;
 
     /// The files stay as they are and nothing is saved under the name until a load finds otherwise.
-    bool withheld() const { return condition == SaveCondition::unreadable || condition == SaveCondition::other_key; }
+    bool withheld() const { return condition == SaveCondition::unreadable || sealed_shut(); }
+    /// No copy opens with this device's key. The player may put the key back, or begin anew with every copy set aside.
+    bool sealed_shut() const {
+        return condition == SaveCondition::other_key || condition == SaveCondition::cannot_open;
+    }
     /// A few words in English, for the log, when `withheld`.
     std::string why_withheld() const;
     bool damaged_by(Damage why) const {
@@ -65,6 +75,8 @@ struct RecordKind {
 /// that cannot be read now may be the newest good save, so a load stops there and the store saves nothing under that
 /// name until a load reads it. An encoded copy that this device's key does not open is damaged only where another copy
 /// opens: where none does, the key is at fault, not the files, and all of them are withheld in the same way.
+/// An encoded file says how long its seal is, so that a torn one is told from one that another key sealed; one sealed
+/// before it did so cannot tell them apart, and where none opens they are withheld as `cannot_open`.
 /// A plain file stays JSON, with a leading "checksum" member that may be left out by someone who edits it.
 class SaveStore {
 public:
@@ -89,6 +101,13 @@ public:
     std::optional<std::string> peek(const std::string& name, const RecordKind& kind) const;
     /// As above, for records of any length up to the largest file.
     std::optional<std::string> peek(const std::string& name, const Check& is_record) const;
+
+    /// Moves every copy kept under the name aside, as `<file>.set-aside-N`, so that a new game may begin while they
+    /// are all kept. The names they were given, or nothing, with `last_error` set, when one would not move; those
+    /// moved before it stay moved, and the rest stay where they were.
+    std::optional<std::vector<std::filesystem::path>> set_aside(const std::string& name);
+    /// The copies that `set_aside` would move, newest first.
+    std::vector<std::filesystem::path> copies(const std::string& name) const;
 
     const std::string& last_error() const { return error; }
 

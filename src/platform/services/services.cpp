@@ -19,6 +19,7 @@
 #include "platform/services/purchases.h"
 #include "platform/services/save_store.h"
 #include "platform/services/settings.h"
+#include "platform/services/start_up_stop.h"
 
 namespace fs = std::filesystem;
 
@@ -33,13 +34,6 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
-std::string locale_name() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (std::string name = environment(variable); !name.empty()) return name;
-    }
-    return "";
-}
-
 /// The key of an encoded save is made only where there is none: another in place of one that cannot be read now would
 /// make every save sealed with it unreadable for good. An empty file is no key, and no sign of none either.
 std::string device_id(const ServiceOptions& options) {
@@ -48,14 +42,18 @@ std::string device_id(const ServiceOptions& options) {
     const FileRead kept = read_whole_file(file, largest_key);
     if (kept.bytes && !kept.bytes->empty()) return *kept.bytes;
     if (kept.problem.fault != ReadFault::missing) {
-        throw std::runtime_error(fmt::format("this device's key {} cannot be read ({}); it was left as it is",
-                                             file.string(), kept.bytes ? "it is empty" : kept.problem.why()));
+        throw StartUpStop(
+            fmt::format("this device's key {} cannot be read ({}); it was left as it is", file.string(),
+                        kept.bytes ? "it is empty" : kept.problem.why()),
+            fmt::format("이 기기의 키 {}을(를) 읽을 수 없습니다({}). 파일은 그대로 두었습니다.", file.string(),
+                        kept.bytes ? "파일이 비어 있습니다" : kept.problem.why_in_korean()));
     }
     const std::string id = options.fixed_start ? "repeatable device" : random_token();
     if (!replace_file(file, id, options.fixed_start ? Durability::cached : Durability::synced)) {
         // A key that lasts for this launch alone would seal saves that no later launch can open.
-        throw std::runtime_error(
-            fmt::format("this device's key {} cannot be stored ({})", file.string(), std::strerror(errno)));
+        throw StartUpStop(
+            fmt::format("this device's key {} cannot be stored ({})", file.string(), std::strerror(errno)),
+            fmt::format("이 기기의 키 {}을(를) 저장할 수 없습니다({}).", file.string(), std::strerror(errno)));
     }
     return id;
 }
@@ -92,8 +90,7 @@ struct Services::Parts {
           settings(settings_for(options, device)),
           clock(options.fixed_start) {
         device.owner_mark = digest("owner", device.unique_id);
-        const std::string language = settings.language.empty() ? locale_name() : settings.language;
-        device.language = language.starts_with("ko") ? Device::korean : Device::english;
+        device.language = chosen_language(settings.language);
     }
 
     fs::path folder;

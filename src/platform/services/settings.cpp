@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "platform/services/files.h"
+#include "platform/services/start_up_stop.h"
 #include "platform/text/utf8.h"
 
 namespace {
@@ -164,7 +165,24 @@ void read_table(const toml::table& table, const std::string& prefix, const Field
     }
 }
 
+/// The reader's own words stay in English, after a Korean line.
+StartUpStop broken_line(const std::filesystem::path& file, int line, const std::string& why) {
+    return StartUpStop(fmt::format("{}, line {}: {}", file.string(), line, why),
+                       fmt::format("설정 파일 {}의 {}번째 줄을 읽을 수 없습니다: {}", file.string(), line, why));
+}
+
 }  // namespace
+
+std::string settings_language(const std::filesystem::path& file) {
+    const FileRead read = read_whole_file(file, largest_settings);
+    if (!read.bytes || line_of_too_deep_key(*read.bytes)) return "";
+    try {
+        const toml::table table = toml::parse(*read.bytes);
+        return table["language"].value_or(std::string());
+    } catch (const toml::parse_error&) {
+        return "";
+    }
+}
 
 Settings load_settings(const std::filesystem::path& file, const std::string& new_account) {
     Settings settings;
@@ -174,18 +192,19 @@ Settings load_settings(const std::filesystem::path& file, const std::string& new
         replace_file(file, fmt::format(first_file, new_account), Durability::cached);
     } else if (read.bytes) {
         if (const std::optional<int> line = line_of_too_deep_key(*read.bytes)) {
-            throw std::runtime_error(
-                fmt::format("{}, line {}: a key has more than {} dotted parts", file.string(), *line, deepest_key));
+            throw broken_line(file, *line, fmt::format("a key has more than {} dotted parts", deepest_key));
         }
         try {
             read_table(toml::parse(*read.bytes), "", fields_of(settings));
         } catch (const toml::parse_error& error) {
             std::string why(error.description());
             std::ranges::replace(why, '\n', ' ');
-            throw std::runtime_error(fmt::format("{}, line {}: {}", file.string(), error.source().begin.line, why));
+            throw broken_line(file, int(error.source().begin.line), why);
         }
     } else {
-        throw std::runtime_error(fmt::format("{} cannot be read: {}", file.string(), read.problem.why()));
+        throw StartUpStop(
+            fmt::format("{} cannot be read: {}", file.string(), read.problem.why()),
+            fmt::format("설정 파일 {}을(를) 읽을 수 없습니다: {}", file.string(), read.problem.why_in_korean()));
     }
     if (settings.account.empty()) settings.account = new_account;
     if (settings.database.empty()) settings.database = "online.db";

@@ -29,3 +29,6 @@ struct Settings {
 /// not chosen one. A broken file, or one that cannot be read, is left alone and throws `std::runtime_error` with one
 /// line that says where or why.
 Settings load_settings(const std::filesystem::path& file, const std::string& new_account);
+
+/// The language that the file names, or nothing where it names none or cannot be read, changing nothing on disk.
+std::string settings_language(const std::filesystem::path& file);

@@ -61,7 +61,13 @@ void build_save_problem(Scene& scene, LoadingSceneManager& manager) {
     Dialog& problem = add_dialog(scene, "save_problem", scene.tr("저장 파일", "Your save"));
     add_button(*problem.buttons, "quit", scene.tr("종료", "Quit"), Tone::red, [&scene] { scene.request_quit(); });
     manager.Save_retry = problem.add_choice("retry", scene.tr("다시 시도", "Try again"), Tone::green).object();
+    manager.Save_anew = problem
+                            .add_choice("anew", scene.tr("새로 시작", "Start anew"), Tone::gold,
+                                        [&manager] { manager.ask_to_start_anew(); })
+                            .object();
     manager.Save_problem = problem;
+    manager.Start_anew = add_confirm(scene, "start_anew", "", [&manager] { manager.start_anew(); });
+    manager.Started_anew = add_notice(scene, "started_anew");
 }
 
 }  // namespace

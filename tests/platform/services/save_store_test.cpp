@@ -14,6 +14,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/services/crypto.h"
 #include "platform/services/files.h"
 #include "support/temporary_folder.h"
 
@@ -339,6 +340,102 @@ TEST_F(SaveStoreTest, WhenNoCopyOpensWithThisKeyTheKeyIsAtFaultAndEveryFileStays
         }
         for (const auto& [name, bytes] : files()) fs::remove(folder.path() / name);
     }
+}
+
+TEST_F(SaveStoreTest, ASealedCopyTornInEveryCopyIsToldFromAnotherKeyWhereTheFileCanTell) {
+    const auto cut_every_copy = [&](const std::function<std::string(const std::string&)>& cut) {
+        for (int age = 0; age <= SaveStore::copies_kept; ++age) {
+            ASSERT_TRUE(write_file(store_file(age), cut(*read_file(store_file(age))), Durability::cached));
+        }
+    };
+    const auto half = [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); };
+    // Saves sealed before a seal said its length.
+    const auto seal_the_first_way = [&](const char* key) {
+        for (int age = 0; age <= SaveStore::copies_kept; ++age) {
+            const std::string bytes = "Hearthwall sealed 1\n" + seal(record(4 - age), key);
+            ASSERT_TRUE(write_file(store_file(age), bytes, Durability::cached));
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        SaveCondition found;
+    };
+    const Case cases[]{
+        {"torn to half, sealed as the game seals", [&] { cut_every_copy(half); }, SaveCondition::lost},
+        {"a digit of the length changed",
+         [&] {
+             cut_every_copy([](std::string bytes) {
+                 bytes[bytes.find('\n') - 1] ^= 1;
+                 return bytes;
+             });
+         },
+         SaveCondition::lost},
+        {"torn in the middle of the length",
+         [&] { cut_every_copy([](const std::string& b) { return b.substr(0, 21); }); }, SaveCondition::lost},
+        {"whole, and a byte of the seal changed",
+         [&] {
+             cut_every_copy([](std::string bytes) {
+                 bytes.back() ^= 1;
+                 return bytes;
+             });
+         },
+         SaveCondition::other_key},
+        {"sealed the first way, torn",
+         [&] {
+             seal_the_first_way("device");
+             cut_every_copy(half);
+         },
+         SaveCondition::cannot_open},
+        {"sealed the first way, with another key", [&] { seal_the_first_way("another"); }, SaveCondition::cannot_open},
+    };
+    for (const Case& planted : cases) {
+        SCOPED_TRACE(planted.name);
+        store = SaveStore(folder.path(), true, "device");
+        save_rounds(4);
+        planted.plant();
+        const auto before = files();
+
+        const LoadedSave loaded = load();
+        EXPECT_EQ(loaded.condition, planted.found);
+        EXPECT_EQ(loaded.text, std::nullopt);
+        if (loaded.withheld()) {
+            EXPECT_EQ(loaded.file, file);
+            EXPECT_FALSE(store.save("save", record(9)));
+            EXPECT_EQ(files(), before) << "every copy stays as it is";
+        } else {
+            EXPECT_EQ(loaded.damaged.size(), 4u);
+            EXPECT_TRUE(std::ranges::all_of(loaded.damaged, [](auto& copy) { return copy.why == Damage::unfit; }));
+            EXPECT_EQ(files().count("save.damaged-4"), 1) << "set aside, as a torn plain save is";
+        }
+        for (const auto& [name, bytes] : files()) fs::remove(folder.path() / name);
+    }
+
+    seal_the_first_way("device");
+    EXPECT_EQ(load().text, record(4)) << "a save sealed the first way opens with its key";
+}
+
+TEST_F(SaveStoreTest, ASaveThatNoKeyOpensIsSetAsideWholeForANewGame) {
+    SaveStore sealing(folder.path(), true, "another");
+    for (int round = 1; round <= 5; ++round) ASSERT_TRUE(sealing.save("save", record(round)));
+    ASSERT_TRUE(write_file(folder.path() / "save.set-aside-1", "kept before", Durability::cached));
+    store = SaveStore(folder.path(), true, "device");
+    ASSERT_EQ(load().condition, SaveCondition::other_key);
+    const auto before = files();
+
+    EXPECT_EQ(store.copies("save"), (std::vector{file, store_file(1), store_file(2), store_file(3)}));
+    const auto moved = store.set_aside("save");
+    ASSERT_TRUE(moved) << store.last_error();
+    const std::vector<fs::path> names{folder.path() / "save.set-aside-2", folder.path() / "save.1.set-aside-1",
+                                      folder.path() / "save.2.set-aside-1", folder.path() / "save.3.set-aside-1"};
+    EXPECT_EQ(*moved, names);
+    for (int age = 0; age <= SaveStore::copies_kept; ++age)
+        EXPECT_EQ(read_file(names[age]), before.at(store_file(age).filename().string())) << "moved byte for byte";
+    EXPECT_EQ(read_file(folder.path() / "save.set-aside-1"), "kept before") << "nothing is moved over";
+
+    EXPECT_EQ(load().condition, SaveCondition::missing);
+    EXPECT_TRUE(store.save("save", record(1)));
+    EXPECT_EQ(SaveStore(folder.path(), true, "another").peek("save", kind), std::nullopt);
 }
 
 TEST_F(SaveStoreTest, ASaveThatCannotTakeTheNamesPlaceLeavesNothingBeside) {

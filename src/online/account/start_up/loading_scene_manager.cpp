@@ -74,7 +74,7 @@ void LoadingSceneManager::on_frame() {
 /// Looks again each time the player asks to try again. A key is read at launch, so a save sealed with another one
 /// waits for the next launch.
 bool LoadingSceneManager::save_readable() {
-    if (Save_problem->shown()) return false;
+    if (Save_problem->shown() || Start_anew->shown() || Started_anew->shown()) return false;
     Services& services = scene().services();
     const LoadedSave found = services.saves().inspect(std::string(save_identifier), save_record_kind);
     if (!found.withheld()) {
@@ -82,14 +82,34 @@ bool LoadingSceneManager::save_readable() {
         return true;
     }
     spdlog::error("The save {} cannot be opened: {}", found.file.string(), found.why_withheld());
-    const bool other_key = found.condition == SaveCondition::other_key;
-    Net_Version->set(other_key ? other_key_line(scene())
-                               : tr("저장 파일을 읽을 수 없습니다.", "The save cannot be read."));
+    const bool shut = found.sealed_shut();
+    Net_Version->set(shut ? sealed_shut_line(scene(), found.condition)
+                          : tr("저장 파일을 읽을 수 없습니다.", "The save cannot be read."));
     wait->set("");
-    Save_retry->set_shown(!other_key);
-    Save_problem->open(other_key ? other_key_notice(scene(), device_key_file(services.data_folder()))
-                                 : unreadable_save_notice(scene(), found.problem, found.file));
+    Save_retry->set_shown(!shut);
+    Save_anew->set_shown(shut);
+    Save_problem->open(shut ? sealed_shut_notice(scene(), found.condition, device_key_file(services.data_folder()))
+                            : unreadable_save_notice(scene(), found.problem, found.file));
     return false;
+}
+
+void LoadingSceneManager::ask_to_start_anew() {
+    Start_anew->open(start_anew_question(scene(), scene().services().saves().copies(std::string(save_identifier))));
+}
+
+/// The next look at the save finds none, and the main scene begins a new game.
+void LoadingSceneManager::start_anew() {
+    SaveStore& saves = scene().services().saves();
+    const auto kept = saves.set_aside(std::string(save_identifier));
+    if (kept) {
+        Net_Version->set("");
+        say_please_wait();
+        for (const auto& copy : *kept)
+            spdlog::info("For a new game, a copy of the save was set aside as {}", copy.string());
+    } else {
+        spdlog::error("The save was not set aside for a new game: {}", saves.last_error());
+    }
+    Started_anew->open(started_anew_notice(scene(), kept, saves.last_error()));
 }
 
 void LoadingSceneManager::wait_for_time() {

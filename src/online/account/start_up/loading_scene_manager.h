@@ -22,6 +22,9 @@ public:
     Required<Text> Login_context;
     Required<theme::Dialog> Save_problem;  ///< Holds the way in while the local save cannot be read.
     Required<Object> Save_retry;           ///< Shown where looking again may find the save readable.
+    Required<Object> Save_anew;            ///< Shown where no copy opens with this device's key.
+    Required<theme::Dialog> Start_anew;    ///< Asks before the copies are set aside for a new game.
+    Required<theme::Dialog> Started_anew;  ///< Names the copies as they were set aside.
 
     float Time_server = 0;  ///< Seconds waited for the network time.
     bool Network_check = false;
@@ -29,6 +32,9 @@ public:
     bool Data_setting = false;  ///< The network time has arrived.
     bool ones_ = false;         ///< The load has been started.
     bool Login_sucsse = false;
+
+    void ask_to_start_anew();
+    void start_anew();
 
 private:
     void on_first_frame() override;

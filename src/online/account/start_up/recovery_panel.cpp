@@ -17,8 +17,11 @@ void CVersionCheckMgr::GLogin() {
     Local_Text[1]->set(tr("내장데이터 웨이브 : ", "In data storage wave : ") + std::to_string(savefile.round));
     const LoadedSave local = scene().services().saves().inspect(std::string(save_identifier), save_record_kind);
     if (local.condition == SaveCondition::other_key) {
-        Local_Text[0]->set(other_key_line(scene()));
+        Local_Text[0]->set(sealed_shut_line(scene(), local.condition));
         Local_Text[1]->set(tr("다른 키로 봉인되어 있습니다", "It is sealed with another key"));
+    } else if (local.condition == SaveCondition::cannot_open) {
+        Local_Text[0]->set(sealed_shut_line(scene(), local.condition));
+        Local_Text[1]->set(tr("손상되었거나 다른 키로 봉인되어 있습니다", "It is torn, or sealed with another key"));
     } else if (local.condition == SaveCondition::unreadable) {
         Local_Text[0]->set(tr("저장 파일을 지금은 읽을 수 없습니다.", "Your save cannot be read right now."));
         std::string why = unreadable_because(scene(), local.problem);

@@ -7,6 +7,7 @@
 #include "platform/services/files.h"
 #include "platform/services/save_store.h"
 #include "platform/services/services.h"
+#include "platform/text/utf8.h"
 
 PlayerState local_save_view(Services& services) {
     if (const auto text = services.saves().peek(std::string(save_identifier), save_record_kind))
@@ -42,19 +43,72 @@ std::string unreadable_save_notice(const Scene& scene, const ReadProblem& proble
                        unreadable_because(scene, problem), file.string());
 }
 
-std::string other_key_line(const Scene& scene) {
-    return scene.tr("저장 파일을 이 기기의 키로 열 수 없습니다.", "This device's key does not open the save.");
+std::string sealed_shut_line(const Scene& scene, SaveCondition condition) {
+    return condition == SaveCondition::other_key
+               ? scene.tr("저장 파일을 이 기기의 키로 열 수 없습니다.", "This device's key does not open the save.")
+               : scene.tr("저장 파일을 열 수 없습니다.", "The save cannot be opened.");
 }
 
-std::string other_key_notice(const Scene& scene, const std::filesystem::path& key) {
-    return fmt::format(fmt::runtime(scene.tr(
-                           "저장 파일이 이 기기의 키가 아닌 다른 키로 봉인되어 있습니다.\n파일은 손대지 않고 그대로 "
-                           "두었으며, 그 위에 저장하지 않습니다.\n봉인한 키를 아래 파일에 되돌려 놓은 뒤 게임을 다시 "
-                           "시작해 주세요.\n{}",
-                           "Your save is sealed with a key other than this device's.\nIt has been left as it is, "
-                           "and nothing will be saved over it.\nPut the key that sealed it back in this file, then "
-                           "start the game again:\n{}")),
-                       key.string());
+std::string sealed_shut_notice(const Scene& scene, SaveCondition condition, const std::filesystem::path& key) {
+    const std::string kept = scene.tr("파일은 손대지 않고 그대로 두었으며, 그 위에 저장하지 않습니다.",
+                                      "It has been left as it is, and nothing will be saved over it.");
+    const std::string anew = scene.tr("또는 새로 시작할 수 있습니다. 저장 파일은 모두 따로 보관합니다.",
+                                      "Or start anew: every copy of the save is set aside and kept.");
+    if (condition == SaveCondition::other_key) {
+        return fmt::format(
+            fmt::runtime(scene.tr("저장 파일이 이 기기의 키가 아닌 다른 키로 봉인되어 있습니다.\n{}\n봉인한 키를 아래 "
+                                  "파일에 되돌려 놓은 뒤 게임을 다시 시작해 주세요.\n{}\n{}",
+                                  "Your save is sealed with a key other than this device's.\n{}\nPut the key that "
+                                  "sealed it back in this file, then start the game again:\n{}\n{}")),
+            kept, key.string(), anew);
+    }
+    return fmt::format(
+        fmt::runtime(scene.tr("저장 파일을 열 수 없습니다. 이 기기의 키로 열리지 않는데, 파일이 손상된 것인지 다른 "
+                              "키로 봉인된 것인지는 파일로 알 수 없습니다.\n{}\n다른 키로 봉인했다면 그 키를 아래 "
+                              "파일에 되돌려 놓은 뒤 게임을 다시 시작해 주세요.\n{}\n{}",
+                              "Your save cannot be opened. This device's key does not open it, and the file cannot "
+                              "tell whether it is torn or sealed with another key.\n{}\nIf another key sealed it, "
+                              "put that key back in this file, then start the game again:\n{}\n{}")),
+        kept, key.string(), anew);
+}
+
+namespace {
+
+/// Characters: a folder is shown whole on a line of its own, and a file's name beside the others.
+constexpr int longest_folder_shown = 400, longest_name_shown = 80;
+
+std::string file_names(const std::vector<std::filesystem::path>& files) {
+    std::vector<std::string> names;
+    for (const auto& file : files) names.push_back(utf8::plain(file.filename().string(), longest_name_shown));
+    return fmt::format("{}", fmt::join(names, ", "));
+}
+
+}  // namespace
+
+std::string start_anew_question(const Scene& scene, const std::vector<std::filesystem::path>& copies) {
+    return fmt::format(fmt::runtime(scene.tr("새 게임을 시작할까요?\n저장 파일은 하나도 지우지 않고, 데이터 폴더에 "
+                                             "새 이름으로 따로 보관합니다:\n{}",
+                                             "Start a new game?\nNo copy of your save is deleted: each is set aside "
+                                             "under a new name in the data folder:\n{}")),
+                       file_names(copies));
+}
+
+std::string started_anew_notice(const Scene& scene, const std::optional<std::vector<std::filesystem::path>>& kept,
+                                const std::string& error) {
+    if (!kept) {
+        return fmt::format(fmt::runtime(scene.tr("저장 파일을 모두 따로 보관하지는 못해서 새로 시작하지 않았습니다. "
+                                                 "지운 파일은 없습니다.\n{}",
+                                                 "Not every copy of the save could be set aside, so no new game "
+                                                 "begins. No file was deleted.\n{}")),
+                           error);
+    }
+    const std::string folder =
+        kept->empty() ? "" : utf8::plain(kept->front().parent_path().string(), longest_folder_shown);
+    return fmt::format(fmt::runtime(scene.tr("새 게임을 시작합니다. 저장 파일은 아래 폴더에 이 이름으로 "
+                                             "보관했습니다.\n{}\n{}",
+                                             "A new game begins. The copies of your save are kept in this folder, "
+                                             "under these names:\n{}\n{}")),
+                       folder, file_names(*kept));
 }
 
 std::string String(const PlayerState& view) {

@@ -6,6 +6,7 @@
 
 #include "core/player_state.h"
 #include "platform/scene/component.h"
+#include "platform/services/save_store.h"
 
 class Scene;
 class Services;
@@ -22,12 +23,20 @@ std::string unreadable_because(const Scene& scene, const ReadProblem& problem);
 /// be saved over it.
 std::string unreadable_save_notice(const Scene& scene, const ReadProblem& problem, const std::filesystem::path& file);
 
-/// One line in the scene's language: this device's key does not open the save.
-std::string other_key_line(const Scene& scene);
+/// One line in the scene's language: this device's key does not open the save, for a save that is `sealed_shut`.
+std::string sealed_shut_line(const Scene& scene, SaveCondition condition);
 
-/// Tells the player in the scene's language that the save is sealed with another key than this device's, that its files
-/// have been left as they are, and where the key that opens them belongs.
-std::string other_key_notice(const Scene& scene, const std::filesystem::path& key);
+/// Tells the player in the scene's language that the save is sealed with another key than this device's, or cannot be
+/// opened where the files cannot tell whether they are torn, that its files have been left as they are, where the key
+/// that opens them belongs, and that they may start anew.
+std::string sealed_shut_notice(const Scene& scene, SaveCondition condition, const std::filesystem::path& key);
+
+/// Asks whether to begin a new game with these copies of the save set aside.
+std::string start_anew_question(const Scene& scene, const std::vector<std::filesystem::path>& copies);
+
+/// Tells where the copies were set aside, or, with nothing, that not all of them could be, and why.
+std::string started_anew_notice(const Scene& scene, const std::optional<std::vector<std::filesystem::path>>& kept,
+                                const std::string& error);
 
 /// A few fields of a view, for the debug log.
 std::string String(const PlayerState& view);
