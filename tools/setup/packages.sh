@@ -2,7 +2,7 @@
 
 game_packages=(
     g++ cmake ninja-build pkg-config ccache mold
-    libsdl2-dev libgles-dev libegl1 libgl1-mesa-dri libfreetype-dev fonts-nanum libstb-dev libglm-dev
+    libsdl2-dev libgles-dev libegl1 libgl1-mesa-dri libfreetype-dev fonts-nanum xfonts-baekmuk libstb-dev libglm-dev
     libfmt-dev libspdlog-dev nlohmann-json3-dev libcli11-dev libtomlplusplus-dev
     libsqlite3-dev libpq-dev libcurl4-openssl-dev libsodium-dev
 )
