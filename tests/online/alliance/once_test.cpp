@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "core/scene_names.h"
 #include "online/alliance/alliance_game.h"
 #include "online/once.h"
 #include "platform/widgets/button.h"
@@ -8,29 +9,51 @@
 
 namespace {
 
-TEST(TakenIds, APlaceKeepsTheIdsThatItsGameStillOwesAndNoOthers) {
+TEST(TakenIds, APlaceKeepsTheLastIdsThatItTookWhoeverAskedAndCountsThemAll) {
+    std::string sixty_four, sixty_three;
+    for (int i = 1; i <= once::most_kept; ++i) {
+        sixty_four += (i > 1 ? " a" : "a") + std::to_string(i);
+        if (i > 1) sixty_three += (i > 2 ? " a" : "a") + std::to_string(i);
+    }
     struct Case {
         const char* why;
         nlohmann::json kept;
-        once::Ask ask;
-        const char* after;
+        std::string after;
     };
-    const std::string eight = "a1 a2 a3 a4 a5 a6 a7 a8";
     const Case cases[]{
-        {"a first effect", nullptr, {"x"}, "x"},
-        {"one still owed", "a b", {"c", {"a"}}, "a c"},
-        {"a list of the last eight", eight, {"x", {"a3", "a9"}}, "a3 x"},
-        {"what no id can be", "a b\nc d! " + std::string(40, 'e') + "-_", {"x", {"a", "b\nc", "d!"}}, "a x"},
-        {"longer than all that can be kept", std::string(100000, 'a'), {"x", {std::string(100000, 'a')}}, "x"},
-        {"no text", 7, {"x"}, "x"},
+        {"a first effect", nullptr, "#1 x"},
+        {"a place of the ids that a game still owed, before there was a count", "a b", "#3 a b x"},
+        {"a full place, which forgets its oldest", "#100 " + sixty_four, "#101 " + sixty_three + " x"},
+        {"what no id can be", "a b\nc d! " + std::string(40, 'e') + "-_", "#3 a " + std::string(40, 'e') + "-_ x"},
+        {"a count that is no count", "#-5 a", "#2 a x"},
+        {"a count in the wrong place", "a #5", "#2 a x"},
+        {"longer than all that can be kept", std::string(100000, 'a'), "#1 x"},
+        {"no text", 7, "#1 x"},
     };
     for (const Case& place : cases) {
         const once::TakenIds taken(Snapshot("Awards", place.kept));
-        EXPECT_FALSE(taken.has(place.ask.id)) << place.why;
-        EXPECT_EQ(taken.with(place.ask), place.after) << place.why;
-        EXPECT_TRUE(once::TakenIds(Snapshot("Awards", taken.with(place.ask))).has(place.ask.id)) << place.why;
+        const once::Ask ask{"x", 0};
+        EXPECT_FALSE(taken.has("x")) << place.why;
+        EXPECT_EQ(taken.with(ask), place.after) << place.why;
+        const once::TakenIds after(Snapshot("Awards", taken.with(ask)));
+        EXPECT_TRUE(after.has("x")) << place.why;
+        EXPECT_EQ(after.count(), taken.count() + 1) << place.why;
     }
-    EXPECT_TRUE(once::TakenIds(Snapshot("Awards", eight)).has("a8"));
+}
+
+TEST(TakenIds, AnAskTooOldForThePlaceToTellIsUnsure) {
+    std::string kept = "#100";
+    for (int i = 37; i <= 100; ++i) kept += " a" + std::to_string(i);
+    const once::TakenIds place(Snapshot("Awards", kept));
+    struct Case {
+        std::optional<int> seen;
+        bool unsure;
+    };
+    // Taken after the 36th, an effect would be among the 64 kept; one made before may be one of those forgotten.
+    for (const Case& ask : {Case{std::nullopt, false}, {100, false}, {36, false}, {35, true}, {0, true}, {101, true}})
+        EXPECT_EQ(place.unsure({"x", ask.seen}), ask.unsure) << ask.seen.value_or(-1);
+    EXPECT_FALSE(place.unsure({"a40", 0})) << "a kept id is sure";
+    EXPECT_FALSE(once::TakenIds(Snapshot("Awards", "a b")).unsure({"x", 0})) << "a place of before the count";
 }
 
 const DbPath welcome{"Gift", "ann@example", "welcome"};
@@ -80,6 +103,34 @@ struct Once : testing::TestWithParam<BackEnd> {
     }
 
     int times_stored(const std::string& line) { return times_said(ann, line); }
+
+    /// Wins a wave of `points` and waits until the alliance has answered.
+    void win(Player& game, int points) {
+        game.sole<Glogin>().Transaction_point(points);
+        EXPECT_TRUE(game.wait_for([&] { return game.state().owed_points.empty(); }, 5)) << "the award is unanswered";
+    }
+
+    /// Wins a wave whose award the alliance counts, but whose answers are lost, so that the save still owes it.
+    void win_with_the_replies_lost(int points) {
+        ann.services().database().script({.outcome = Outcome::faulted, .times = 2, .reply_lost = true});
+        ann.sole<Glogin>().Transaction_point(points);
+        settle({&ann});
+        ann.services().database().script({});
+        ASSERT_EQ(ann.state().owed_points.size(), 1u);
+    }
+
+    static void wait_for_restart(Player& game) {
+        ASSERT_TRUE(game.wait_for([&] { return game.scene().name() == scene_names::loading; }, 2));
+        game.until("start", 3);
+        settle({&game});
+    }
+
+    /// Ann's other device, on which she presses Register.
+    PlayerOptions tablet() {
+        PlayerOptions options = player_of("ann", database);
+        options.device_id = "ann-tablet";
+        return options;
+    }
 
     std::string input() const { return ann.sole<Aliance>().chat_message->text(); }
 
@@ -170,6 +221,80 @@ TEST_P(Once, ALineIsPostedOnceWhereverItsSendIsCutAndANoticeCameBetween) {
         // A line in a game that was killed is gone with it, unless the database took it.
         EXPECT_EQ(times_stored(line), cut.killed && !cut.taken ? 0 : 1) << cut.when;
         settle({&ann});
+    }
+}
+
+/// Ann's phone owes an award that the alliance counted, and a gift that it never took, when her tablet takes the
+/// account and wins waves. The phone, opened again and left at the dialog, must settle neither; and once it takes the
+/// account back it goes on from the tablet's save, which owes neither.
+TEST_P(Once, WhatADeviceOwesIsSettledOnlyWhileItOwnsTheAccount) {
+    ann.relaunch();  // which uploads the game, for the tablet to continue
+    settle({&ann});
+    ann.dismiss();
+    const int before = score();
+    win_with_the_replies_lost(5);
+    claim_gift({.outcome = Outcome::faulted, .times = 2});
+    ann.step(3);
+    ann.services().database().script({});
+    ASSERT_EQ(ann.state().owed_gifts.size(), 1u);
+
+    {
+        Player tablet(this->tablet());
+        tablet.until("device_dialog", 2);
+        tablet.tap("register");
+        wait_for_restart(tablet);
+        tablet.dismiss();
+        for (int wave = 0; wave < 3; ++wave) win(tablet, 5);
+        EXPECT_EQ(score(), before + 20);
+        tablet.relaunch();
+    }
+    for (int opening = 0; opening < 3; ++opening) {
+        ann.relaunch_unsaved();
+        settle({&ann});
+        ASSERT_TRUE(ann.sees("device_dialog"));
+        ann.sole<Glogin>().notice_chat("Ann opened the phone");
+        settle({&ann});
+        EXPECT_EQ(score(), before + 20) << "opening " << opening;
+        EXPECT_EQ(node_of(ann, welcome).child("Gasu").json(), "300") << "left for the owner, opening " << opening;
+        EXPECT_EQ(times_stored("Ann opened the phone"), 0);
+    }
+    ann.tap("register");
+    wait_for_restart(ann);
+    ann.dismiss();
+    EXPECT_EQ(score(), before + 20);
+    win(ann, 5);
+    EXPECT_EQ(score(), before + 25);
+}
+
+/// An award owed in the save that went to the cloud, counted since, and owed again once the cloud save comes back.
+TEST_P(Once, AnAwardOwedInARestoredCloudSaveIsCountedOnce) {
+    const struct {
+        const char* when;
+        int waves_between;
+    } restores[]{{"restored soon after", 2}, {"restored after more awards than the alliance keeps", 70}};
+    for (const auto& restore : restores) {
+        const int before = score();
+        win_with_the_replies_lost(5);
+        ann.state().Local_save(save_and_upload);
+        settle({&ann});
+        ann.dismiss();
+        ann.relaunch();
+        settle({&ann});
+        ann.dismiss();
+        ASSERT_TRUE(ann.state().owed_points.empty()) << restore.when;
+        for (int wave = 0; wave < restore.waves_between; ++wave) win(ann, 1);
+        EXPECT_EQ(score(), before + 5 + restore.waves_between) << restore.when;
+
+        ann.sole<Glogin>().Fire_Load();
+        ann.until("load_panel/frame/body/buttons/confirm", 2);
+        ann.tap("load_panel/frame/body/buttons/confirm");
+        wait_for_restart(ann);
+        ann.dismiss();
+        settle({&ann});
+        EXPECT_TRUE(ann.state().owed_points.empty()) << restore.when;
+        EXPECT_EQ(score(), before + 5 + restore.waves_between) << restore.when << ": counted once";
+        win(ann, 1);
+        EXPECT_EQ(score(), before + 6 + restore.waves_between) << restore.when << ": and the next one counts";
     }
 }
 
