@@ -110,15 +110,6 @@ struct Once : testing::TestWithParam<BackEnd> {
         EXPECT_TRUE(game.wait_for([&] { return game.state().owed_points.empty(); }, 5)) << "the award is unanswered";
     }
 
-    /// Wins a wave whose award the alliance counts, but whose answers are lost, so that the save still owes it.
-    void win_with_the_replies_lost(int points) {
-        ann.services().database().script({.outcome = Outcome::faulted, .times = 2, .reply_lost = true});
-        ann.sole<Glogin>().Transaction_point(points);
-        settle({&ann});
-        ann.services().database().script({});
-        ASSERT_EQ(ann.state().owed_points.size(), 1u);
-    }
-
     static void wait_for_restart(Player& game) {
         ASSERT_TRUE(game.wait_for([&] { return game.scene().name() == scene_names::loading; }, 2));
         game.until("start", 3);
@@ -155,6 +146,11 @@ const Cut cuts[]{
     {"the reply lost twice", {.outcome = Outcome::faulted, .times = 2, .reply_lost = true}, false},
     {"out of reach", {.outcome = Outcome::faulted, .times = 2}, false, false},
 };
+
+/// Whether the game still owes the effect after the cut: an ask that faulted once is asked again at once, and answered.
+bool leaves_it_owed(const Cut& cut) {
+    return cut.killed || cut.script.times == 2;
+}
 
 /// After the cut, the game goes on: another effect of the same kind, a relaunch unless it was killed, and one more.
 /// Each effect must then have taken place once.
@@ -224,78 +220,106 @@ TEST_P(Once, ALineIsPostedOnceWhereverItsSendIsCutAndANoticeCameBetween) {
     }
 }
 
-/// Ann's phone owes an award that the alliance counted, and a gift that it never took, when her tablet takes the
-/// account and wins waves. The phone, opened again and left at the dialog, must settle neither; and once it takes the
-/// account back it goes on from the tablet's save, which owes neither.
+/// Ann's phone owes an award, cut as in the table, and a gift that it never took, when her tablet takes the account
+/// and wins waves. The phone, opened again and left at the dialog, must settle neither, nor post; once it takes the
+/// account back it goes on from the tablet's save, and settles both there, once.
 TEST_P(Once, WhatADeviceOwesIsSettledOnlyWhileItOwnsTheAccount) {
-    ann.relaunch();  // which uploads the game, for the tablet to continue
-    settle({&ann});
-    ann.dismiss();
-    const int before = score();
-    win_with_the_replies_lost(5);
-    claim_gift({.outcome = Outcome::faulted, .times = 2});
-    ann.step(3);
-    ann.services().database().script({});
-    ASSERT_EQ(ann.state().owed_gifts.size(), 1u);
-
-    {
-        Player tablet(this->tablet());
-        tablet.until("device_dialog", 2);
-        tablet.tap("register");
-        wait_for_restart(tablet);
-        tablet.dismiss();
-        for (int wave = 0; wave < 3; ++wave) win(tablet, 5);
-        EXPECT_EQ(score(), before + 20);
-        tablet.relaunch();
-    }
-    for (int opening = 0; opening < 3; ++opening) {
-        ann.relaunch_unsaved();
+    for (const Cut& cut : cuts) {
+        if (!leaves_it_owed(cut)) continue;
+        ann.relaunch();  // which uploads the game, for the tablet to go on with
         settle({&ann});
-        ASSERT_TRUE(ann.sees("device_dialog"));
-        ann.sole<Glogin>().notice_chat("Ann opened the phone");
-        settle({&ann});
-        EXPECT_EQ(score(), before + 20) << "opening " << opening;
-        EXPECT_EQ(node_of(ann, welcome).child("Gasu").json(), "300") << "left for the owner, opening " << opening;
-        EXPECT_EQ(times_stored("Ann opened the phone"), 0);
-    }
-    ann.tap("register");
-    wait_for_restart(ann);
-    ann.dismiss();
-    EXPECT_EQ(score(), before + 20);
-    win(ann, 5);
-    EXPECT_EQ(score(), before + 25);
-}
-
-/// An award owed in the save that went to the cloud, counted since, and owed again once the cloud save comes back.
-TEST_P(Once, AnAwardOwedInARestoredCloudSaveIsCountedOnce) {
-    const struct {
-        const char* when;
-        int waves_between;
-    } restores[]{{"restored soon after", 2}, {"restored after more awards than the alliance keeps", 70}};
-    for (const auto& restore : restores) {
+        ann.dismiss();
         const int before = score();
-        win_with_the_replies_lost(5);
-        ann.state().Local_save(save_and_upload);
-        settle({&ann});
+        claim_gift({.outcome = Outcome::faulted, .times = 2});
+        ann.step(3);
         ann.dismiss();
-        ann.relaunch();
-        settle({&ann});
-        ann.dismiss();
-        ASSERT_TRUE(ann.state().owed_points.empty()) << restore.when;
-        for (int wave = 0; wave < restore.waves_between; ++wave) win(ann, 1);
-        EXPECT_EQ(score(), before + 5 + restore.waves_between) << restore.when;
+        ASSERT_EQ(ann.state().owed_gifts.size(), 1u) << cut.when;
+        ann.services().database().script(cut.script);
+        ann.sole<Glogin>().Transaction_point(5);
+        if (!cut.killed) settle({&ann});
+        ann.services().database().script({});
+        ASSERT_EQ(ann.state().owed_points.size(), 1u) << cut.when;
 
-        ann.sole<Glogin>().Fire_Load();
-        ann.until("load_panel/frame/body/buttons/confirm", 2);
-        ann.tap("load_panel/frame/body/buttons/confirm");
+        const int gems = ann.state().gem;
+        {
+            Player tablet(this->tablet());
+            tablet.until("device_dialog", 2);
+            tablet.tap("register");
+            wait_for_restart(tablet);
+            tablet.dismiss();
+            for (int wave = 0; wave < 3; ++wave) win(tablet, 5);
+            EXPECT_EQ(score(), before + (cut.taken ? 20 : 15)) << cut.when;
+            tablet.relaunch();
+        }
+        for (int opening = 0; opening < 3; ++opening) {
+            opening == 0 && !cut.killed ? ann.relaunch() : ann.relaunch_unsaved();
+            settle({&ann});
+            ASSERT_TRUE(ann.sees("device_dialog")) << cut.when;
+            ann.sole<Glogin>().notice_chat("Ann opened the phone");
+            settle({&ann});
+            EXPECT_EQ(score(), before + (cut.taken ? 20 : 15)) << cut.when << ", opening " << opening;
+            EXPECT_EQ(node_of(ann, welcome).child("Gasu").json(), "300") << cut.when << ": left for the owner";
+            EXPECT_EQ(times_stored("Ann opened the phone"), 0) << cut.when;
+        }
+        ann.tap("register");
         wait_for_restart(ann);
         ann.dismiss();
-        settle({&ann});
-        EXPECT_TRUE(ann.state().owed_points.empty()) << restore.when;
-        EXPECT_EQ(score(), before + 5 + restore.waves_between) << restore.when << ": counted once";
-        win(ann, 1);
-        EXPECT_EQ(score(), before + 6 + restore.waves_between) << restore.when << ": and the next one counts";
+        EXPECT_EQ(score(), before + 20) << cut.when;
+        EXPECT_EQ(ann.state().gem, gems + 300) << cut.when;
+        EXPECT_EQ(node_of(ann, welcome).child("Gasu").json(), "0") << cut.when;
+        win(ann, 5);
+        EXPECT_EQ(score(), before + 25) << cut.when;
     }
+}
+
+/// An award owed in the save that went to the cloud, counted since, and owed again once the cloud save comes back:
+/// after each cut that leaves the game running to upload it.
+TEST_P(Once, AnAwardOwedInARestoredCloudSaveIsCountedOnce) {
+    for (const Cut& cut : cuts) {
+        if (cut.killed || !leaves_it_owed(cut)) continue;
+        for (const int waves_between : {2, 70}) {
+            const std::string when = std::string(cut.when) + ", restored after " + std::to_string(waves_between);
+            const int before = score();
+            ann.services().database().script(cut.script);
+            ann.sole<Glogin>().Transaction_point(5);
+            settle({&ann});
+            ann.services().database().script({});
+            ASSERT_EQ(ann.state().owed_points.size(), 1u) << when;
+            ann.state().Local_save(save_and_upload);
+            settle({&ann});
+            ann.dismiss();
+            ann.relaunch();
+            settle({&ann});
+            ann.dismiss();
+            ASSERT_TRUE(ann.state().owed_points.empty()) << when;
+            for (int wave = 0; wave < waves_between; ++wave) win(ann, 1);
+            EXPECT_EQ(score(), before + 5 + waves_between) << when;
+
+            ann.sole<Glogin>().Fire_Load();
+            ann.until("load_panel/frame/body/buttons/confirm", 2);
+            ann.tap("load_panel/frame/body/buttons/confirm");
+            wait_for_restart(ann);
+            ann.dismiss();
+            settle({&ann});
+            EXPECT_TRUE(ann.state().owed_points.empty()) << when;
+            EXPECT_EQ(score(), before + 5 + waves_between) << when << ": counted once";
+            win(ann, 1);
+            EXPECT_EQ(score(), before + 6 + waves_between) << when << ": and the next one counts";
+        }
+    }
+    // A copy that owes nothing knows an old count; what is won after it comes back must count all the same.
+    ann.state().Local_save(save_and_upload);
+    settle({&ann});
+    ann.dismiss();
+    for (int wave = 0; wave < 70; ++wave) win(ann, 1);
+    const int before = score();
+    ann.sole<Glogin>().Fire_Load();
+    ann.until("load_panel/frame/body/buttons/confirm", 2);
+    ann.tap("load_panel/frame/body/buttons/confirm");
+    wait_for_restart(ann);
+    ann.dismiss();
+    win(ann, 3);
+    EXPECT_EQ(score(), before + 3);
 }
 
 }  // namespace
