@@ -76,7 +76,9 @@ void Glogin::on_owner_read(const std::string& key, std::string_view owner) {
 }
 
 void Glogin::on_owning(const std::string& key) {
-    if (std::exchange(owned_key_, key) == key) return;
+    // Behind the dialog the game only waits to go on from the cloud save, even once a take-over has made it the owner:
+    // what it settled here would be paid into a save about to be replaced.
+    if (cc_info->shown() || std::exchange(owned_key_, key) == key) return;
     settle_gifts();
     award_owed_points();
 }
