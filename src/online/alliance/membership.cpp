@@ -179,7 +179,8 @@ void Glogin::award_owed_points() {
         if (!counted.ok()) return spdlog::info("Alliance points wait for the database: {}", counted.error);
         std::erase(GAMM->owed_points, award);
         // What the next award won here will tell the alliance it knew; nothing, if the player is no member.
-        GAMM->awards_seen = {award.player, award.alliance, counted.value ? counted.value->awards : 0};
+        if (award.alliance == GAMM->Aliance_me && award.player == player_key())
+            GAMM->awards_seen = {award.player, award.alliance, counted.value ? counted.value->awards : 0};
         if (counted.value && GAMM->my_aliance && award.alliance == GAMM->Aliance_me) {
             const AllianceTally& tally = *counted.value;
             My_Aliance& copy = *GAMM->my_aliance;
