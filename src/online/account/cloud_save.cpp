@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "core/game_manger.h"
-#include "core/json_fields.h"
 #include "core/save_record.h"
 #include "online/account/cloud_record.h"
 #include "online/account/glogin.h"
@@ -156,15 +155,6 @@ void Glogin::Load_OK() {
 }
 
 void Glogin::restart_from_cloud_record() {
-    // The waves won and the gifts claimed here are still owed by the game that goes on, once, whatever the cloud save
-    // owes of them: each is known by its id.
-    const auto carry = [](auto& into, const auto& owed, auto id) {
-        for (const auto& effect : owed)
-            if (into.size() < json_fields::most_entries && std::ranges::find(into, effect.*id, id) == into.end())
-                into.push_back(effect);
-    };
-    carry(Load_File.owed_points, GAMM->owed_points, &OwedPoints::award);
-    carry(Load_File.owed_gifts, GAMM->owed_gifts, &OwedGift::claim);
     if (GAMM->Restart(Load_File)) link_cloud(player_key());
 }
 
