@@ -27,8 +27,19 @@ struct OwedPoints {
     int points = 0;
     std::string award;
     bool asked = false;  ///< The database may have them, so no more points may join them.
+    int seen = 0;        ///< `AwardsSeen::count` when they were won.
 
     bool operator==(const OwedPoints&) const = default;
+};
+
+/// How many of a player's awards an alliance had counted when it last answered this game, so that it can tell an
+/// award won since from one so old that it no longer knows whether it counted it.
+struct AwardsSeen {
+    std::string player;
+    std::string alliance;
+    int count = 0;
+
+    bool operator==(const AwardsSeen&) const = default;
 };
 
 /// Everything that the save record holds, and the figures that follow from it. The defaults are a new game.
@@ -128,6 +139,7 @@ struct PlayerState {
     /// Oldest first. The database is asked again at each launch until it answers.
     std::vector<OwedGift> owed_gifts;
     std::vector<OwedPoints> owed_points;
+    AwardsSeen awards_seen;
 
     // Carried along unchanged.
     std::array<int, 2> Farm_up{};

@@ -37,6 +37,13 @@ void list_fields(OwedPoints& owed, auto&& field) {
     field("Points", owed.points, Range{0, Rules::largest_count});
     field("Award", owed.award);
     field("Asked", owed.asked);
+    field("Seen", owed.seen, Range{0, Rules::largest_count});
+}
+
+void list_fields(AwardsSeen& seen, auto&& field) {
+    field("Player", seen.player);
+    field("Alliance", seen.alliance);
+    field("Count", seen.count, Range{0, Rules::largest_count});
 }
 
 /// The field table: the stored name, the live field and its range, in the stored order.
@@ -119,6 +126,7 @@ void list_fields(PlayerState& s, auto&& field) {
     field("SGold_time", s.Gold_time, Range{0, Rules::gold_waves_a_day});
     field("SOwed_gifts", s.owed_gifts);
     field("SOwed_points", s.owed_points);
+    field("SAwards_seen", s.awards_seen);
 }
 
 namespace {

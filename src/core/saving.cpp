@@ -2,6 +2,7 @@
 
 #include "core/data_secen.h"
 #include "core/game_manger.h"
+#include "core/json_fields.h"
 #include "core/save_record.h"
 #include "core/scene_names.h"
 #include "online/account/glogin.h"
@@ -86,6 +87,15 @@ void GameManger::OnTimeReceived2(bool success, DateTime utc) {
 
 bool GameManger::Restart(const Savefile& record) {
     savefile = record;
+    // The waves won and the gifts claimed here are still owed by the game that goes on, once, whatever the record
+    // owes of them: each is known by its id.
+    const auto carry = [](auto& into, const auto& owed, auto id) {
+        for (const auto& effect : owed)
+            if (into.size() < json_fields::most_entries && std::ranges::find(into, effect.*id, id) == into.end())
+                into.push_back(effect);
+    };
+    carry(savefile.owed_points, owed_points, &OwedPoints::award);
+    carry(savefile.owed_gifts, owed_gifts, &OwedGift::claim);
     savefile.LogOutTime = format_date(Current_Tiem);
     savefile.save_email = save_email;
     scene().sole<Glogin>().reset_load_panel();

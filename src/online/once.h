@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,21 +13,31 @@
 ///
 /// Each effect gets an id when the player causes it. The ids of the effects that took place are kept where the effect
 /// is stored, and are read and written in the effect's own transaction, so that an ask made again after a lost reply,
-/// a kill or a relaunch finds what the first one did and does nothing more. A place keeps only the ids that the game
-/// may still ask for, which the game names with each ask: an id that no game will ask for again is forgotten.
+/// a kill or a relaunch finds what the first one did and does nothing more.
+///
+/// A player's saves do not form one line: a second device, a cloud save or an older copy may ask again for an effect
+/// that took place long ago. So a place keeps the ids of the last `most_kept` effects that it took, whoever asked for
+/// them, and counts all that it ever took. An ask may say how many the place had taken when the game last heard from
+/// it; an effect caused after that cannot be older than the kept ids unless more than `most_kept` were taken since.
+/// An ask that is not among the kept ids, and that is too old for the count to tell whether it was one of those
+/// forgotten, is unsure: it takes no effect, since doing it twice is the worse fault.
 ///
 /// Every effect is asked for the same way: once, and at once again after a fault, since a lost reply is the likeliest
 /// fault and the second ask tells what really happened. What is still unsure after that stays owed for a later ask.
 namespace once {
 
+/// The ids that a place keeps, newest last.
+inline constexpr int most_kept = 64;
+
 /// Ids are this game's random tokens. Another text, as from an edited save, names no effect and is never asked for.
 bool is_id(std::string_view id);
 std::string new_id();
 
-/// One ask for an effect: its id, and the ids of the other effects at the same place that the game still owes.
+/// One ask for an effect: its id, and how many effects the place had taken as the asking game last heard, before this
+/// one was caused. Without that count an ask is judged by the kept ids alone.
 struct Ask {
     std::string id;
-    std::vector<std::string> owed;
+    std::optional<int> seen;
 };
 
 /// The ids kept at one place, as read inside the transaction of an effect.
@@ -35,16 +46,28 @@ public:
     explicit TakenIds(const Snapshot& node);
 
     bool has(std::string_view id) const;
-    /// What the place holds once `ask` has taken effect: its id, and of the others only those still owed.
+    /// Whether the effect of `ask`, not kept here, may yet be one that took place and was forgotten.
+    bool unsure(const Ask& ask) const;
+    /// How many effects the place took, all told.
+    int count() const { return count_; }
+    /// What the place holds once `ask` has taken effect.
     std::string with(const Ask& ask) const;
 
 private:
     std::vector<std::string> ids;
+    int count_ = 0;
+    bool counted = false;  ///< Places written before the count was kept know only their ids.
 };
 
-/// Inside the transaction of an effect: true, and its id noted at `place`, unless the effect already took place. The
-/// place is read as a row of its kind may be long, `longest_row`.
-bool take(Transaction& nodes, const DbPath& place, size_t longest_row, const Ask& ask);
+/// What became of one ask at its place.
+struct Taking {
+    bool took = false;  ///< The effect takes place now; otherwise it already had, or it is unsure.
+    int count = 0;      ///< The place's count afterwards, to be seen by the next ask.
+};
+
+/// Inside the transaction of an effect: `took`, and its id noted at `place`, unless the effect already took place or
+/// is unsure. The place is read as a row of its kind may be long, `longest_row`.
+Taking take(Transaction& nodes, const DbPath& place, size_t longest_row, const Ask& ask);
 
 /// Sends an ask with `send`, and sends it again at once if it faulted. `answer` has the result of the last one.
 template <class Value>

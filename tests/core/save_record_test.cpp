@@ -41,7 +41,7 @@ TEST(SaveRecord, EveryFieldSurvivesWritingAndReading) {
 
     ASSERT_TRUE(read);
     EXPECT_EQ(Json::parse(write_record(*read)), written);
-    EXPECT_EQ(written.size(), 78u);
+    EXPECT_EQ(written.size(), 79u);
     EXPECT_EQ(read->my_aliance->Skill[17], 1);
     EXPECT_EQ(read->TrainingT[5], date_time({2026, 3, 4, 5, 6, 7}));
 }

@@ -19,6 +19,7 @@ void Glogin::watch_device(const std::string& key) {
     check_twice.stop();
     Chnage_device.reset();
     owner_read_.reset();
+    owned_key_.clear();
     device_key_ = key;
     if (key.empty()) return;
     // Made once for the key, so that the check every 20 seconds allocates nothing in the middle of a battle.
@@ -52,12 +53,18 @@ void Glogin::on_owner_read(const std::string& key, std::string_view owner) {
     const std::string& device = GAMM->app_name;
     if (!owner.empty() && owner != device) return show_device_dialog();
     if (owner.empty()) {
-        // Of two devices that both found the account free, the first keeps it.
-        database().transact([path = cloud::owner_path(key), device](Transaction& nodes) {
+        // Of two devices that both found the account free, the first keeps it; the other reads again.
+        const auto claim = [path = cloud::owner_path(key), device](Transaction& nodes) {
             if (!nodes.get(path, row_limits::cloud_save).as_text().empty()) return false;
             nodes.set(path, device);
             return true;
+        };
+        database().transact(claim, lifetime(), [this, key](const Result<bool>& claimed) {
+            if (!claimed.ok() || key != player_key()) return;
+            claimed.value ? on_owning(key) : repeat_login();
         });
+    } else {
+        on_owning(key);
     }
     link_if_cloud_is_empty(key);
     if (Chnage_device) return;
@@ -68,7 +75,20 @@ void Glogin::on_owner_read(const std::string& key, std::string_view owner) {
     Chnage_device = database().on_value(cloud::owner_path(key), row_limits::cloud_save, lifetime(), Chage_repet);
 }
 
+void Glogin::on_owning(const std::string& key) {
+    // Behind the dialog the game only waits to go on from the cloud save, even once a take-over has made it the owner:
+    // what it settled here would be paid into a save about to be replaced.
+    if (cc_info->shown() || std::exchange(owned_key_, key) == key) return;
+    settle_gifts();
+    award_owed_points();
+}
+
+bool Glogin::owns_account() const {
+    return !owned_key_.empty() && holds_key(owned_key_);
+}
+
 void Glogin::show_device_dialog() {
+    owned_key_.clear();
     if (cc_info->shown()) return;
     // From here on the cloud record is the other device's work, also if a take-over is cut short.
     unlink_cloud();

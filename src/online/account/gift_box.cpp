@@ -67,7 +67,7 @@ Claimed claim(Transaction& nodes, const DbPath& path, const std::string& mark) {
     if (gift.child("Gasu").integer() == 0 && taken_by.exists()) return {Claimed::taken};
     if (!kind || !count) return {Claimed::worthless};
     nodes.set(path.child("Gasu"), 0);
-    nodes.set(path.child("Claim"), DbValue::record({{"By", taken.with({mark})}, {"Gasu", *count}}));
+    nodes.set(path.child("Claim"), DbValue::record({{"By", mark}, {"Gasu", *count}}));
     return {Claimed::paid, kind, *count};
 }
 
@@ -131,7 +131,7 @@ void Glogin::Mail_get(const std::string& key, Object& row) {
 
 void Glogin::settle_gifts() {
     const std::string key = player_key();
-    if (key.empty()) return;
+    if (key.empty() || !owns_account()) return;
     // A record from outside may owe what no path can reach; it would be asked for at every launch.
     std::erase_if(GAMM->owed_gifts,
                   [](const OwedGift& owed) { return !path_of(owed).is_valid() || !once::is_id(owed.claim); });
@@ -140,7 +140,8 @@ void Glogin::settle_gifts() {
 }
 
 void Glogin::ask_for_gift(const OwedGift& owed, GiftAsk ask) {
-    if (std::ranges::find(gifts_asked_, owed.claim) != gifts_asked_.end()) return;
+    // Owed, it is asked for once this device owns the account again.
+    if (!owns_account() || std::ranges::find(gifts_asked_, owed.claim) != gifts_asked_.end()) return;
     gifts_asked_.push_back(owed.claim);
     const auto claimed = std::make_shared<Claimed>();
     const auto send = [this, claimed, path = path_of(owed), mark = owed.claim](Answer<bool> answer) {

@@ -188,6 +188,11 @@ private:
     /// Whether `player_key()` is still `key`, which it was before, found without making a string.
     bool holds_key(const std::string& key) const;
     void on_owner_read(const std::string& key, std::string_view owner);
+    /// The database says that this device owns `key`: what the save still owes is settled now.
+    void on_owning(const std::string& key);
+    /// Whether this device was found to own the account it plays. A device that does not settles nothing, since its
+    /// save gives way to the owner's cloud save when it takes the account back.
+    bool owns_account() const;
     void show_device_dialog();
 
     /// Why a gift is asked for: the claim, or a settling later on.
@@ -230,6 +235,7 @@ private:
     RoutineHandle check_twice;
     std::string device_key_;                    ///< The key whose owner's node the routine checks.
     std::shared_ptr<StandingRead> owner_read_;  ///< Its read, made once for the key.
+    std::string owned_key_;                     ///< The key that this device was last found to own.
     std::shared_ptr<void> Chnage_device;        ///< The listener on the owner's node.
     std::shared_ptr<void> Chnage_Aliance;       ///< The listeners on the marker, the skills and the chat.
     std::shared_ptr<void> Chnage_Skill;

@@ -32,9 +32,8 @@ void Glogin::on_first_frame() {
 void Glogin::announce_key() {
     const std::string key = player_key();
     if (key == std::exchange(announced_key_, key)) return;
+    // What the save owes is settled once the database says that this device owns the account.
     watch_device(key);
-    settle_gifts();
-    award_owed_points();
     for (const auto& observer : key_observers_) observer(key);
 }
 

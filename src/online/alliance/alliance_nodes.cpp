@@ -141,7 +141,7 @@ Verdict AllianceNodes::check_in(int wave) {
 Verdict AllianceNodes::post(const Aliance_chat& line, const once::Ask& sending) {
     nodes.read_ahead({row_path(key), root.child("Posted").child(key)});
     if (!has_row(key)) return Verdict::gone;
-    if (!sending.id.empty() && !once::take(nodes, root.child("Posted").child(key), row_limits::alliance, sending))
+    if (!sending.id.empty() && !once::take(nodes, root.child("Posted").child(key), row_limits::alliance, sending).took)
         return Verdict::done;
     nodes.push(root.child("Chat"), stored::value_of(line));
     return Verdict::done;
@@ -186,7 +186,8 @@ std::optional<AllianceTally> AllianceNodes::award(int points, const once::Ask& a
     nodes.read_ahead({root.child("Name"), root.child("Awards").child(key), root.child("exp"), root.child("Level"),
                       root.child("Point_num"), root.child("Rating_Score"), row_path(key)});
     if (!exists() || !has_row(key)) return std::nullopt;
-    if (once::take(nodes, root.child("Awards").child(key), row_limits::alliance, award)) {
+    const once::Taking taking = once::take(nodes, root.child("Awards").child(key), row_limits::alliance, award);
+    if (taking.took) {
         // What is left over is not carried into the new level.
         if (add(root.child("exp"), points) >= My_Aliance::exp_per_level) {
             nodes.set(root.child("exp"), 0);
@@ -202,7 +203,8 @@ std::optional<AllianceTally> AllianceNodes::award(int points, const once::Ask& a
                          .Level = number(root.child("Level")),
                          .Point_num = number(root.child("Point_num")),
                          .Score = number(row_path(key).child("Score")),
-                         .Week_Score = number(row_path(key).child("Week_Score"))};
+                         .Week_Score = number(row_path(key).child("Week_Score")),
+                         .awards = taking.count};
 }
 
 // The nodes.
@@ -251,6 +253,9 @@ void AllianceNodes::count_members() {
 
 void AllianceNodes::remove_member(const std::string& member) {
     nodes.remove(row_path(member));
+    // What a former member's game asks for again finds no row and counts nothing, so its ids need not be kept.
+    nodes.remove(root.child("Awards").child(member));
+    nodes.remove(root.child("Posted").child(member));
     clear_marker(member);
     count_members();
 }

@@ -14,6 +14,7 @@ struct AllianceTally {
     int Point_num = 0;
     int Score = 0;
     int Week_Score = 0;
+    int awards = 0;  ///< How many awards of the member the alliance has counted, as `once::Ask::seen`.
 };
 
 /// One player's hand on one alliance, inside a database transaction: the rules of every change to an alliance.

@@ -57,11 +57,9 @@ void Glogin::notice_chat(const std::string& text_conn) {
 
 void Glogin::post_line(const std::string& name, const std::string& text, const std::string& sending, bool typed) {
     const std::string key = player_key();
-    if (text.empty() || name.empty() || key.empty()) return;
+    if (text.empty() || name.empty() || key.empty() || !owns_account()) return;
     const Aliance_chat line{GAMM->save_nick, text};
-    // The typed line that waits to be sent again is still owed, whatever is posted meanwhile.
-    once::Ask ask{sending};
-    if (!unconfirmed_line_.second.empty()) ask.owed.push_back(unconfirmed_line_.second);
+    const once::Ask ask{sending};
     const auto send = [this, name, key, line, ask](Answer<Verdict> answer) {
         AllianceNodes::transact(
             database(), name, key, [line, ask](AllianceNodes& alliance) { return alliance.post(line, ask); },

@@ -75,7 +75,10 @@ void Glogin::set_membership(const std::string& name) {
     Chnage_Chat.reset();
     aliance_script->clear_chat();
     aliance_script->Chat_firest = false;
-    if (name != GAMM->Aliance_me) aliance_script->clear_lists();
+    if (name != GAMM->Aliance_me) {
+        aliance_script->clear_lists();
+        GAMM->awards_seen = {};
+    }
     if (GAMM->my_aliance && (name.empty() || GAMM->my_aliance->Name != name)) GAMM->my_aliance.reset();
     GAMM->Aliance_me = name;
 }
@@ -84,11 +87,14 @@ void Glogin::Setting_Aliance(Answer<AllianceOverview> then) {
     const std::string name = GAMM->Aliance_me;
     if (name.empty()) return;
     const auto digest = [key = player_key()](const Snapshot& alliance) { return stored::overview(alliance, key); };
-    const auto on_read = [this, name, then = std::move(then)](const Result<AllianceOverview>& read) {
+    const auto on_read = [this, name, key = player_key(),
+                          then = std::move(then)](const Result<AllianceOverview>& read) {
         if (name != GAMM->Aliance_me) return;
         if (read.ok()) {
             if (!read.value.record) return set_membership("");
             GAMM->my_aliance = read.value.record;
+            // A save that comes back from the cloud or another device knows an older count.
+            GAMM->awards_seen = {key, name, read.value.awards};
             open_lent_islands();
         }
         if (then) then(read);
@@ -137,14 +143,16 @@ void Glogin::Transaction_point(int point) {
     if (!owed.empty() && !owed.back().asked && owed.back().player == key && owed.back().alliance == name) {
         owed.back().points = std::min(owed.back().points, Rules::largest_count - point) + point;
     } else {
-        owed.push_back({key, name, point, once::new_id()});
+        const AwardsSeen& seen = GAMM->awards_seen;
+        const int count = seen.player == key && seen.alliance == name ? seen.count : 0;
+        owed.push_back({.player = key, .alliance = name, .points = point, .award = once::new_id(), .seen = count});
     }
     award_owed_points();
 }
 
 void Glogin::award_owed_points() {
     const std::string key = player_key();
-    if (awarding_ || key.empty()) return;
+    if (awarding_ || key.empty() || !owns_account()) return;
     std::vector<OwedPoints>& owed = GAMM->owed_points;
     // A record from outside may owe to what is no alliance; it would be asked for at every launch.
     std::erase_if(
@@ -158,9 +166,7 @@ void Glogin::award_owed_points() {
     }
     awarding_ = true;
     const OwedPoints award = *next;
-    once::Ask ask{award.award};
-    for (const OwedPoints& other : owed)
-        if (other.player == key && other.alliance == award.alliance) ask.owed.push_back(other.award);
+    const once::Ask ask{award.award, award.seen};
     const auto send = [this, award, ask](Answer<std::optional<AllianceTally>> answer) {
         AllianceNodes::transact(
             database(), award.alliance, award.player,
@@ -172,6 +178,9 @@ void Glogin::award_owed_points() {
         // Still owed: the next award or the next launch asks again, and the alliance knows the award if it has it.
         if (!counted.ok()) return spdlog::info("Alliance points wait for the database: {}", counted.error);
         std::erase(GAMM->owed_points, award);
+        // What the next award won here will tell the alliance it knew; nothing, if the player is no member.
+        if (award.alliance == GAMM->Aliance_me && award.player == player_key())
+            GAMM->awards_seen = {award.player, award.alliance, counted.value ? counted.value->awards : 0};
         if (counted.value && GAMM->my_aliance && award.alliance == GAMM->Aliance_me) {
             const AllianceTally& tally = *counted.value;
             My_Aliance& copy = *GAMM->my_aliance;

@@ -4,6 +4,7 @@
 #include "core/text_limits.h"
 #include "online/alliance/alliance_skills.h"
 #include "online/alliance/record_fields.h"
+#include "online/once.h"
 #include "platform/text/utf8.h"
 
 namespace stored {
@@ -89,6 +90,7 @@ decltype(My_Aliance::Skill) skills(const Snapshot& node) {
 AllianceOverview overview(const Snapshot& alliance, const std::string& key) {
     AllianceOverview view{record(alliance), users(alliance.child("Members")), users(alliance.child("not_Member"))};
     if (view.record) view.record->My = user(alliance.child("Members").child(key));
+    view.awards = once::TakenIds(alliance.child("Awards").child(key)).count();
     std::ranges::stable_sort(view.members, std::greater(), &Al_User::Rank);
     std::ranges::stable_sort(view.applicants, std::greater(), &Al_User::Wave);
     return view;

@@ -121,9 +121,14 @@ TEST_P(ThreePlayers, FoundJoinTalkRankAndPart) {
     apply(cho);
     manage(ann, "cho@example", "accept");
     EXPECT_EQ(cho.state().Aliance_me, oaks);
+    cho.sole<Glogin>().Transaction_point(5);
+    say(cho, "Hi all.");
+    EXPECT_TRUE(node(alliance_path(oaks).child("Awards").child("cho@example")).exists());
     manage(ann, "cho@example", "expel");
     EXPECT_EQ(cho.state().Aliance_me, "");
-    EXPECT_FALSE(node(alliance_path(oaks).child("Members").child("cho@example")).exists());
+    // Nor are the ids of a former member's awards and lines kept, a row each for ever.
+    for (const char* kept : {"Members", "Awards", "Posted"})
+        EXPECT_FALSE(node(alliance_path(oaks).child(kept).child("cho@example")).exists()) << kept;
     say(bob, "Bye, Cho.");
     EXPECT_EQ(chat_of(cho).find("Bye, Cho."), std::string::npos) << "the chat of a former alliance goes quiet";
 
@@ -147,8 +152,12 @@ TEST_P(ThreePlayers, FoundJoinTalkRankAndPart) {
     EXPECT_EQ(rank_of("ann@example"), rank_marquis);
 
     // The Duke leaves: the Marquis inherits. The last to go takes the alliance with her.
+    bob.sole<Glogin>().Transaction_point(5);
+    everyone_settles();
     leave(bob);
     EXPECT_EQ(bob.state().Aliance_me, "");
+    for (const char* kept : {"Members", "Awards", "Posted"})
+        EXPECT_FALSE(node(alliance_path(oaks).child(kept).child("bob@example")).exists()) << kept;
     EXPECT_EQ(rank_of("ann@example"), rank_duke);
     EXPECT_EQ(ann.state().Aliance_me, oaks);
     leave(ann);
