@@ -3,13 +3,17 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <numeric>
+#include <sstream>
 #include <thread>
 
 #include "core/row_limits.h"
@@ -577,6 +581,7 @@ struct PlayingGame {
     int states_asked = 0;
     std::optional<PlayerState> record;
     std::string last_lines;
+    double cpu_s = 0;  ///< the process's own, once it has ended
 };
 
 /// The scripted player of this build, or of the build that `HEARTHWALL_DRIVE` names, to measure another version.
@@ -642,13 +647,66 @@ bool follow(PlayingGame& game, int last_round) {
     }
     if (got == 0) {
         int status = 0;
-        waitpid(game.process, &status, 0);
+        rusage used{};
+        wait4(game.process, &status, 0, &used);
+        game.cpu_s = double(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
+                     double(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
         close(std::exchange(game.output, -1));
         if (game.commands >= 0) close(std::exchange(game.commands, -1));
         return false;
     }
     return true;
 }
+
+/// The processor time of each process of a PostgreSQL server, from the server's main process down, as the system
+/// counts it. A process that ends between two looks keeps what it had at the last.
+class ServerTime {
+public:
+    explicit ServerTime(pid_t main) : main(main) { look(); }
+
+    void look() {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            const std::string name = entry.path().filename().string();
+            if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+            const auto [parent, ticks] = stat_of(entry.path() / "stat");
+            if (std::stoi(name) != main && parent != main) continue;
+            auto [at, fresh] = seen.try_emplace(std::stoi(name), Times{.first = looks == 0 ? ticks : 0, .last = 0});
+            at->second.last = ticks;
+        }
+        ++looks;
+    }
+    double seconds() const {
+        long long ticks = 0;
+        for (const auto& [pid, times] : seen) ticks += times.last - times.first;
+        return double(ticks) / double(sysconf(_SC_CLK_TCK));
+    }
+    /// The server's main process, the parent of the process that serves `connection`.
+    static pid_t main_of(Connection& connection) {
+        const int serving = std::stoi(connection.run("SELECT pg_backend_pid()").at(0).at(0));
+        return stat_of(fmt::format("/proc/{}/stat", serving)).first;
+    }
+
+private:
+    struct Times {
+        long long first = 0, last = 0;
+    };
+    /// The parent and the user and system ticks.
+    static std::pair<pid_t, long long> stat_of(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        const size_t name_end = text.rfind(')');
+        if (name_end == std::string::npos) return {0, 0};
+        std::istringstream fields(text.substr(name_end + 2));
+        std::vector<std::string> field{std::istream_iterator<std::string>(fields), {}};
+        if (field.size() < 13) return {0, 0};
+        // After the name: state, parent, ..., user ticks at 11 and system ticks at 12.
+        return {std::stoi(field[1]), std::stoll(field[11]) + std::stoll(field[12])};
+    }
+
+    pid_t main;
+    int looks = 0;
+    std::map<int, Times> seen;
+};
 
 /// What the server shows of its clients at one moment.
 struct ServerSample {
@@ -665,11 +723,11 @@ struct ServerSample {
 /// looked at 20 times a second. The figures are those of the stretch in which every game was playing. At the end each
 /// member's score must be its game's won rounds' points less what its save still owes, and each alliance's score its
 /// members' sum; what the saves still owe is counted.
-void played_games_on_one_server(benchmark::State& state) {
+void play_games_on_one_server(benchmark::State& state, int chat_lines, int last_round) {
     const int games = int(state.range(0)), alliances = int(state.range(1));
     const auto delay = std::chrono::milliseconds(state.range(2));
     std::signal(SIGPIPE, SIG_IGN);
-    constexpr int last_round = 40, points_per_win = 5;
+    constexpr int points_per_win = 5;
     constexpr Seconds longest_play{60};
     const std::string direct = PostgresqlServer::shared().new_database();
     std::optional<DelayProxy> proxy;
@@ -709,6 +767,21 @@ void played_games_on_one_server(benchmark::State& state) {
     for (int i = 0; i < games; ++i)
         rows += fmt::format(R"(,('{}', '"{}"'))", cloud::marker_path(key_of(i)).text(), alliance_of(i));
     run_as_operator(direct, "INSERT INTO nodes VALUES " + rows);
+    // Each alliance's chat as its members wrote it, a line at a time.
+    for (int a = 0; a < alliances && chat_lines > 0; ++a) {
+        std::vector<std::string> lines;
+        for (int line = 0; line < chat_lines; ++line) {
+            const Aliance_chat said{fmt::format("G{:03}", line % 10),
+                                    fmt::format("Line {} of the chat, on the walls and the gate", line)};
+            lines.push_back(fmt::format("('Aliance/{}/Chat/-{:016x}', '{}')", alliance_of(a), (line + 1) << 20,
+                                        stored::value_of(said).as_json()));
+            if (lines.size() == 2000 || line + 1 == chat_lines) {
+                run_as_operator(direct, fmt::format("INSERT INTO nodes VALUES {}", fmt::join(lines, ", ")));
+                lines.clear();
+            }
+        }
+    }
+    run_as_operator(direct, "VACUUM ANALYZE nodes");
     run_as_operator(direct, "CREATE TABLE awards_counted (at timestamptz NOT NULL DEFAULT clock_timestamp())");
     run_as_operator(direct, R"(CREATE FUNCTION count_award() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN
             INSERT INTO awards_counted DEFAULT VALUES; RETURN NULL; END $$)");
@@ -723,6 +796,8 @@ void played_games_on_one_server(benchmark::State& state) {
         tell(played.back(), "autoplay 1\n");
     }
     const auto looker = connect_postgresql({direct}, [] { return false; });
+    ServerTime server_time(ServerTime::main_of(*looker));
+    double server_s_while_playing = -1, server_s_from = 0;
     std::vector<std::pair<std::chrono::system_clock::time_point, ServerSample>> samples;
     const auto started = std::chrono::system_clock::now();
     for (auto _ : state) {
@@ -739,6 +814,15 @@ void played_games_on_one_server(benchmark::State& state) {
                 "WHERE datname = current_database() AND pid <> pg_backend_pid() AND backend_type = 'client backend'");
             samples.emplace_back(std::chrono::system_clock::now(),
                                  ServerSample{std::stoi(rows[0][0]), std::stod(rows[0][1]), std::stoi(rows[0][2])});
+            server_time.look();
+            // The server's time over the stretch in which every game plays: from each game's first round to the
+            // first game that stops.
+            const bool all_began =
+                std::ranges::all_of(played, [](const PlayingGame& game) { return !game.rounds.empty(); });
+            const bool one_stopped = std::ranges::any_of(played, [](const PlayingGame& game) { return game.stopping; });
+            if (all_began && server_s_from == 0) server_s_from = server_time.seconds();
+            if (one_stopped && server_s_while_playing < 0)
+                server_s_while_playing = server_time.seconds() - server_s_from;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     }
@@ -804,7 +888,26 @@ void played_games_on_one_server(benchmark::State& state) {
     state.counters["server_silent"] = silent;
     state.counters["points_owed"] = owed;
     state.counters["points_wrong"] = wrong;
+    // Rounds and the processor time of the server and of the games, over the whole run.
+    double games_s = 0;
+    int all_rounds = 0;
+    for (const PlayingGame& game : played) games_s += game.cpu_s, all_rounds += int(game.rounds.size());
+    state.counters["all_rounds"] = all_rounds;
+    state.counters["server_cpu_s"] = server_time.seconds();
+    state.counters["games_cpu_s"] = games_s;
+    state.counters["server_per_games"] = server_time.seconds() / games_s;
+    state.counters["server_cpu_ms_per_round"] = server_time.seconds() * 1000 / all_rounds;
+    state.counters["server_cpu_s_while_all_play"] = server_s_while_playing;
     if (wrong != 0) state.SkipWithError(fmt::format("{} points lost or counted twice", wrong).c_str());
+}
+
+void played_games_on_one_server(benchmark::State& state) {
+    play_games_on_one_server(state, 0, 40);
+}
+
+/// The same beside a chat of as many lines in each alliance, for as many rounds: the fourth and fifth arguments.
+void played_games_beside_a_chat(benchmark::State& state) {
+    play_games_on_one_server(state, int(state.range(3)), int(state.range(4)));
 }
 
 /// The games, the alliances they are shared among and the delay each way, in milliseconds, of the runs on one server.
@@ -831,6 +934,15 @@ BENCHMARK_CAPTURE(open_a_ranking_of_10000, postgresql, BackEnd::postgresql)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(games_on_one_server)->Apply(communities)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(played_games_on_one_server)->Apply(communities)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+/// Ten games of one alliance play 25 rounds at once beside a chat of 100, 2,000 and 20,000 lines.
+BENCHMARK(played_games_beside_a_chat)
+    ->ArgNames({"games", "alliances", "delay_ms", "chat_lines", "rounds"})
+    ->Args({10, 1, 0, 100, 25})
+    ->Args({10, 1, 0, 2000, 25})
+    ->Args({10, 1, 0, 20000, 25})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_5000_saves, postgresql, BackEnd::postgresql)
     ->Iterations(1)
     ->UseRealTime()

@@ -195,9 +195,10 @@ Listener Database::on_value(const DbPath& path, size_t longest_row, Owner owner,
                   std::move(listener));
 }
 
-Listener Database::on_child_added(const DbPath& path, size_t longest_row, Owner owner, Answer<Snapshot> listener) {
-    return listen(std::make_shared<Watch>(Watch::Kind::child_added, path, longest_row), std::move(owner),
-                  std::move(listener));
+Listener Database::on_child_added(const DbPath& path, size_t longest_row, Owner owner, Answer<Snapshot> listener,
+                                  ChildWindow window) {
+    return listen(std::make_shared<Watch>(Watch::Kind::child_added, path, longest_row, std::move(window)),
+                  std::move(owner), std::move(listener));
 }
 
 Listener Database::listen(std::shared_ptr<Watch> watch, Owner owner, Answer<Snapshot> listener) {

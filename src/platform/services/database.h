@@ -9,6 +9,7 @@
 #include "platform/services/database/field_read.h"
 #include "platform/services/database/path.h"
 #include "platform/services/database/snapshot.h"
+#include "platform/services/database/watch.h"
 #include "platform/services/service.h"
 
 class Clock;
@@ -113,9 +114,10 @@ public:
     /// Called with the value now, and then whenever it has really changed. When the database goes out of reach, a
     /// listener is called once with the fault, and catches up when it is back. Scripts do not apply to listeners.
     [[nodiscard]] Listener on_value(const DbPath& path, size_t longest_row, Owner owner, Answer<Snapshot> listener);
-    /// Called with each child there is now, in key order, and then with each new one.
+    /// Called with each child there is now, in key order, and then with each new one. A window takes first only the
+    /// newest children that fill it, read newest first.
     [[nodiscard]] Listener on_child_added(const DbPath& path, size_t longest_row, Owner owner,
-                                          Answer<Snapshot> listener);
+                                          Answer<Snapshot> listener, ChildWindow window = {});
 
     /// Signs in with a games-service credential, or anonymously with an empty one. Access rights do not depend on it:
     /// they are those of the file, or of the login in the address.

@@ -1,5 +1,7 @@
 #include "platform/services/database.h"
 
+#include <fmt/format.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -371,6 +373,95 @@ TEST_P(DatabaseContract, AChildListenerReadsOnlyWhatItHasNotHeard) {
     }
 }
 
+/// A chat of `lines` lines from key 1 on, in one statement, as an operator or a game of the version before would leave
+/// it.
+std::string chat_rows(const std::string& chat, int lines, int first = 1) {
+    std::string sql = "INSERT INTO nodes VALUES ";
+    for (int line = first; line < first + lines; ++line)
+        sql += fmt::format(R"({}('{}/-{:016x}', '{{"user_name":"Bob","Message":"line {}"}}'))", line > first ? "," : "",
+                           chat, line, line);
+    return sql;
+}
+
+/// The chat window keeps only its last lines: the listener first reads only the newest that fill it, newest first,
+/// and after that only what is new, even after a line within it was removed or written out of order.
+TEST_P(DatabaseContract, AChildListenersWindowFirstTakesOnlyTheNewestThatFillIt) {
+    const std::string chat = "Aliance/Oaks/Chat";
+    run_as_operator(location, chat_rows(chat, 2000));
+    Traffic traffic;
+    NodeStore reader(std::make_unique<CountedConnection>(connect_to(location), traffic));
+    // Each line takes 10 of the window's 100.
+    Watch watch(Watch::Kind::child_added, DbPath::from_text(chat), 1000,
+                ChildWindow{100, [](const Snapshot&) { return size_t(10); }});
+    const auto check = [&] {
+        traffic = {};
+        Texts heard;
+        for (const auto& event : watch.check(reader, {DbPath()}))
+            heard.push_back(event.ok() ? event.value.child("Message").as_text() : event.error);
+        return heard;
+    };
+    Texts newest;
+    for (int line = 1991; line <= 2000; ++line) newest.push_back("line " + std::to_string(line));
+    EXPECT_EQ(check(), newest);
+    EXPECT_LE(traffic.rows, 70u) << "a page of the newest lines and the count, not the 2,000";
+
+    struct Case {
+        const char* what;
+        std::string sql;
+        Texts heard;
+        size_t most_rows;
+    };
+    const std::vector<Case> cases{
+        {"a new line", chat_rows(chat, 1, 3000), {"line 3000"}, 3},
+        {"a line in the window removed", "DELETE FROM nodes WHERE path = '" + chat + "/-00000000000007d0'", {}, 70},
+        {"a line written out of order", chat_rows(chat, 1, 2500), {"line 2500"}, 70},
+        {"an old line removed", "DELETE FROM nodes WHERE path = '" + chat + "/-0000000000000001'", {}, 70},
+        {"another new line", chat_rows(chat, 1, 3001), {"line 3001"}, 3},
+    };
+    for (const Case& test : cases) {
+        run_as_operator(location, test.sql);
+        EXPECT_EQ(check(), test.heard) << test.what;
+        EXPECT_LE(traffic.rows, test.most_rows) << test.what;
+    }
+}
+
+/// What a game's watching costs the server, in rows that it reads, beside a chat of 10 lines and one of 3,000: an ask
+/// after what it watches, and the listener's read of a new line.
+TEST(Database, WatchingALongChatCostsTheServerNoMoreRowsThanAShortOne) {
+    const std::string location = PostgresqlServer::shared().new_database();
+    run_as_operator(location, chat_rows("Aliance/Short/Chat", 10));
+    run_as_operator(location, chat_rows("Aliance/Long/Chat", 3000));
+    Traffic traffic;
+    auto connection = std::make_unique<CountedConnection>(connect_to(location), traffic);
+    CountedConnection& counted = *connection;
+    NodeStore reader(std::move(connection));
+    struct Cost {
+        long long ask = 0, listener = 0;
+    };
+    const auto cost = [&](const std::string& name) {
+        const DbPath chat{"Aliance", name, "Chat"};
+        const std::vector<DbPath> watched{chat, {"Aliance", name, "Skill"}, {"Userss", "ann", "ann@example"}};
+        Watch watch(Watch::Kind::child_added, chat, 1000);
+        watch.check(reader, {DbPath()});
+        counted.changes_among(watched);
+        run_as_operator(location, chat_rows(chat.text(), 1, 5000));
+        // The operator's server process counts its own reads as it ends.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Cost cost;
+        const long long start = counted.server_rows_read();
+        const std::vector<DbPath> changes = counted.changes_among(watched);
+        cost.ask = counted.server_rows_read() - start;
+        EXPECT_EQ(changes, std::vector<DbPath>{chat}) << name;
+        EXPECT_EQ(watch.check(reader, changes).size(), 1u) << name;
+        cost.listener = counted.server_rows_read() - start - cost.ask;
+        return cost;
+    };
+    const Cost short_chat = cost("Short"), long_chat = cost("Long");
+    EXPECT_LE(long_chat.ask, short_chat.ask + 2) << short_chat.ask;
+    EXPECT_LE(long_chat.listener, short_chat.listener + 2) << short_chat.listener;
+    EXPECT_LT(long_chat.ask + long_chat.listener, 40);
+}
+
 /// Counts the syncs of a file that this process makes while it lives: strace attaches to every thread of it.
 class SyncCounter {
 public:
@@ -657,6 +748,12 @@ TEST(Database, AGameOnAServerIsToldOnlyOfWritesToWhatItWatches) {
         {R"(INSERT INTO nodes VALUES ('Aliance/Oaks', '{"Level":1}'))", {chat}},
         {R"(DELETE FROM nodes WHERE path LIKE 'Aliance/Oaks/%')", {chat}},
         {R"(UPDATE nodes SET value = '6' WHERE path = 'Aliance/Oaks/exp')", {}},
+        {R"(INSERT INTO nodes VALUES ('Userss/ann/ann@example/SAliance_me/x', '1'))", {watched[1]}},
+        {R"(DELETE FROM nodes WHERE path NOT LIKE 'Aliance/Oaks/Chat/%')", {chat, watched[1]}},
+        {R"(INSERT INTO nodes VALUES ('Aliance/Oaks/Chat/-2', '"ho"'))", {chat}},
+        {R"(UPDATE nodes SET path = 'Aliance/Oaks/Chat/-3' WHERE path = 'Aliance/Oaks/Chat/-2')", {chat}},
+        // Truncation tells every watched node whose count was ever kept.
+        {R"(TRUNCATE nodes)", {chat, watched[1]}},
     };
     for (const auto& [sql, told] : writes) {
         writer->run(sql);

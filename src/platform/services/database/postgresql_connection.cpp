@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -39,6 +40,90 @@ constexpr const char* set_up = R"(DO $do$ BEGIN
 EXCEPTION WHEN insufficient_privilege THEN
     RAISE NOTICE 'the announcing trigger stays: only the owner of the table may drop it';
 END $do$)";
+
+/// Below each node at the depth of a record and deeper, the number of rows added, removed or written again, kept by
+/// triggers in the writer's own transaction, whoever writes: a game of any version or an operator at the SQL. A game
+/// asks after what it watches by these counts and the rows at and above the node, a few rows from an index whatever the
+/// node holds. Nodes above a record are left out, as every writer below them would wait for the others to write their
+/// count. The triggers' function runs as the owner of the table, so that a login that may only write `nodes` counts
+/// too.
+constexpr const char* count_changes = R"(DO $do$ BEGIN
+    IF to_regclass('node_changes') IS NULL AND pg_has_role((SELECT relowner FROM pg_class
+                                                            WHERE oid = 'nodes'::regclass), 'MEMBER') THEN
+        PERFORM pg_advisory_xact_lock(hashtext('hearthwall nodes'));
+        CREATE TABLE IF NOT EXISTS node_changes (path TEXT COLLATE "C" PRIMARY KEY, below BIGINT NOT NULL);
+        CREATE OR REPLACE FUNCTION count_node_changes() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
+        SET search_path FROM CURRENT AS $body$ BEGIN
+            IF TG_OP = 'TRUNCATE' THEN
+                UPDATE node_changes SET below = below + 1;
+                RETURN NULL;
+            END IF;
+            INSERT INTO node_changes AS counted (path, below)
+            SELECT above, count(*) FROM (
+                SELECT array_to_string(names[1:depth], '/') AS above
+                FROM changed_rows, string_to_array(changed_rows.path, '/') AS names,
+                     generate_series(3, cardinality(names) - 1) AS depth
+            ) AS touched GROUP BY above ORDER BY above
+            ON CONFLICT (path) DO UPDATE SET below = counted.below + excluded.below;
+            RETURN NULL;
+        END $body$;
+        CREATE TRIGGER count_inserted AFTER INSERT ON nodes REFERENCING NEW TABLE AS changed_rows
+            FOR EACH STATEMENT EXECUTE FUNCTION count_node_changes();
+        CREATE TRIGGER count_deleted AFTER DELETE ON nodes REFERENCING OLD TABLE AS changed_rows
+            FOR EACH STATEMENT EXECUTE FUNCTION count_node_changes();
+        CREATE TRIGGER count_updated_from AFTER UPDATE ON nodes REFERENCING OLD TABLE AS changed_rows
+            FOR EACH STATEMENT EXECUTE FUNCTION count_node_changes();
+        CREATE TRIGGER count_updated_to AFTER UPDATE ON nodes REFERENCING NEW TABLE AS changed_rows
+            FOR EACH STATEMENT EXECUTE FUNCTION count_node_changes();
+        CREATE TRIGGER count_truncated AFTER TRUNCATE ON nodes
+            FOR EACH STATEMENT EXECUTE FUNCTION count_node_changes();
+    END IF;
+END $do$)";
+
+/// Whether the counts are kept and this login may read them; without them a game reads every row below what it
+/// watches, as before.
+constexpr const char* counts_kept = R"(SELECT to_regclass('node_changes') IS NOT NULL
+    AND has_table_privilege('node_changes', 'SELECT')
+    AND (SELECT count(*) FROM pg_trigger WHERE tgrelid = 'nodes'::regclass AND tgenabled <> 'D'
+         AND tgname IN ('count_inserted', 'count_deleted', 'count_updated_from', 'count_updated_to',
+                        'count_truncated')) = 5)";
+
+/// The nodes below which the counts are kept lie this deep or deeper.
+constexpr size_t counted_depth = 3;
+
+/// As `fingerprints`, from the counts: the rows at the node and above it, and the count of changes below it. One
+/// statement for any watched nodes, so that it is prepared once.
+constexpr const char* counted_fingerprints = R"(SELECT watched.at - 1,
+    (SELECT count(*) || ' ' || coalesce(sum(xmin::text::bigint), 0) FROM nodes WHERE path = ANY (ARRAY(
+        SELECT array_to_string(names[1:depth], '/') FROM generate_series(1, cardinality(names)) AS depth)))
+    || ' ' || CASE WHEN cardinality(names) >= 3
+        THEN coalesce((SELECT below FROM node_changes WHERE node_changes.path = watched.path), 0)::text
+        ELSE (SELECT count(*) || ' ' || coalesce(sum(xmin::text::bigint), 0) FROM nodes
+              WHERE nodes.path > watched.path || '/' AND nodes.path < watched.path || '0') END
+    FROM unnest(CAST($1 AS TEXT[])) WITH ORDINALITY AS watched(path, at), string_to_array(watched.path, '/') AS names)";
+
+/// The paths as a text array, as the server reads one.
+std::string array_of(const std::vector<DbPath>& paths) {
+    std::string array = "{";
+    for (const DbPath& path : paths) {
+        if (array.size() > 1) array += ',';
+        array += '"';
+        for (const char letter : path.text()) {
+            if (letter == '"' || letter == '\\') array += '\\';
+            array += letter;
+        }
+        array += '"';
+    }
+    return array + '}';
+}
+
+/// Statements that may be prepared, which are all a game sends again and again.
+bool preparable(const std::string& sql) {
+    for (const char* start : {"SELECT", "INSERT", "DELETE", "UPDATE", "WITH"})
+        if (sql.starts_with(start)) return true;
+    return false;
+}
+constexpr size_t most_prepared = 256;
 
 /// The statement that tells, for each node in `watched`, what stands at it, above it and below it now: the number of
 /// rows and the sum of the transactions that wrote them, which any write changes.
@@ -128,6 +213,12 @@ public:
 
     std::vector<DbPath> take_changes() override { return changes_among({}); }
 
+    std::string changes_below(const DbPath& path, size_t parameter) override {
+        if (!server) connect();
+        if (!counted || path.depth() < counted_depth) return {};
+        return fmt::format("coalesce((SELECT below FROM node_changes WHERE path = ${}), 0)", parameter);
+    }
+
     std::vector<DbPath> changes_among(const std::vector<DbPath>& watched) override {
         drop_if_closed();
         if (!server) connect();
@@ -137,7 +228,7 @@ public:
             known_prints.clear();
         }
         if (watched.empty()) return changes;
-        const Statement asked = fingerprints(watched);
+        const Statement asked = counted ? Statement{counted_fingerprints, {array_of(watched)}} : fingerprints(watched);
         const auto prints = run(asked.sql, asked.parameters);
         std::map<std::string, std::string> now;
         for (const auto& row : prints) {
@@ -195,7 +286,12 @@ private:
         if (PQserverVersion(server.get()) >= 140000)
             settings.push_back({"SET client_connection_check_interval = '2s'", {}});
         settings.push_back({set_up, {}});
+        settings.push_back({count_changes, {}});
+        prepared.clear();
+        sent_before.clear();
         exchange(settings);
+        const auto kept = exchange({{counts_kept, {}}});
+        counted = !kept.front().empty() && kept.front().front().at(0) == "t";
         newly_connected = true;
     }
 
@@ -209,12 +305,29 @@ private:
     /// Sends the statements at once and waits for all their answers. A statement that the server refuses throws,
     /// after the rest have been answered; a broken exchange hangs up.
     std::vector<std::vector<Row>> exchange(const std::vector<Statement>& statements) {
-        for (const Statement& statement : statements) queue(statement);
+        const bool dropping = std::exchange(deallocate, false);
+        if (dropping && !PQsendQueryParams(server.get(), "DEALLOCATE ALL", 0, nullptr, nullptr, nullptr, nullptr, 0))
+            fail();
+        std::vector<bool> preparing;
+        for (const Statement& statement : statements) preparing.push_back(queue(statement));
         if (!PQpipelineSync(server.get())) fail();
         flush();
         std::vector<std::vector<Row>> answers;
         std::string refusal;
+        if (dropping) {
+            while (receive()) {
+            }
+        }
         for (size_t i = 0; i < statements.size(); ++i) {
+            if (preparing[i]) {
+                // The answer to the statement's preparation, which comes before its own.
+                const Reply made = receive();
+                while (receive()) {
+                }
+                const ExecStatusType status = made ? PQresultStatus(made.get()) : PGRES_FATAL_ERROR;
+                if (status == PGRES_FATAL_ERROR && refusal.empty())
+                    refusal = made ? PQresultErrorMessage(made.get()) : PQerrorMessage(server.get());
+            }
             const Reply reply = receive();
             while (receive()) {
             }
@@ -230,6 +343,12 @@ private:
         }
         const Reply synced = receive();
         if (!synced || PQresultStatus(synced.get()) != PGRES_PIPELINE_SYNC) fail();
+        if (!refusal.empty()) {
+            // A refused preparation leaves no statement of that name, and a table changed by hand may leave the
+            // prepared ones unfit: all are made again.
+            if (!prepared.empty()) deallocate = true;
+            prepared.clear();
+        }
         if (!refusal.empty()) throw std::runtime_error("PostgreSQL: " + refusal.substr(0, refusal.find('\n')));
         return answers;
     }
@@ -245,12 +364,30 @@ private:
         return rows;
     }
 
-    void queue(const Statement& statement) {
+    /// Sends a statement, prepared from the second time it is sent on this connection; true if it is prepared now,
+    /// which brings one answer more.
+    bool queue(const Statement& statement) {
         std::vector<const char*> values;
         for (const std::string& parameter : statement.parameters) values.push_back(parameter.c_str());
         const int count = static_cast<int>(values.size());
+        const auto known = prepared.find(statement.sql);
+        if (known != prepared.end()) {
+            if (!PQsendQueryPrepared(server.get(), known->second.c_str(), count, values.data(), nullptr, nullptr, 0))
+                fail();
+            return false;
+        }
+        if (preparable(statement.sql) && prepared.size() < most_prepared && !sent_before.insert(statement.sql).second) {
+            const std::string name = fmt::format("s{}", ++statements_prepared);
+            if (!PQsendPrepare(server.get(), name.c_str(), statement.sql.c_str(), count, nullptr) ||
+                !PQsendQueryPrepared(server.get(), name.c_str(), count, values.data(), nullptr, nullptr, 0))
+                fail();
+            prepared.emplace(statement.sql, name);
+            return true;
+        }
+        if (sent_before.size() > 4 * most_prepared) sent_before.clear();
         if (!PQsendQueryParams(server.get(), statement.sql.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0))
             fail();
+        return false;
     }
 
     void flush() {
@@ -298,6 +435,11 @@ private:
     bool beginning = false;  ///< a transaction is begun and not yet sent
     bool newly_connected = false;
     std::map<std::string, std::string> known_prints;  ///< what each watched node's fingerprint was at the last look
+    bool counted = false;                             ///< the server keeps the counts of changes below nodes
+    std::map<std::string, std::string> prepared;      ///< the name of each statement prepared on this connection
+    std::set<std::string> sent_before;
+    long long statements_prepared = 0;
+    bool deallocate = false;  ///< the prepared statements are to go before the next
 };
 
 }  // namespace
