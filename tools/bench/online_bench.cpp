@@ -773,7 +773,7 @@ void play_games_on_one_server(benchmark::State& state, int chat_lines, int last_
         for (int line = 0; line < chat_lines; ++line) {
             const Aliance_chat said{fmt::format("G{:03}", line % 10),
                                     fmt::format("Line {} of the chat, on the walls and the gate", line)};
-            lines.push_back(fmt::format("('Aliance/{}/Chat/-{:016x}', '{}')", alliance_of(a), (line + 1) << 20,
+            lines.push_back(fmt::format("('Aliance/{}/Chat/-{:016x}', '{}')", alliance_of(a), (line + 1LL) << 20,
                                         stored::value_of(said).as_json()));
             if (lines.size() == 2000 || line + 1 == chat_lines) {
                 run_as_operator(direct, fmt::format("INSERT INTO nodes VALUES {}", fmt::join(lines, ", ")));
