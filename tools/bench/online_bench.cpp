@@ -672,6 +672,7 @@ public:
             if (std::stoi(name) != main && parent != main) continue;
             auto [at, fresh] = seen.try_emplace(std::stoi(name), Times{.first = looks == 0 ? ticks : 0, .last = 0});
             at->second.last = ticks;
+            if (fresh) at->second.kind = kind_of(entry.path() / "cmdline");
         }
         ++looks;
     }
@@ -679,6 +680,13 @@ public:
         long long ticks = 0;
         for (const auto& [pid, times] : seen) ticks += times.last - times.first;
         return double(ticks) / double(sysconf(_SC_CLK_TCK));
+    }
+    /// The seconds of each kind of process: those that serve a game, and each of the server's own.
+    std::map<std::string, double> seconds_by_kind() const {
+        std::map<std::string, double> kinds;
+        for (const auto& [pid, times] : seen)
+            kinds[times.kind] += double(times.last - times.first) / double(sysconf(_SC_CLK_TCK));
+        return kinds;
     }
     /// The server's main process, the parent of the process that serves `connection`.
     static pid_t main_of(Connection& connection) {
@@ -689,7 +697,16 @@ public:
 private:
     struct Times {
         long long first = 0, last = 0;
+        std::string kind;
     };
+    /// The title that the server gives a process, less what names a client: "postgres: checkpointer", "postgres:
+    /// tester test3 127.0.0.1(5432) idle" as "client".
+    static std::string kind_of(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::string title((std::istreambuf_iterator<char>(in)), {});
+        if (title.find("127.0.0.1(") != std::string::npos) return "client";
+        return title.substr(0, title.find('\0'));
+    }
     /// The parent and the user and system ticks.
     static std::pair<pid_t, long long> stat_of(const std::filesystem::path& file) {
         std::ifstream in(file);
@@ -789,6 +806,15 @@ void play_games_on_one_server(benchmark::State& state, int chat_lines, int last_
             WHEN (NEW.path LIKE 'Aliance/%/Rating_Score') EXECUTE FUNCTION count_award())");
     const double commits_before = std::stod(
         operator_reads(direct, "SELECT xact_commit FROM pg_stat_database WHERE datname = current_database()"));
+
+    // Where the server was started with the statements' statistics, they are shown per statement at the end.
+    const bool statements_counted =
+        operator_reads(direct, "SELECT count(*) FROM pg_settings WHERE name = 'shared_preload_libraries' AND "
+                               "setting LIKE '%pg_stat_statements%'") == "1";
+    if (statements_counted) {
+        run_as_operator(direct, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
+        run_as_operator(direct, "SELECT pg_stat_statements_reset()");
+    }
 
     std::vector<PlayingGame> played;
     for (int i = 0; i < games; ++i) {
@@ -898,6 +924,19 @@ void play_games_on_one_server(benchmark::State& state, int chat_lines, int last_
     state.counters["server_per_games"] = server_time.seconds() / games_s;
     state.counters["server_cpu_ms_per_round"] = server_time.seconds() * 1000 / all_rounds;
     state.counters["server_cpu_s_while_all_play"] = server_s_while_playing;
+    for (const auto& [kind, seconds] : server_time.seconds_by_kind())
+        fmt::print(stderr, "{:>8.2f} s of the server's time in {}\n", seconds, kind.empty() ? "(ended)" : kind);
+    if (statements_counted) {
+        const auto looked = connect_postgresql({direct}, [] { return false; });
+        const auto statements = looked->run(
+            "SELECT calls, round(total_plan_time), round(total_exec_time), rows, shared_blks_hit + shared_blks_read, "
+            "left(regexp_replace(query, '\\s+', ' ', 'g'), 150) FROM pg_stat_statements "
+            "WHERE dbid = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+            "ORDER BY total_plan_time + total_exec_time DESC LIMIT 14");
+        fmt::print(stderr, "calls, ms planned, ms run, rows, blocks: statement\n");
+        for (const auto& row : statements)
+            fmt::print(stderr, "{:>8} {:>7} {:>7} {:>8} {:>9}: {}\n", row[0], row[1], row[2], row[3], row[4], row[5]);
+    }
     if (wrong != 0) state.SkipWithError(fmt::format("{} points lost or counted twice", wrong).c_str());
 }
 

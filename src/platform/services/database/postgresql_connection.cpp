@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <map>
@@ -41,30 +42,37 @@ EXCEPTION WHEN insufficient_privilege THEN
     RAISE NOTICE 'the announcing trigger stays: only the owner of the table may drop it';
 END $do$)";
 
-/// Below each node at the depth of a record and deeper, the number of rows added, removed or written again, kept by
-/// triggers in the writer's own transaction, whoever writes: a game of any version or an operator at the SQL. A game
-/// asks after what it watches by these counts and the rows at and above the node, a few rows from an index whatever the
-/// node holds. Nodes above a record are left out, as every writer below them would wait for the others to write their
-/// count. The triggers' function runs as the owner of the table, so that a login that may only write `nodes` counts
+/// For each row at the depth of a record's field or above (the top, a record, one field such as a chat), the number of
+/// times it was added, removed or written again; and below each node at the depth of a field and deeper, the number of
+/// rows added, removed or written again below it. Triggers keep both in the writer's own transaction, whoever writes:
+/// a game of any version or an operator at the SQL. A game asks after what it watches by these counts and the rows
+/// deeper than a field at and above the node, a few rows from an index whatever the node holds. A writer counts only at
+/// the rows it writes and below nodes of its own record, so that writers of different records never wait for each
+/// other's counts, and in the order of the paths, so that two writers of one record never wait for each other in a
+/// ring. The triggers' function runs as the owner of the table, so that a login that may only write `nodes` counts
 /// too.
 constexpr const char* count_changes = R"(DO $do$ BEGIN
     IF to_regclass('node_changes') IS NULL AND pg_has_role((SELECT relowner FROM pg_class
                                                             WHERE oid = 'nodes'::regclass), 'MEMBER') THEN
         PERFORM pg_advisory_xact_lock(hashtext('hearthwall nodes'));
-        CREATE TABLE IF NOT EXISTS node_changes (path TEXT COLLATE "C" PRIMARY KEY, below BIGINT NOT NULL);
+        CREATE TABLE IF NOT EXISTS node_changes (path TEXT COLLATE "C" PRIMARY KEY, here BIGINT NOT NULL DEFAULT 0,
+                                                 below BIGINT NOT NULL DEFAULT 0);
         CREATE OR REPLACE FUNCTION count_node_changes() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
         SET search_path FROM CURRENT AS $body$ BEGIN
             IF TG_OP = 'TRUNCATE' THEN
-                UPDATE node_changes SET below = below + 1;
+                UPDATE node_changes SET here = here + 1, below = below + 1;
                 RETURN NULL;
             END IF;
-            INSERT INTO node_changes AS counted (path, below)
-            SELECT above, count(*) FROM (
-                SELECT array_to_string(names[1:depth], '/') AS above
+            INSERT INTO node_changes AS counted (path, here, below)
+            SELECT touched.path, sum(touched.here), sum(touched.below) FROM (
+                SELECT changed_rows.path, 1 AS here, 0 AS below FROM changed_rows
+                WHERE changed_rows.path NOT LIKE '%/%/%/%'
+                UNION ALL
+                SELECT array_to_string(names[1:depth], '/'), 0, 1
                 FROM changed_rows, string_to_array(changed_rows.path, '/') AS names,
                      generate_series(3, cardinality(names) - 1) AS depth
-            ) AS touched GROUP BY above ORDER BY above
-            ON CONFLICT (path) DO UPDATE SET below = counted.below + excluded.below;
+            ) AS touched GROUP BY touched.path ORDER BY touched.path
+            ON CONFLICT (path) DO UPDATE SET here = counted.here + excluded.here, below = counted.below + excluded.below;
             RETURN NULL;
         END $body$;
         CREATE TRIGGER count_inserted AFTER INSERT ON nodes REFERENCING NEW TABLE AS changed_rows
@@ -88,27 +96,36 @@ constexpr const char* counts_kept = R"(SELECT to_regclass('node_changes') IS NOT
          AND tgname IN ('count_inserted', 'count_deleted', 'count_updated_from', 'count_updated_to',
                         'count_truncated')) = 5)";
 
-/// The nodes below which the counts are kept lie this deep or deeper.
+/// The rows at a field's depth and above have their writes counted; the nodes at that depth and below, the rows below
+/// them.
 constexpr size_t counted_depth = 3;
 
-/// As `fingerprints`, from the counts: the rows at the node and above it, and the count of changes below it. One
-/// statement for any watched nodes, so that it is prepared once.
-constexpr const char* counted_fingerprints = R"(SELECT watched.at - 1,
-    (SELECT count(*) || ' ' || coalesce(sum(xmin::text::bigint), 0) FROM nodes WHERE path = ANY (ARRAY(
-        SELECT array_to_string(names[1:depth], '/') FROM generate_series(1, cardinality(names)) AS depth)))
-    || ' ' || CASE WHEN cardinality(names) >= 3
-        THEN coalesce((SELECT below FROM node_changes WHERE node_changes.path = watched.path), 0)::text
-        ELSE (SELECT count(*) || ' ' || coalesce(sum(xmin::text::bigint), 0) FROM nodes
-              WHERE nodes.path > watched.path || '/' AND nodes.path < watched.path || '0') END
-    FROM unnest(CAST($1 AS TEXT[])) WITH ORDINALITY AS watched(path, at), string_to_array(watched.path, '/') AS names)";
+/// The counts at the paths of the first array and the transactions that wrote the rows at the paths of the second. One
+/// statement for any watched nodes, so that it is prepared once; each path is one look into an index.
+constexpr const char* counted_fingerprints =
+    "SELECT 'c', path, here || ' ' || below FROM node_changes WHERE path = ANY (CAST($1 AS TEXT[])) "
+    "UNION ALL SELECT 'n', path, xmin::text FROM nodes WHERE path = ANY (CAST($2 AS TEXT[]))";
+
+/// What tells, for one watched node, whether anything at it, above it or below it changed: the counts at its paths
+/// down to a field's depth, the rows deeper than that at and above it, and the count below it.
+struct CountedPrint {
+    std::vector<std::string> counts, rows;
+};
+CountedPrint counted_print_of(const DbPath& watched) {
+    CountedPrint print;
+    for (size_t depth = 1; depth <= watched.depth(); ++depth)
+        (depth <= counted_depth ? print.counts : print.rows).push_back(watched.first(depth).text());
+    if (watched.depth() > counted_depth) print.counts.push_back(watched.text());
+    return print;
+}
 
 /// The paths as a text array, as the server reads one.
-std::string array_of(const std::vector<DbPath>& paths) {
+std::string array_of(const std::set<std::string>& paths) {
     std::string array = "{";
-    for (const DbPath& path : paths) {
+    for (const std::string& path : paths) {
         if (array.size() > 1) array += ',';
         array += '"';
-        for (const char letter : path.text()) {
+        for (const char letter : path) {
             if (letter == '"' || letter == '\\') array += '\\';
             array += letter;
         }
@@ -228,15 +245,14 @@ public:
             known_prints.clear();
         }
         if (watched.empty()) return changes;
-        const Statement asked = counted ? Statement{counted_fingerprints, {array_of(watched)}} : fingerprints(watched);
-        const auto prints = run(asked.sql, asked.parameters);
-        std::map<std::string, std::string> now;
-        for (const auto& row : prints) {
-            const size_t index = std::stoul(row.at(0));
-            const std::string path = watched.at(index).text();
-            const auto known = known_prints.find(path);
-            if (known == known_prints.end() || known->second != row.at(1)) changes.push_back(watched[index]);
-            now[path] = row.at(1);
+        const bool shallow =
+            std::ranges::any_of(watched, [](const DbPath& path) { return path.depth() < counted_depth; });
+        std::map<std::string, std::string> now = counted && !shallow ? counted_prints(watched) : full_prints(watched);
+        for (const DbPath& path : watched) {
+            const auto known = known_prints.find(path.text());
+            const auto print = now.find(path.text());
+            if (known == known_prints.end() || print == now.end() || known->second != print->second)
+                changes.push_back(path);
         }
         known_prints = std::move(now);
         return changes;
@@ -244,6 +260,41 @@ public:
 
 private:
     using Reply = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+    /// Of each watched node, the count and the transactions of the rows at, above and below it.
+    std::map<std::string, std::string> full_prints(const std::vector<DbPath>& watched) {
+        const Statement asked = fingerprints(watched);
+        std::map<std::string, std::string> prints;
+        for (const auto& row : run(asked.sql, asked.parameters))
+            prints[watched.at(std::stoul(row.at(0))).text()] = row.at(1);
+        return prints;
+    }
+
+    /// Of each watched node, what the counts and the few rows at and above it say, from one prepared statement.
+    std::map<std::string, std::string> counted_prints(const std::vector<DbPath>& watched) {
+        std::vector<CountedPrint> asked;
+        std::set<std::string> counts, rows;
+        for (const DbPath& path : watched) {
+            asked.push_back(counted_print_of(path));
+            counts.insert(asked.back().counts.begin(), asked.back().counts.end());
+            rows.insert(asked.back().rows.begin(), asked.back().rows.end());
+        }
+        std::map<std::string, std::string> found;  // by "c" or "n" and the path
+        for (auto& row : run(counted_fingerprints, {array_of(counts), array_of(rows)}))
+            if (row.size() == 3) found[row[0] + row[1]] = std::move(row[2]);
+        std::map<std::string, std::string> prints;
+        for (size_t i = 0; i < watched.size(); ++i) {
+            std::string print;
+            const auto add = [&](const std::string& kind, const std::string& path) {
+                const auto at = found.find(kind + path);
+                print += (at == found.end() ? "-" : at->second) + ';';
+            };
+            for (const std::string& path : asked[i].counts) add("c", path);
+            for (const std::string& path : asked[i].rows) add("n", path);
+            prints[watched[i].text()] = std::move(print);
+        }
+        return prints;
+    }
 
     void connect() {
         if (steady_clock::now() < retry_at) throw std::runtime_error("PostgreSQL: the server does not answer");
@@ -281,8 +332,13 @@ private:
         // A game that hangs in mid-write must not keep its records; one that waits for a record gives up before it
         // would give up on the server, and keeps its connection; the server process of a game that has gone ends while
         // it waits.
+        // Every statement of a game finds its rows by their paths in the primary key, whatever the tables hold: a
+        // statement prepared is planned once, not again at each use as the server may choose for a large table, and
+        // by the index, also where a table was small when it was planned and has grown since.
         std::vector<Statement> settings{{"SET idle_in_transaction_session_timeout = '5s'", {}},
-                                        {"SET lock_timeout = '6s'", {}}};
+                                        {"SET lock_timeout = '6s'", {}},
+                                        {"SET plan_cache_mode = force_generic_plan", {}},
+                                        {"SET enable_seqscan = off", {}}};
         if (PQserverVersion(server.get()) >= 140000)
             settings.push_back({"SET client_connection_check_interval = '2s'", {}});
         settings.push_back({set_up, {}});
