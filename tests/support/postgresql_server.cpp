@@ -101,8 +101,16 @@ pid_t PostgresqlServer::spawn(const std::vector<std::string>& command) const {
 
 void PostgresqlServer::start() {
     if (server) return;
-    std::vector<std::string> command{program("postgres"), "-D", "data", "-h", "127.0.0.1", "-p", std::to_string(port),
-                                     "-F", "--unix_socket_directories=", "--shared_buffers=16MB",
+    std::vector<std::string> command{program("postgres"),
+                                     "-D",
+                                     "data",
+                                     "-h",
+                                     "127.0.0.1",
+                                     "-p",
+                                     std::to_string(port),
+                                     "-F",
+                                     "--unix_socket_directories=",
+                                     "--shared_buffers=16MB",
                                      "--max_connections=250"};
     // Settings of a measuring run, such as the statements' statistics, as "name=value" words apart.
     if (const char* settings = std::getenv("HEARTHWALL_POSTGRESQL_SETTINGS")) {

@@ -809,8 +809,9 @@ void play_games_on_one_server(benchmark::State& state, int chat_lines, int last_
 
     // Where the server was started with the statements' statistics, they are shown per statement at the end.
     const bool statements_counted =
-        operator_reads(direct, "SELECT count(*) FROM pg_settings WHERE name = 'shared_preload_libraries' AND "
-                               "setting LIKE '%pg_stat_statements%'") == "1";
+        operator_reads(direct,
+                       "SELECT count(*) FROM pg_settings WHERE name = 'shared_preload_libraries' AND "
+                       "setting LIKE '%pg_stat_statements%'") == "1";
     if (statements_counted) {
         run_as_operator(direct, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
         run_as_operator(direct, "SELECT pg_stat_statements_reset()");

@@ -45,8 +45,8 @@ END $do$)";
 /// For each row at the depth of a record's field or above (the top, a record, one field such as a chat), the number of
 /// times it was added, removed or written again; and below each node at the depth of a field and deeper, the number of
 /// rows added, removed or written again below it. Triggers keep both in the writer's own transaction, whoever writes:
-/// a game of any version or an operator at the SQL. A game asks after what it watches by these counts and the rows
-/// deeper than a field at and above the node, a few rows from an index whatever the node holds. A writer counts only at
+/// a game of any version or an operator at the SQL. A game asks after what it watches by the counts at the node and
+/// above it, down to its field: a few rows from an index whatever the node holds. A writer counts only at
 /// the rows it writes and below nodes of its own record, so that writers of different records never wait for each
 /// other's counts, and in the order of the paths, so that two writers of one record never wait for each other in a
 /// ring. The triggers' function runs as the owner of the table, so that a login that may only write `nodes` counts
@@ -100,23 +100,19 @@ constexpr const char* counts_kept = R"(SELECT to_regclass('node_changes') IS NOT
 /// them.
 constexpr size_t counted_depth = 3;
 
-/// The counts at the paths of the first array and the transactions that wrote the rows at the paths of the second. One
-/// statement for any watched nodes, so that it is prepared once; each path is one look into an index.
+/// The counts at the paths of the array. One statement for any watched nodes, so that it is prepared once; each path
+/// is one look into the index.
 constexpr const char* counted_fingerprints =
-    "SELECT 'c', path, here || ' ' || below FROM node_changes WHERE path = ANY (CAST($1 AS TEXT[])) "
-    "UNION ALL SELECT 'n', path, xmin::text FROM nodes WHERE path = ANY (CAST($2 AS TEXT[]))";
+    "SELECT path, here || ' ' || below FROM node_changes WHERE path = ANY (CAST($1 AS TEXT[]))";
 
-/// What tells, for one watched node, whether anything at it, above it or below it changed: the counts at its paths
-/// down to a field's depth, the rows deeper than that at and above it, and the count below it.
-struct CountedPrint {
-    std::vector<std::string> counts, rows;
-};
-CountedPrint counted_print_of(const DbPath& watched) {
-    CountedPrint print;
-    for (size_t depth = 1; depth <= watched.depth(); ++depth)
-        (depth <= counted_depth ? print.counts : print.rows).push_back(watched.first(depth).text());
-    if (watched.depth() > counted_depth) print.counts.push_back(watched.text());
-    return print;
+/// The paths whose counts tell whether anything at a watched node, above it or below it changed: those at and above
+/// it down to a field's depth, where the rows below the field are counted too. A node deeper than a field is told of
+/// every write to its field.
+std::vector<std::string> counted_paths_of(const DbPath& watched) {
+    std::vector<std::string> paths;
+    for (size_t depth = 1; depth <= std::min(watched.depth(), counted_depth); ++depth)
+        paths.push_back(watched.first(depth).text());
+    return paths;
 }
 
 /// The paths as a text array, as the server reads one.
@@ -270,28 +266,22 @@ private:
         return prints;
     }
 
-    /// Of each watched node, what the counts and the few rows at and above it say, from one prepared statement.
+    /// Of each watched node, what the counts at and above it say, from one prepared statement.
     std::map<std::string, std::string> counted_prints(const std::vector<DbPath>& watched) {
-        std::vector<CountedPrint> asked;
-        std::set<std::string> counts, rows;
-        for (const DbPath& path : watched) {
-            asked.push_back(counted_print_of(path));
-            counts.insert(asked.back().counts.begin(), asked.back().counts.end());
-            rows.insert(asked.back().rows.begin(), asked.back().rows.end());
-        }
-        std::map<std::string, std::string> found;  // by "c" or "n" and the path
-        for (auto& row : run(counted_fingerprints, {array_of(counts), array_of(rows)}))
-            if (row.size() == 3) found[row[0] + row[1]] = std::move(row[2]);
+        std::set<std::string> paths;
+        for (const DbPath& path : watched)
+            for (std::string& counted : counted_paths_of(path)) paths.insert(std::move(counted));
+        std::map<std::string, std::string> counts;
+        for (auto& row : run(counted_fingerprints, {array_of(paths)}))
+            if (row.size() == 2) counts[row[0]] = std::move(row[1]);
         std::map<std::string, std::string> prints;
-        for (size_t i = 0; i < watched.size(); ++i) {
+        for (const DbPath& path : watched) {
             std::string print;
-            const auto add = [&](const std::string& kind, const std::string& path) {
-                const auto at = found.find(kind + path);
-                print += (at == found.end() ? "-" : at->second) + ';';
-            };
-            for (const std::string& path : asked[i].counts) add("c", path);
-            for (const std::string& path : asked[i].rows) add("n", path);
-            prints[watched[i].text()] = std::move(print);
+            for (const std::string& counted : counted_paths_of(path)) {
+                const auto at = counts.find(counted);
+                print += (at == counts.end() ? "-" : at->second) + ';';
+            }
+            prints[path.text()] = std::move(print);
         }
         return prints;
     }
