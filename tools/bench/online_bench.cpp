@@ -699,18 +699,25 @@ private:
         long long first = 0, last = 0;
         std::string kind;
     };
+    /// What a file of a process holds, or nothing once the process has ended.
+    static std::string text_of(const std::filesystem::path& file) {
+        try {
+            std::ifstream in(file);
+            return {std::istreambuf_iterator<char>(in), {}};
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
     /// The title that the server gives a process, less what names a client: "postgres: checkpointer", "postgres:
     /// tester test3 127.0.0.1(5432) idle" as "client".
     static std::string kind_of(const std::filesystem::path& file) {
-        std::ifstream in(file);
-        std::string title((std::istreambuf_iterator<char>(in)), {});
+        const std::string title = text_of(file);
         if (title.find("127.0.0.1(") != std::string::npos) return "client";
         return title.substr(0, title.find('\0'));
     }
     /// The parent and the user and system ticks.
     static std::pair<pid_t, long long> stat_of(const std::filesystem::path& file) {
-        std::ifstream in(file);
-        std::string text((std::istreambuf_iterator<char>(in)), {});
+        const std::string text = text_of(file);
         const size_t name_end = text.rfind(')');
         if (name_end == std::string::npos) return {0, 0};
         std::istringstream fields(text.substr(name_end + 2));

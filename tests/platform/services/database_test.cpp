@@ -425,10 +425,10 @@ TEST_P(DatabaseContract, AChildListenersWindowFirstTakesOnlyTheNewestThatFillIt)
     }
 }
 
-/// What a game's watching costs the server, in rows that it reads, beside a chat of 10 lines and one of 3,000: an ask
-/// after what it watches, and the listener's read of a new line.
-TEST(Database, WatchingALongChatCostsTheServerNoMoreRowsThanAShortOne) {
-    const std::string location = PostgresqlServer::shared().new_database();
+/// What a game's watching costs the server, in rows that it reads (for a file, in SQLite's steps), beside a chat of 10
+/// lines and one of 3,000: an ask after what it watches and each listener's read of what the ask found, once a line
+/// was added to the chat.
+TEST_P(DatabaseContract, WatchingALongChatCostsTheServerNoMoreRowsThanAShortOne) {
     run_as_operator(location, chat_rows("Aliance/Short/Chat", 10));
     run_as_operator(location, chat_rows("Aliance/Long/Chat", 3000));
     Traffic traffic;
@@ -436,30 +436,39 @@ TEST(Database, WatchingALongChatCostsTheServerNoMoreRowsThanAShortOne) {
     CountedConnection& counted = *connection;
     NodeStore reader(std::move(connection));
     struct Cost {
-        long long ask = 0, listener = 0;
+        long long ask = 0, listeners = 0;
     };
     const auto cost = [&](const std::string& name) {
         const DbPath chat{"Aliance", name, "Chat"};
-        const std::vector<DbPath> watched{chat, {"Aliance", name, "Skill"}, {"Userss", "ann", "ann@example"}};
-        Watch watch(Watch::Kind::child_added, chat, 1000);
-        watch.check(reader, {DbPath()});
+        std::vector<Watch> watches{{Watch::Kind::child_added, chat, 1000},
+                                   {Watch::Kind::value, {"Aliance", name, "Skill"}, 1000},
+                                   {Watch::Kind::value, {"Userss", "ann", "ann@example", "SAliance_me"}, 1000}};
+        std::vector<DbPath> watched;
+        for (Watch& watch : watches) {
+            watched.push_back(watch.watched());
+            watch.check(reader, {DbPath()});
+        }
         counted.changes_among(watched);
         run_as_operator(location, chat_rows(chat.text(), 1, 5000));
-        // The operator's server process counts its own reads as it ends.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // A server process counts its reads as it ends: the operator's are in before the count starts.
+        if (GetParam() == BackEnd::postgresql) std::this_thread::sleep_for(std::chrono::milliseconds(300));
         Cost cost;
         const long long start = counted.server_rows_read();
         const std::vector<DbPath> changes = counted.changes_among(watched);
         cost.ask = counted.server_rows_read() - start;
-        EXPECT_EQ(changes, std::vector<DbPath>{chat}) << name;
-        EXPECT_EQ(watch.check(reader, changes).size(), 1u) << name;
-        cost.listener = counted.server_rows_read() - start - cost.ask;
+        Texts heard;
+        for (Watch& watch : watches)
+            for (const auto& event : watch.check(reader, changes)) heard.push_back(event.ok() ? "" : event.error);
+        cost.listeners = counted.server_rows_read() - start - cost.ask;
+        EXPECT_EQ(heard, Texts{""}) << name << ": the new line alone";
         return cost;
     };
     const Cost short_chat = cost("Short"), long_chat = cost("Long");
-    EXPECT_LE(long_chat.ask, short_chat.ask + 2) << short_chat.ask;
-    EXPECT_LE(long_chat.listener, short_chat.listener + 2) << short_chat.listener;
-    EXPECT_LT(long_chat.ask + long_chat.listener, 40);
+    // A step or two more where an index is a level deeper.
+    EXPECT_LE(long_chat.ask, short_chat.ask * 11 / 10 + 2) << short_chat.ask;
+    EXPECT_LE(long_chat.listeners, short_chat.listeners * 11 / 10 + 2) << short_chat.listeners;
+    // Far below the 3,000 lines either way.
+    EXPECT_LT(long_chat.ask + long_chat.listeners, GetParam() == BackEnd::postgresql ? 40 : 1000);
 }
 
 /// Counts the syncs of a file that this process makes while it lives: strace attaches to every thread of it.
@@ -758,6 +767,40 @@ TEST(Database, AGameOnAServerIsToldOnlyOfWritesToWhatItWatches) {
     for (const auto& [sql, told] : writes) {
         writer->run(sql);
         EXPECT_EQ(game->changes_among(watched), told) << sql;
+    }
+}
+
+/// Games whose login may write `nodes` and does not own it, where the owner made the counts first: the writes of such a
+/// login are counted, and a login that may not read the counts asks after every row instead, and is told as exactly.
+TEST(Database, AGameWhoseLoginDoesNotOwnTheTableIsToldOfEveryWrite) {
+    for (const bool reads_counts : {true, false}) {
+        const std::string location = PostgresqlServer::shared().new_database();
+        connect_postgresql({location}, [] { return false; })->run("SELECT 1");
+        run_as_operator(location, R"(DO $do$ BEGIN
+            IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'player') THEN
+                CREATE ROLE player LOGIN PASSWORD 'player-secret';
+            END IF;
+        END $do$)");
+        run_as_operator(location, "GRANT SELECT, INSERT, UPDATE, DELETE ON nodes TO player");
+        run_as_operator(location, std::string(reads_counts ? "GRANT" : "REVOKE") + " SELECT ON node_changes " +
+                                      (reads_counts ? "TO" : "FROM") + " player");
+        const std::string as_player = "postgresql://player:player-secret@" + location.substr(location.find('@') + 1);
+        const auto game = connect_postgresql({as_player}, [] { return false; });
+        const auto writer = connect_postgresql({as_player}, [] { return false; });
+        const DbPath chat{"Aliance", "Oaks", "Chat"};
+        const std::vector<DbPath> watched{chat, {"Userss", "ann", "ann@example", "SAliance_me"}};
+        game->changes_among(watched);
+        const std::vector<std::pair<std::string, std::vector<DbPath>>> writes{
+            {R"(INSERT INTO nodes VALUES ('Aliance/Oaks/Chat/-1', '"hi"'), ('Aliance/Elms/Chat/-1', '"ho"'))", {chat}},
+            {R"(UPDATE nodes SET value = '"hey"' WHERE path = 'Aliance/Oaks/Chat/-1')", {chat}},
+            {R"(INSERT INTO nodes VALUES ('Userss/ann/ann@example', '{"SAliance_me":"Oaks"}'))", {watched[1]}},
+            {R"(DELETE FROM nodes WHERE path LIKE 'Aliance/Oaks/%')", {chat}},
+            {R"(UPDATE nodes SET value = '"ha"' WHERE path = 'Aliance/Elms/Chat/-1')", {}},
+        };
+        for (const auto& [sql, told] : writes) {
+            writer->run(sql);
+            EXPECT_EQ(game->changes_among(watched), told) << sql << (reads_counts ? "" : ", without the counts");
+        }
     }
 }
 

@@ -84,6 +84,10 @@ public:
     /// not keep that count for the node.
     virtual std::string changes_below(const DbPath& /*path*/, size_t /*parameter*/) { return {}; }
 
+    /// The steps that an engine in this process has taken for this connection's statements so far, which grow with
+    /// the rows they read. None where a server does the work.
+    virtual std::optional<long long> steps_taken() const { return std::nullopt; }
+
     /// Where others may have written since the last call. An empty path stands for anywhere.
     virtual std::vector<DbPath> take_changes() = 0;
     /// As `take_changes`, for a back end that can tell which of the `watched` nodes others wrote.

@@ -96,9 +96,12 @@ public:
         std::vector<Row> rows;
         int status = SQLITE_ROW;
         while ((status = sqlite3_step(prepared)) == SQLITE_ROW) rows.push_back(row_of(prepared));
+        steps += sqlite3_stmt_status(prepared, SQLITE_STMTSTATUS_VM_STEP, 1);
         if (status != SQLITE_DONE) fail();
         return rows;
     }
+
+    std::optional<long long> steps_taken() const override { return steps; }
 
     void begin_writing() override { run("BEGIN IMMEDIATE"); }
 
@@ -210,6 +213,7 @@ private:
     std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> handle{nullptr, sqlite3_close_v2};
     std::map<std::string, Statement> prepared;  ///< freed before the handle, and at the next open after a failure
     std::string seen_version;
+    long long steps = 0;
 };
 
 }  // namespace
