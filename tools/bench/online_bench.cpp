@@ -313,6 +313,51 @@ void launch_into_the_chat_past_rows_of_100_mb(benchmark::State& state, BackEnd b
     }
 }
 
+/// Opens the alliance's chat in a game whose alliance has a chat of as many lines as the argument, until the window
+/// shows the newest: the time from the tap on the alliance and the memory gained, with the game launched before.
+void open_a_chat_of(benchmark::State& state, BackEnd back_end) {
+    const int lines = int(state.range(0));
+    const TemporaryFolder folder;
+    const std::string location = new_database(back_end, folder.path());
+    run_as_operator(location, R"(INSERT INTO nodes VALUES ('Aliance/Oaks/Name', '"Oaks"'),
+        ('Aliance/Oaks/Members_num', '2'),
+        ('Aliance/Oaks/Members/ann@example', '{"user_name": "Ann", "user_mail": "ann@example", "Rank": 5}'),
+        ('Aliance/Oaks/Notice', '{"Title": "Oaks", "Content": "Welcome"}'),
+        ('Userss/ann/ann@example/SAliance_me', '"Oaks"'))");
+    std::vector<std::string> rows;
+    for (int line = 0; line < lines; ++line) {
+        const Aliance_chat said{fmt::format("Player{}", line % 20),
+                                fmt::format("Line {} of the chat, on the walls and the gate", line)};
+        rows.push_back(
+            fmt::format("('Aliance/Oaks/Chat/-{:016x}', '{}')", (line + 1LL) << 20, stored::value_of(said).as_json()));
+        if (rows.size() == 2000 || line + 1 == lines) {
+            run_as_operator(location, fmt::format("INSERT INTO nodes VALUES {}", fmt::join(rows, ", ")));
+            rows.clear();
+        }
+    }
+    const std::string newest = fmt::format("Line {} of the chat", lines - 1);
+    const PlayerOptions ann{.device_id = "ann-phone", .adjust_settings = [&](Settings& settings) {
+                                settings.account = "ann@example.com";
+                                settings.database = location;
+                            }};
+    for (auto _ : state) {
+        state.PauseTiming();
+        PlayedGame game(R"("Sround": 150, "SSave_nick": "Ann", "SAliance_me": "Oaks")", ann);
+        game.step(3);
+        state.ResumeTiming();
+        const double resident_before = resident_mb();
+        restart_peak();
+        const auto start = steady_clock::now();
+        game.tap("alliance");
+        game.tap("chat");
+        const Text& chat = *game.sole<Aliance>().show_chat;
+        if (!game.wait_for([&] { return chat.text().find(newest) != std::string::npos; }, 120))
+            state.SkipWithError("the chat never showed its newest line");
+        state.counters["open_s"] = Seconds(steady_clock::now() - start).count();
+        state.counters["memory_gained_mb"] = peak_mb() - resident_before;
+    }
+}
+
 /// The address of the same database through `port`.
 std::string through_port(const std::string& location, int port) {
     const size_t database = location.rfind('/');
@@ -813,6 +858,11 @@ void play_games_on_one_server(benchmark::State& state, int chat_lines, int last_
             WHEN (NEW.path LIKE 'Aliance/%/Rating_Score') EXECUTE FUNCTION count_award())");
     const double commits_before = std::stod(
         operator_reads(direct, "SELECT xact_commit FROM pg_stat_database WHERE datname = current_database()"));
+    // The rows that the server read from the game's tables, from the tables one after another and from their indexes.
+    const std::string rows_read =
+        "SELECT (SELECT coalesce(sum(seq_tup_read), 0) FROM pg_stat_user_tables) + "
+        "(SELECT coalesce(sum(idx_tup_read), 0) FROM pg_stat_user_indexes)";
+    const double rows_read_before = std::stod(operator_reads(direct, rows_read));
 
     // Where the server was started with the statements' statistics, they are shown per statement at the end.
     const bool statements_counted =
@@ -932,6 +982,10 @@ void play_games_on_one_server(benchmark::State& state, int chat_lines, int last_
     state.counters["server_per_games"] = server_time.seconds() / games_s;
     state.counters["server_cpu_ms_per_round"] = server_time.seconds() * 1000 / all_rounds;
     state.counters["server_cpu_s_while_all_play"] = server_s_while_playing;
+    // The games' server processes count their reads as they end, which they have.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    state.counters["server_rows_read_per_round"] =
+        (std::stod(operator_reads(direct, rows_read)) - rows_read_before) / all_rounds;
     for (const auto& [kind, seconds] : server_time.seconds_by_kind())
         fmt::print(stderr, "{:>8.2f} s of the server's time in {}\n", seconds, kind.empty() ? "(ended)" : kind);
     if (statements_counted) {
@@ -1000,6 +1054,8 @@ BENCHMARK_CAPTURE(open_the_alliance_search_of_200, postgresql, BackEnd::postgres
 BENCHMARK_CAPTURE(chat_listener_per_new_line, sqlite, BackEnd::sqlite)->Iterations(1)->UseRealTime();
 BENCHMARK_CAPTURE(chat_listener_per_new_line, postgresql, BackEnd::postgresql)->Iterations(1)->UseRealTime();
 
+BENCHMARK_CAPTURE(open_a_chat_of, sqlite, BackEnd::sqlite)->Arg(100)->Arg(20000)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(open_a_chat_of, postgresql, BackEnd::postgresql)->Arg(100)->Arg(20000)->Iterations(1)->UseRealTime();
 BENCHMARK_CAPTURE(launch_into_the_chat_past_rows_of_100_mb, sqlite, BackEnd::sqlite)->DenseRange(0, 2)->Iterations(1);
 BENCHMARK_CAPTURE(launch_into_the_chat_past_rows_of_100_mb, postgresql, BackEnd::postgresql)
     ->DenseRange(0, 2)

@@ -68,6 +68,10 @@ Snapshot Database::read(const DbPath& path, size_t longest_row) {
     return store->get(path, longest_row);
 }
 
+Snapshot Database::read_without(const DbPath& path, const std::string& left_out, size_t longest_row) {
+    return store->get_without(path, left_out, longest_row);
+}
+
 Snapshot Database::read_fields(const FieldRead& read) {
     return store->get_fields(read);
 }

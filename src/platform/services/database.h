@@ -90,6 +90,17 @@ public:
             std::move(answer));
     }
 
+    /// As `get`, without the child `left_out` and all below it, which is not read at all: an alliance without its
+    /// chat, say.
+    template <class Value>
+    void get_without(const DbPath& path, const std::string& left_out, size_t longest_row,
+                     std::function<Value(const Snapshot&)> digest, Owner owner, Answer<Value> answer) {
+        request<Value>(
+            std::move(owner),
+            [this, path, left_out, longest_row, digest] { return digest(read_without(path, left_out, longest_row)); },
+            std::move(answer));
+    }
+
     void set(const DbPath& path, const DbValue& value, Owner owner = {}, Answer<> answer = {});
     void remove(const DbPath& path, Owner owner = {}, Answer<> answer = {});
     /// Adds a child whose key, which is the answer, sorts after all that were pushed before.
@@ -129,6 +140,7 @@ private:
 
     Snapshot read(const DbPath& path, size_t longest_row);
     Snapshot read_fields(const FieldRead& read);
+    Snapshot read_without(const DbPath& path, const std::string& left_out, size_t longest_row);
     template <class Value>
     void write(std::function<bool(Value&)> change, Owner owner, Answer<Value> answer);
     Listener listen(std::shared_ptr<Watch> watch, Owner owner, Answer<Snapshot> listener);

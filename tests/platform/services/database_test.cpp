@@ -425,6 +425,22 @@ TEST_P(DatabaseContract, AChildListenersWindowFirstTakesOnlyTheNewestThatFillIt)
     }
 }
 
+/// An alliance read without its chat reads none of the chat's rows, and all else: the fields whose names sort next to
+/// the chat's too.
+TEST_P(DatabaseContract, ANodeReadWithoutAChildReadsNoneOfItsRows) {
+    run_as_operator(location, chat_rows("Aliance/Oaks/Chat", 3000));
+    run_as_operator(location, R"(INSERT INTO nodes VALUES ('Aliance/Oaks', '{"Level":2,"Chat":{"-0":"old"}}'),
+        ('Aliance/Oaks/Chat-log', '1'), ('Aliance/Oaks/ChatX', '2'), ('Aliance/Oaks/Members/ann', '3'),
+        ('Aliance/Oaks/Chat/-0000000000000001/Message', '"split"'), ('Aliance/Oaks/Chat/-1', '4'),
+        ('Aliance/Oaks0', '5'), ('Aliance/Oaks.x', '6'))");
+    Traffic traffic;
+    NodeStore reader(std::make_unique<CountedConnection>(connect_to(location), traffic));
+    const Snapshot alliance = reader.get_without({"Aliance", "Oaks"}, "Chat", 1000);
+    EXPECT_EQ(keys_of(alliance), (Texts{"Chat-log", "ChatX", "Level", "Members"}));
+    EXPECT_EQ(alliance.child("Members").child("ann").as_int(), 3);
+    EXPECT_LE(traffic.rows, 5u);
+}
+
 /// What a game's watching costs the server, in rows that it reads (for a file, in SQLite's steps), beside a chat of 10
 /// lines and one of 3,000: an ask after what it watches and each listener's read of what the ask found, once a line
 /// was added to the chat.

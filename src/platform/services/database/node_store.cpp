@@ -341,6 +341,31 @@ Snapshot NodeStore::get(const DbPath& path, size_t longest_row) {
     return node;
 }
 
+Snapshot NodeStore::get_without(const DbPath& path, const std::string& left_out, size_t longest_row) {
+    require_valid(path);
+    if (!DbPath::is_name(left_out)) throw std::runtime_error("a key that is not a name");
+    if (change) throw std::logic_error("a read that leaves a child out inside a change");
+    std::vector<std::string> parameters{std::to_string(longest_row)};
+    std::string condition = rows_condition(path, false, parameters);
+    // Below the node, the rows before the child's and after them: two ranges of the index, and the names that sort
+    // between the child's own and those below it.
+    const DbPath child = path.child(left_out);
+    parameters.insert(parameters.end(), {first_below(path), child.text(), first_below(child), after_all_below(child),
+                                         after_all_below(path)});
+    const size_t at = parameters.size() - 4;
+    condition +=
+        fmt::format(" OR (path > ${} AND path < ${}) OR (path > ${} AND path < ${}) OR (path >= ${} AND path < ${})",
+                    at, at + 1, at + 1, at + 2, at + 3, at + 4);
+    auto rows = connection->run(bounded_rows + condition, parameters);
+    std::ranges::sort(rows);
+    Snapshot node = node_of(path, rows, longest_row);
+    if (node.tree().is_discarded()) throw std::runtime_error("the node is damaged");
+    // A row above may hold the child in its value.
+    Json tree = node.tree();
+    if (tree.is_object()) tree.erase(left_out);
+    return {node.key(), std::move(tree), node.is_whole()};
+}
+
 Snapshot NodeStore::get_as_it_is(const DbPath& path, size_t longest_row) {
     require_valid(path);
     if (change) return get_known(path, longest_row);

@@ -31,6 +31,8 @@ public:
     Snapshot get(const DbPath& path, size_t longest_row);
     /// As `get`, but the node itself may be damaged too.
     Snapshot get_as_it_is(const DbPath& path, size_t longest_row);
+    /// As `get`, without the child `left_out` and what lies below it, whose rows are not read at all.
+    Snapshot get_without(const DbPath& path, const std::string& left_out, size_t longest_row);
     /// As `get`, with only what `read` asks for.
     Snapshot get_fields(const FieldRead& read);
 
