@@ -91,16 +91,6 @@ void Glogin::post_line(const std::string& name, const std::string& text, const s
 
 // The window shows.
 
-void Aliance::Chatt_() {
-    if (std::exchange(Chat_firest, true)) return;
-    const DbPath chat = stored::alliances.child(GAMM->Aliance_me).child("Chat");
-    glogin->database().get(chat, row_limits::alliance, lifetime(), [this](const Result<Snapshot>& history) {
-        if (history.ok()) clear_chat();
-        for (const Snapshot& node : history.value.children())
-            if (const auto said = stored::chat_line(node)) Message_set(said->line());
-    });
-}
-
 void Aliance::Message_set(const std::string& line) {
     const int added = utf8::length(line) + 1;
     if (log_length_ + added > longest_log) clear_chat();
