@@ -820,6 +820,22 @@ TEST(Database, AGameWhoseLoginDoesNotOwnTheTableIsToldOfEveryWrite) {
     }
 }
 
+/// A statement refused inside a transaction lets the statements prepared so far go, and the connection serves the next
+/// ones at once, prepared again.
+TEST(Database, AConnectionServesAtOnceAfterARefusalInATransaction) {
+    const auto server = connect_postgresql({PostgresqlServer::shared().new_database()}, [] { return false; });
+    const std::string read = "SELECT count(*) FROM nodes WHERE path > $1";
+    for (int sent = 0; sent < 2; ++sent) server->run(read, {"a"});
+    server->begin_writing();
+    EXPECT_THROW(server->run("SELECT 1 / 0"), std::runtime_error);
+    server->roll_back();
+    EXPECT_EQ(server->run(read, {"a"}).at(0).at(0), "0");
+    server->begin_writing();
+    server->run("INSERT INTO nodes VALUES ('a/b', '1')");
+    server->run("COMMIT");
+    for (int sent = 0; sent < 2; ++sent) EXPECT_EQ(server->run(read, {"a"}).at(0).at(0), "1");
+}
+
 TEST(Database, ADatabaseOfTheVersionBeforeKeepsItsRowsAndLosesItsAnnouncements) {
     const std::string location = PostgresqlServer::shared().new_database();
     run_as_operator(location, R"(DO $do$ BEGIN

@@ -351,9 +351,15 @@ private:
     /// Sends the statements at once and waits for all their answers. A statement that the server refuses throws,
     /// after the rest have been answered; a broken exchange hangs up.
     std::vector<std::vector<Row>> exchange(const std::vector<Statement>& statements) {
-        const bool dropping = std::exchange(deallocate, false);
-        if (dropping && !PQsendQueryParams(server.get(), "DEALLOCATE ALL", 0, nullptr, nullptr, nullptr, nullptr, 0))
-            fail();
+        // Outside a transaction alone: one that a refusal left aborted would refuse this too, and with it skip the
+        // rest of the exchange, its "ROLLBACK" as well.
+        const bool dropping = deallocate && !in_transaction;
+        if (dropping) {
+            deallocate = false;
+            if (!PQsendQueryParams(server.get(), "DEALLOCATE ALL", 0, nullptr, nullptr, nullptr, nullptr, 0) ||
+                !PQpipelineSync(server.get()))
+                fail();
+        }
         std::vector<bool> preparing;
         for (const Statement& statement : statements) preparing.push_back(queue(statement));
         if (!PQpipelineSync(server.get())) fail();
@@ -363,6 +369,8 @@ private:
         if (dropping) {
             while (receive()) {
             }
+            const Reply dropped = receive();
+            if (!dropped || PQresultStatus(dropped.get()) != PGRES_PIPELINE_SYNC) fail();
         }
         for (size_t i = 0; i < statements.size(); ++i) {
             if (preparing[i]) {
