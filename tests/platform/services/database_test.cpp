@@ -786,10 +786,13 @@ TEST(Database, AGameOnAServerIsToldOnlyOfWritesToWhatItWatches) {
     }
 }
 
-/// Games whose login may write `nodes` and does not own it, where the owner made the counts first: the writes of such a
-/// login are counted, and a login that may not read the counts asks after every row instead, and is told as exactly.
+/// Games whose login may write `nodes` and does not own it: where the owner made the counts first, the writes of such a
+/// login are counted; a login that may not read the counts, or a table whose counts an operator dropped, is asked after
+/// row by row instead, and told as exactly.
 TEST(Database, AGameWhoseLoginDoesNotOwnTheTableIsToldOfEveryWrite) {
-    for (const bool reads_counts : {true, false}) {
+    enum class Counts { readable, unreadable, dropped };
+    for (const Counts counts : {Counts::readable, Counts::unreadable, Counts::dropped}) {
+        const bool reads_counts = counts == Counts::readable;
         const std::string location = PostgresqlServer::shared().new_database();
         connect_postgresql({location}, [] { return false; })->run("SELECT 1");
         run_as_operator(location, R"(DO $do$ BEGIN
@@ -800,6 +803,13 @@ TEST(Database, AGameWhoseLoginDoesNotOwnTheTableIsToldOfEveryWrite) {
         run_as_operator(location, "GRANT SELECT, INSERT, UPDATE, DELETE ON nodes TO player");
         run_as_operator(location, std::string(reads_counts ? "GRANT" : "REVOKE") + " SELECT ON node_changes " +
                                       (reads_counts ? "TO" : "FROM") + " player");
+        // As an operator does without the counts. The owner's next game would make them again.
+        if (counts == Counts::dropped)
+            run_as_operator(location, R"(DO $do$ BEGIN
+                DROP TRIGGER count_inserted ON nodes; DROP TRIGGER count_deleted ON nodes;
+                DROP TRIGGER count_updated_from ON nodes; DROP TRIGGER count_updated_to ON nodes;
+                DROP TRIGGER count_truncated ON nodes; DROP FUNCTION count_node_changes(); DROP TABLE node_changes;
+            END $do$)");
         const std::string as_player = "postgresql://player:player-secret@" + location.substr(location.find('@') + 1);
         const auto game = connect_postgresql({as_player}, [] { return false; });
         const auto writer = connect_postgresql({as_player}, [] { return false; });
@@ -815,7 +825,7 @@ TEST(Database, AGameWhoseLoginDoesNotOwnTheTableIsToldOfEveryWrite) {
         };
         for (const auto& [sql, told] : writes) {
             writer->run(sql);
-            EXPECT_EQ(game->changes_among(watched), told) << sql << (reads_counts ? "" : ", without the counts");
+            EXPECT_EQ(game->changes_among(watched), told) << sql << " in case " << int(counts);
         }
     }
 }

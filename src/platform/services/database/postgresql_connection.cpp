@@ -90,11 +90,13 @@ END $do$)";
 
 /// Whether the counts are kept and this login may read them; without them a game reads every row below what it
 /// watches, as before.
-constexpr const char* counts_kept = R"(SELECT to_regclass('node_changes') IS NOT NULL
-    AND has_table_privilege('node_changes', 'SELECT')
+constexpr const char* counts_kept = R"(SELECT CASE WHEN to_regclass('node_changes') IS NULL THEN false
+    ELSE has_table_privilege('node_changes', 'SELECT')
+    AND EXISTS (SELECT FROM pg_attribute WHERE attrelid = to_regclass('node_changes') AND attname = 'here'
+                AND NOT attisdropped)
     AND (SELECT count(*) FROM pg_trigger WHERE tgrelid = 'nodes'::regclass AND tgenabled <> 'D'
          AND tgname IN ('count_inserted', 'count_deleted', 'count_updated_from', 'count_updated_to',
-                        'count_truncated')) = 5)";
+                        'count_truncated')) = 5 END)";
 
 /// The rows at a field's depth and above have their writes counted; the nodes at that depth and below, the rows below
 /// them.
