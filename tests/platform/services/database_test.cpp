@@ -538,6 +538,23 @@ private:
 
 /// So that a power cut undoes no commit that a player was told of, such as a gift that was claimed. The benchmarks
 /// alone turn it off, and then a commit reaches only the log, which is synced at its checkpoints.
+/// A file's statements are prepared once and kept: they still read what is there after another program changed the
+/// table's shape or emptied it, after more statements than are kept, and after a refused one.
+TEST(Database, AFilesKeptStatementsReadWhatIsThere) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.path() / "shared.db").string();
+    const auto game = connect_sqlite(file);
+    const std::string read = "SELECT count(*) FROM nodes WHERE path > $1";
+    EXPECT_EQ(game->run(read, {"a"}).at(0).at(0), "0");
+    run_as_operator(file, "INSERT INTO nodes VALUES ('a/b', '1')");
+    run_as_operator(file, "ALTER TABLE nodes ADD COLUMN note TEXT");
+    EXPECT_EQ(game->run(read, {"a"}).at(0).at(0), "1");
+    for (int other = 0; other < 100; ++other) game->run(fmt::format("SELECT {} FROM nodes", other));
+    EXPECT_THROW(game->run("SELECT nothing FROM nodes"), std::runtime_error);
+    run_as_operator(file, "DELETE FROM nodes");
+    EXPECT_EQ(game->run(read, {"a"}).at(0).at(0), "0");
+}
+
 TEST(Database, TheSharedFileReachesTheDiskAtEveryCommit) {
     constexpr int commits = 20;
     for (const bool synced : {true, false}) {
