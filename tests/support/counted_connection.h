@@ -44,9 +44,25 @@ public:
         return server->locking(locks, wait);
     }
     std::string row_version() const override { return server->row_version(); }
+    std::string changes_below(const DbPath& path, size_t parameter) override {
+        return server->changes_below(path, parameter);
+    }
+    std::optional<long long> steps_taken() const override { return server->steps_taken(); }
     std::vector<DbPath> take_changes() override { return server->take_changes(); }
     std::vector<DbPath> changes_among(const std::vector<DbPath>& watched) override {
         return server->changes_among(watched);
+    }
+
+    /// The rows that the server has read from the game's tables for every connection so far, as its statistics count
+    /// them: from the tables one after another and from their indexes, this connection's own counted at once. For a
+    /// file, the steps that SQLite took for this connection, which grow with the rows it read.
+    long long server_rows_read() {
+        if (const auto steps = server->steps_taken()) return *steps;
+        server->run("SELECT pg_stat_force_next_flush()");
+        const auto rows = server->run(
+            "SELECT (SELECT coalesce(sum(seq_tup_read), 0) FROM pg_stat_user_tables) + "
+            "(SELECT coalesce(sum(idx_tup_read), 0) FROM pg_stat_user_indexes)");
+        return std::stoll(rows.at(0).at(0));
     }
 
 private:

@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -99,8 +101,23 @@ pid_t PostgresqlServer::spawn(const std::vector<std::string>& command) const {
 
 void PostgresqlServer::start() {
     if (server) return;
-    server = spawn({program("postgres"), "-D", "data", "-h", "127.0.0.1", "-p", std::to_string(port), "-F",
-                    "--unix_socket_directories=", "--shared_buffers=16MB", "--max_connections=250"});
+    std::vector<std::string> command{program("postgres"),
+                                     "-D",
+                                     "data",
+                                     "-h",
+                                     "127.0.0.1",
+                                     "-p",
+                                     std::to_string(port),
+                                     "-F",
+                                     "--unix_socket_directories=",
+                                     "--shared_buffers=16MB",
+                                     "--max_connections=250"};
+    // Settings of a measuring run, such as the statements' statistics, as "name=value" words apart.
+    if (const char* settings = std::getenv("HEARTHWALL_POSTGRESQL_SETTINGS")) {
+        std::istringstream words(settings);
+        for (std::string word; words >> word;) command.insert(command.end(), {"-c", word});
+    }
+    server = spawn(command);
     while (PQping(address_of("postgres").c_str()) != PQPING_OK) {
         if (waitpid(server, nullptr, WNOHANG) != 0) {
             server = 0;

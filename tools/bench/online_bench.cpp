@@ -3,13 +3,17 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <numeric>
+#include <sstream>
 #include <thread>
 
 #include "core/row_limits.h"
@@ -309,6 +313,51 @@ void launch_into_the_chat_past_rows_of_100_mb(benchmark::State& state, BackEnd b
     }
 }
 
+/// Opens the alliance's chat in a game whose alliance has a chat of as many lines as the argument, until the window
+/// shows the newest: the time from the tap on the alliance and the memory gained, with the game launched before.
+void open_a_chat_of(benchmark::State& state, BackEnd back_end) {
+    const int lines = int(state.range(0));
+    const TemporaryFolder folder;
+    const std::string location = new_database(back_end, folder.path());
+    run_as_operator(location, R"(INSERT INTO nodes VALUES ('Aliance/Oaks/Name', '"Oaks"'),
+        ('Aliance/Oaks/Members_num', '2'),
+        ('Aliance/Oaks/Members/ann@example', '{"user_name": "Ann", "user_mail": "ann@example", "Rank": 5}'),
+        ('Aliance/Oaks/Notice', '{"Title": "Oaks", "Content": "Welcome"}'),
+        ('Userss/ann/ann@example/SAliance_me', '"Oaks"'))");
+    std::vector<std::string> rows;
+    for (int line = 0; line < lines; ++line) {
+        const Aliance_chat said{fmt::format("Player{}", line % 20),
+                                fmt::format("Line {} of the chat, on the walls and the gate", line)};
+        rows.push_back(
+            fmt::format("('Aliance/Oaks/Chat/-{:016x}', '{}')", (line + 1LL) << 20, stored::value_of(said).as_json()));
+        if (rows.size() == 2000 || line + 1 == lines) {
+            run_as_operator(location, fmt::format("INSERT INTO nodes VALUES {}", fmt::join(rows, ", ")));
+            rows.clear();
+        }
+    }
+    const std::string newest = fmt::format("Line {} of the chat", lines - 1);
+    const PlayerOptions ann{.device_id = "ann-phone", .adjust_settings = [&](Settings& settings) {
+                                settings.account = "ann@example.com";
+                                settings.database = location;
+                            }};
+    for (auto _ : state) {
+        state.PauseTiming();
+        PlayedGame game(R"("Sround": 150, "SSave_nick": "Ann", "SAliance_me": "Oaks")", ann);
+        game.step(3);
+        state.ResumeTiming();
+        const double resident_before = resident_mb();
+        restart_peak();
+        const auto start = steady_clock::now();
+        game.tap("alliance");
+        game.tap("chat");
+        const Text& chat = *game.sole<Aliance>().show_chat;
+        if (!game.wait_for([&] { return chat.text().find(newest) != std::string::npos; }, 120))
+            state.SkipWithError("the chat never showed its newest line");
+        state.counters["open_s"] = Seconds(steady_clock::now() - start).count();
+        state.counters["memory_gained_mb"] = peak_mb() - resident_before;
+    }
+}
+
 /// The address of the same database through `port`.
 std::string through_port(const std::string& location, int port) {
     const size_t database = location.rfind('/');
@@ -577,6 +626,7 @@ struct PlayingGame {
     int states_asked = 0;
     std::optional<PlayerState> record;
     std::string last_lines;
+    double cpu_s = 0;  ///< the process's own, once it has ended
 };
 
 /// The scripted player of this build, or of the build that `HEARTHWALL_DRIVE` names, to measure another version.
@@ -642,13 +692,90 @@ bool follow(PlayingGame& game, int last_round) {
     }
     if (got == 0) {
         int status = 0;
-        waitpid(game.process, &status, 0);
+        rusage used{};
+        wait4(game.process, &status, 0, &used);
+        game.cpu_s = double(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
+                     double(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
         close(std::exchange(game.output, -1));
         if (game.commands >= 0) close(std::exchange(game.commands, -1));
         return false;
     }
     return true;
 }
+
+/// The processor time of each process of a PostgreSQL server, from the server's main process down, as the system
+/// counts it. A process that ends between two looks keeps what it had at the last.
+class ServerTime {
+public:
+    explicit ServerTime(pid_t main) : main(main) { look(); }
+
+    void look() {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            const std::string name = entry.path().filename().string();
+            if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+            const auto [parent, ticks] = stat_of(entry.path() / "stat");
+            if (std::stoi(name) != main && parent != main) continue;
+            auto [at, fresh] = seen.try_emplace(std::stoi(name), Times{.first = looks == 0 ? ticks : 0, .last = 0});
+            at->second.last = ticks;
+            if (fresh) at->second.kind = kind_of(entry.path() / "cmdline");
+        }
+        ++looks;
+    }
+    double seconds() const {
+        long long ticks = 0;
+        for (const auto& [pid, times] : seen) ticks += times.last - times.first;
+        return double(ticks) / double(sysconf(_SC_CLK_TCK));
+    }
+    /// The seconds of each kind of process: those that serve a game, and each of the server's own.
+    std::map<std::string, double> seconds_by_kind() const {
+        std::map<std::string, double> kinds;
+        for (const auto& [pid, times] : seen)
+            kinds[times.kind] += double(times.last - times.first) / double(sysconf(_SC_CLK_TCK));
+        return kinds;
+    }
+    /// The server's main process, the parent of the process that serves `connection`.
+    static pid_t main_of(Connection& connection) {
+        const int serving = std::stoi(connection.run("SELECT pg_backend_pid()").at(0).at(0));
+        return stat_of(fmt::format("/proc/{}/stat", serving)).first;
+    }
+
+private:
+    struct Times {
+        long long first = 0, last = 0;
+        std::string kind;
+    };
+    /// What a file of a process holds, or nothing once the process has ended.
+    static std::string text_of(const std::filesystem::path& file) {
+        try {
+            std::ifstream in(file);
+            return {std::istreambuf_iterator<char>(in), {}};
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+    /// The title that the server gives a process, less what names a client: "postgres: checkpointer", "postgres:
+    /// tester test3 127.0.0.1(5432) idle" as "client".
+    static std::string kind_of(const std::filesystem::path& file) {
+        const std::string title = text_of(file);
+        if (title.find("127.0.0.1(") != std::string::npos) return "client";
+        return title.substr(0, title.find('\0'));
+    }
+    /// The parent and the user and system ticks.
+    static std::pair<pid_t, long long> stat_of(const std::filesystem::path& file) {
+        const std::string text = text_of(file);
+        const size_t name_end = text.rfind(')');
+        if (name_end == std::string::npos) return {0, 0};
+        std::istringstream fields(text.substr(name_end + 2));
+        std::vector<std::string> field{std::istream_iterator<std::string>(fields), {}};
+        if (field.size() < 13) return {0, 0};
+        // After the name: state, parent, ..., user ticks at 11 and system ticks at 12.
+        return {std::stoi(field[1]), std::stoll(field[11]) + std::stoll(field[12])};
+    }
+
+    pid_t main;
+    int looks = 0;
+    std::map<int, Times> seen;
+};
 
 /// What the server shows of its clients at one moment.
 struct ServerSample {
@@ -665,11 +792,11 @@ struct ServerSample {
 /// looked at 20 times a second. The figures are those of the stretch in which every game was playing. At the end each
 /// member's score must be its game's won rounds' points less what its save still owes, and each alliance's score its
 /// members' sum; what the saves still owe is counted.
-void played_games_on_one_server(benchmark::State& state) {
+void play_games_on_one_server(benchmark::State& state, int chat_lines, int last_round) {
     const int games = int(state.range(0)), alliances = int(state.range(1));
     const auto delay = std::chrono::milliseconds(state.range(2));
     std::signal(SIGPIPE, SIG_IGN);
-    constexpr int last_round = 40, points_per_win = 5;
+    constexpr int points_per_win = 5;
     constexpr Seconds longest_play{60};
     const std::string direct = PostgresqlServer::shared().new_database();
     std::optional<DelayProxy> proxy;
@@ -709,6 +836,21 @@ void played_games_on_one_server(benchmark::State& state) {
     for (int i = 0; i < games; ++i)
         rows += fmt::format(R"(,('{}', '"{}"'))", cloud::marker_path(key_of(i)).text(), alliance_of(i));
     run_as_operator(direct, "INSERT INTO nodes VALUES " + rows);
+    // Each alliance's chat as its members wrote it, a line at a time.
+    for (int a = 0; a < alliances && chat_lines > 0; ++a) {
+        std::vector<std::string> lines;
+        for (int line = 0; line < chat_lines; ++line) {
+            const Aliance_chat said{fmt::format("G{:03}", line % 10),
+                                    fmt::format("Line {} of the chat, on the walls and the gate", line)};
+            lines.push_back(fmt::format("('Aliance/{}/Chat/-{:016x}', '{}')", alliance_of(a), (line + 1LL) << 20,
+                                        stored::value_of(said).as_json()));
+            if (lines.size() == 2000 || line + 1 == chat_lines) {
+                run_as_operator(direct, fmt::format("INSERT INTO nodes VALUES {}", fmt::join(lines, ", ")));
+                lines.clear();
+            }
+        }
+    }
+    run_as_operator(direct, "VACUUM ANALYZE nodes");
     run_as_operator(direct, "CREATE TABLE awards_counted (at timestamptz NOT NULL DEFAULT clock_timestamp())");
     run_as_operator(direct, R"(CREATE FUNCTION count_award() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN
             INSERT INTO awards_counted DEFAULT VALUES; RETURN NULL; END $$)");
@@ -716,6 +858,21 @@ void played_games_on_one_server(benchmark::State& state) {
             WHEN (NEW.path LIKE 'Aliance/%/Rating_Score') EXECUTE FUNCTION count_award())");
     const double commits_before = std::stod(
         operator_reads(direct, "SELECT xact_commit FROM pg_stat_database WHERE datname = current_database()"));
+    // The rows that the server read from the game's tables, from the tables one after another and from their indexes.
+    const std::string rows_read =
+        "SELECT (SELECT coalesce(sum(seq_tup_read), 0) FROM pg_stat_user_tables) + "
+        "(SELECT coalesce(sum(idx_tup_read), 0) FROM pg_stat_user_indexes)";
+    const double rows_read_before = std::stod(operator_reads(direct, rows_read));
+
+    // Where the server was started with the statements' statistics, they are shown per statement at the end.
+    const bool statements_counted =
+        operator_reads(direct,
+                       "SELECT count(*) FROM pg_settings WHERE name = 'shared_preload_libraries' AND "
+                       "setting LIKE '%pg_stat_statements%'") == "1";
+    if (statements_counted) {
+        run_as_operator(direct, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
+        run_as_operator(direct, "SELECT pg_stat_statements_reset()");
+    }
 
     std::vector<PlayingGame> played;
     for (int i = 0; i < games; ++i) {
@@ -723,6 +880,8 @@ void played_games_on_one_server(benchmark::State& state) {
         tell(played.back(), "autoplay 1\n");
     }
     const auto looker = connect_postgresql({direct}, [] { return false; });
+    ServerTime server_time(ServerTime::main_of(*looker));
+    double server_s_while_playing = -1, server_s_from = 0;
     std::vector<std::pair<std::chrono::system_clock::time_point, ServerSample>> samples;
     const auto started = std::chrono::system_clock::now();
     for (auto _ : state) {
@@ -739,6 +898,15 @@ void played_games_on_one_server(benchmark::State& state) {
                 "WHERE datname = current_database() AND pid <> pg_backend_pid() AND backend_type = 'client backend'");
             samples.emplace_back(std::chrono::system_clock::now(),
                                  ServerSample{std::stoi(rows[0][0]), std::stod(rows[0][1]), std::stoi(rows[0][2])});
+            server_time.look();
+            // The server's time over the stretch in which every game plays: from each game's first round to the
+            // first game that stops.
+            const bool all_began =
+                std::ranges::all_of(played, [](const PlayingGame& game) { return !game.rounds.empty(); });
+            const bool one_stopped = std::ranges::any_of(played, [](const PlayingGame& game) { return game.stopping; });
+            if (all_began && server_s_from == 0) server_s_from = server_time.seconds();
+            if (one_stopped && server_s_while_playing < 0)
+                server_s_while_playing = server_time.seconds() - server_s_from;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     }
@@ -804,7 +972,43 @@ void played_games_on_one_server(benchmark::State& state) {
     state.counters["server_silent"] = silent;
     state.counters["points_owed"] = owed;
     state.counters["points_wrong"] = wrong;
+    // Rounds and the processor time of the server and of the games, over the whole run.
+    double games_s = 0;
+    int all_rounds = 0;
+    for (const PlayingGame& game : played) games_s += game.cpu_s, all_rounds += int(game.rounds.size());
+    state.counters["all_rounds"] = all_rounds;
+    state.counters["server_cpu_s"] = server_time.seconds();
+    state.counters["games_cpu_s"] = games_s;
+    state.counters["server_per_games"] = server_time.seconds() / games_s;
+    state.counters["server_cpu_ms_per_round"] = server_time.seconds() * 1000 / all_rounds;
+    state.counters["server_cpu_s_while_all_play"] = server_s_while_playing;
+    // The games' server processes count their reads as they end, which they have.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    state.counters["server_rows_read_per_round"] =
+        (std::stod(operator_reads(direct, rows_read)) - rows_read_before) / all_rounds;
+    for (const auto& [kind, seconds] : server_time.seconds_by_kind())
+        fmt::print(stderr, "{:>8.2f} s of the server's time in {}\n", seconds, kind.empty() ? "(ended)" : kind);
+    if (statements_counted) {
+        const auto looked = connect_postgresql({direct}, [] { return false; });
+        const auto statements = looked->run(
+            "SELECT calls, round(total_plan_time), round(total_exec_time), rows, shared_blks_hit + shared_blks_read, "
+            "left(regexp_replace(query, '\\s+', ' ', 'g'), 150) FROM pg_stat_statements "
+            "WHERE dbid = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+            "ORDER BY total_plan_time + total_exec_time DESC LIMIT 14");
+        fmt::print(stderr, "calls, ms planned, ms run, rows, blocks: statement\n");
+        for (const auto& row : statements)
+            fmt::print(stderr, "{:>8} {:>7} {:>7} {:>8} {:>9}: {}\n", row[0], row[1], row[2], row[3], row[4], row[5]);
+    }
     if (wrong != 0) state.SkipWithError(fmt::format("{} points lost or counted twice", wrong).c_str());
+}
+
+void played_games_on_one_server(benchmark::State& state) {
+    play_games_on_one_server(state, 0, 40);
+}
+
+/// The same beside a chat of as many lines in each alliance, for as many rounds: the fourth and fifth arguments.
+void played_games_beside_a_chat(benchmark::State& state) {
+    play_games_on_one_server(state, int(state.range(3)), int(state.range(4)));
 }
 
 /// The games, the alliances they are shared among and the delay each way, in milliseconds, of the runs on one server.
@@ -831,6 +1035,15 @@ BENCHMARK_CAPTURE(open_a_ranking_of_10000, postgresql, BackEnd::postgresql)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(games_on_one_server)->Apply(communities)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(played_games_on_one_server)->Apply(communities)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+/// Ten games of one alliance play 25 rounds at once beside a chat of 100, 2,000 and 20,000 lines.
+BENCHMARK(played_games_beside_a_chat)
+    ->ArgNames({"games", "alliances", "delay_ms", "chat_lines", "rounds"})
+    ->Args({10, 1, 0, 100, 25})
+    ->Args({10, 1, 0, 2000, 25})
+    ->Args({10, 1, 0, 20000, 25})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_5000_saves, postgresql, BackEnd::postgresql)
     ->Iterations(1)
     ->UseRealTime()
@@ -841,6 +1054,8 @@ BENCHMARK_CAPTURE(open_the_alliance_search_of_200, postgresql, BackEnd::postgres
 BENCHMARK_CAPTURE(chat_listener_per_new_line, sqlite, BackEnd::sqlite)->Iterations(1)->UseRealTime();
 BENCHMARK_CAPTURE(chat_listener_per_new_line, postgresql, BackEnd::postgresql)->Iterations(1)->UseRealTime();
 
+BENCHMARK_CAPTURE(open_a_chat_of, sqlite, BackEnd::sqlite)->Arg(100)->Arg(20000)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(open_a_chat_of, postgresql, BackEnd::postgresql)->Arg(100)->Arg(20000)->Iterations(1)->UseRealTime();
 BENCHMARK_CAPTURE(launch_into_the_chat_past_rows_of_100_mb, sqlite, BackEnd::sqlite)->DenseRange(0, 2)->Iterations(1);
 BENCHMARK_CAPTURE(launch_into_the_chat_past_rows_of_100_mb, postgresql, BackEnd::postgresql)
     ->DenseRange(0, 2)

@@ -59,8 +59,6 @@ public:
 
     bool Chat_firest = false;  ///< The window has loaded the history itself, and no listener is to.
 
-    /// Loads the history once, in place of the listener. No control calls it.
-    void Chatt_();
     /// Adds a line to the log, which starts afresh when it has grown long.
     void Message_set(const std::string& line);
     void clear_chat();

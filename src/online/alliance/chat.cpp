@@ -34,10 +34,17 @@ void Glogin::SetChat() {
 
 void Glogin::event_chat() {
     const DbPath chat = stored::alliances.child(GAMM->Aliance_me).child("Chat");
-    Chnage_Chat =
-        database().on_child_added(chat, row_limits::alliance, lifetime(), [this](const Result<Snapshot>& added) {
+    // The window keeps only its last `longest_log` characters, so only the newest lines that fill it are read.
+    const ChildWindow shown{longest_log, [](const Snapshot& node) {
+                                const auto said = stored::chat_line(node);
+                                return said ? size_t(utf8::length(said->line()) + 1) : 0;
+                            }};
+    Chnage_Chat = database().on_child_added(
+        chat, row_limits::alliance, lifetime(),
+        [this](const Result<Snapshot>& added) {
             if (added.ok()) Chat_chang(added.value);
-        });
+        },
+        shown);
 }
 
 void Glogin::Chat_chang(const Snapshot& line) {
@@ -81,16 +88,6 @@ void Glogin::post_line(const std::string& name, const std::string& text, const s
 }
 
 // The window shows.
-
-void Aliance::Chatt_() {
-    if (std::exchange(Chat_firest, true)) return;
-    const DbPath chat = stored::alliances.child(GAMM->Aliance_me).child("Chat");
-    glogin->database().get(chat, row_limits::alliance, lifetime(), [this](const Result<Snapshot>& history) {
-        if (history.ok()) clear_chat();
-        for (const Snapshot& node : history.value.children())
-            if (const auto said = stored::chat_line(node)) Message_set(said->line());
-    });
-}
 
 void Aliance::Message_set(const std::string& line) {
     const int added = utf8::length(line) + 1;

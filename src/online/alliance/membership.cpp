@@ -99,7 +99,9 @@ void Glogin::Setting_Aliance(Answer<AllianceOverview> then) {
         }
         if (then) then(read);
     };
-    database().get<AllianceOverview>(stored::alliances.child(name), row_limits::alliance, digest, lifetime(), on_read);
+    // The chat, which grows with every line ever written, is the chat window's to read.
+    database().get_without<AllianceOverview>(stored::alliances.child(name), "Chat", row_limits::alliance, digest,
+                                             lifetime(), on_read);
 }
 
 void Glogin::Skill_Change(const Snapshot& skills) {

@@ -68,6 +68,10 @@ Snapshot Database::read(const DbPath& path, size_t longest_row) {
     return store->get(path, longest_row);
 }
 
+Snapshot Database::read_without(const DbPath& path, const std::string& left_out, size_t longest_row) {
+    return store->get_without(path, left_out, longest_row);
+}
+
 Snapshot Database::read_fields(const FieldRead& read) {
     return store->get_fields(read);
 }
@@ -195,9 +199,10 @@ Listener Database::on_value(const DbPath& path, size_t longest_row, Owner owner,
                   std::move(listener));
 }
 
-Listener Database::on_child_added(const DbPath& path, size_t longest_row, Owner owner, Answer<Snapshot> listener) {
-    return listen(std::make_shared<Watch>(Watch::Kind::child_added, path, longest_row), std::move(owner),
-                  std::move(listener));
+Listener Database::on_child_added(const DbPath& path, size_t longest_row, Owner owner, Answer<Snapshot> listener,
+                                  ChildWindow window) {
+    return listen(std::make_shared<Watch>(Watch::Kind::child_added, path, longest_row, std::move(window)),
+                  std::move(owner), std::move(listener));
 }
 
 Listener Database::listen(std::shared_ptr<Watch> watch, Owner owner, Answer<Snapshot> listener) {

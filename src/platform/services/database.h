@@ -9,6 +9,7 @@
 #include "platform/services/database/field_read.h"
 #include "platform/services/database/path.h"
 #include "platform/services/database/snapshot.h"
+#include "platform/services/database/watch.h"
 #include "platform/services/service.h"
 
 class Clock;
@@ -89,6 +90,17 @@ public:
             std::move(answer));
     }
 
+    /// As `get`, without the child `left_out` and all below it, which is not read at all: an alliance without its
+    /// chat, say.
+    template <class Value>
+    void get_without(const DbPath& path, const std::string& left_out, size_t longest_row,
+                     std::function<Value(const Snapshot&)> digest, Owner owner, Answer<Value> answer) {
+        request<Value>(
+            std::move(owner),
+            [this, path, left_out, longest_row, digest] { return digest(read_without(path, left_out, longest_row)); },
+            std::move(answer));
+    }
+
     void set(const DbPath& path, const DbValue& value, Owner owner = {}, Answer<> answer = {});
     void remove(const DbPath& path, Owner owner = {}, Answer<> answer = {});
     /// Adds a child whose key, which is the answer, sorts after all that were pushed before.
@@ -113,9 +125,10 @@ public:
     /// Called with the value now, and then whenever it has really changed. When the database goes out of reach, a
     /// listener is called once with the fault, and catches up when it is back. Scripts do not apply to listeners.
     [[nodiscard]] Listener on_value(const DbPath& path, size_t longest_row, Owner owner, Answer<Snapshot> listener);
-    /// Called with each child there is now, in key order, and then with each new one.
+    /// Called with each child there is now, in key order, and then with each new one. A window takes first only the
+    /// newest children that fill it, read newest first.
     [[nodiscard]] Listener on_child_added(const DbPath& path, size_t longest_row, Owner owner,
-                                          Answer<Snapshot> listener);
+                                          Answer<Snapshot> listener, ChildWindow window = {});
 
     /// Signs in with a games-service credential, or anonymously with an empty one. Access rights do not depend on it:
     /// they are those of the file, or of the login in the address.
@@ -127,6 +140,7 @@ private:
 
     Snapshot read(const DbPath& path, size_t longest_row);
     Snapshot read_fields(const FieldRead& read);
+    Snapshot read_without(const DbPath& path, const std::string& left_out, size_t longest_row);
     template <class Value>
     void write(std::function<bool(Value&)> change, Owner owner, Answer<Value> answer);
     Listener listen(std::shared_ptr<Watch> watch, Owner owner, Answer<Snapshot> listener);

@@ -1,5 +1,7 @@
 #include "platform/services/database.h"
 
+#include <fmt/format.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -371,6 +373,120 @@ TEST_P(DatabaseContract, AChildListenerReadsOnlyWhatItHasNotHeard) {
     }
 }
 
+/// A chat of `lines` lines from key 1 on, in one statement, as an operator or a game of the version before would leave
+/// it.
+std::string chat_rows(const std::string& chat, int lines, int first = 1) {
+    std::string sql = "INSERT INTO nodes VALUES ";
+    for (int line = first; line < first + lines; ++line)
+        sql += fmt::format(R"({}('{}/-{:016x}', '{{"user_name":"Bob","Message":"line {}"}}'))", line > first ? "," : "",
+                           chat, line, line);
+    return sql;
+}
+
+/// The chat window keeps only its last lines: the listener first reads only the newest that fill it, newest first,
+/// and after that only what is new, even after a line within it was removed or written out of order.
+TEST_P(DatabaseContract, AChildListenersWindowFirstTakesOnlyTheNewestThatFillIt) {
+    const std::string chat = "Aliance/Oaks/Chat";
+    run_as_operator(location, chat_rows(chat, 2000));
+    Traffic traffic;
+    NodeStore reader(std::make_unique<CountedConnection>(connect_to(location), traffic));
+    // Each line takes 10 of the window's 100.
+    Watch watch(Watch::Kind::child_added, DbPath::from_text(chat), 1000,
+                ChildWindow{100, [](const Snapshot&) { return size_t(10); }});
+    const auto check = [&] {
+        traffic = {};
+        Texts heard;
+        for (const auto& event : watch.check(reader, {DbPath()}))
+            heard.push_back(event.ok() ? event.value.child("Message").as_text() : event.error);
+        return heard;
+    };
+    Texts newest;
+    for (int line = 1991; line <= 2000; ++line) newest.push_back("line " + std::to_string(line));
+    EXPECT_EQ(check(), newest);
+    EXPECT_LE(traffic.rows, 70u) << "a page of the newest lines and the count, not the 2,000";
+
+    struct Case {
+        const char* what;
+        std::string sql;
+        Texts heard;
+        size_t most_rows;
+    };
+    const std::vector<Case> cases{
+        {"a new line", chat_rows(chat, 1, 3000), {"line 3000"}, 3},
+        {"a line in the window removed", "DELETE FROM nodes WHERE path = '" + chat + "/-00000000000007d0'", {}, 70},
+        {"a line written out of order", chat_rows(chat, 1, 2500), {"line 2500"}, 70},
+        {"an old line removed", "DELETE FROM nodes WHERE path = '" + chat + "/-0000000000000001'", {}, 70},
+        {"another new line", chat_rows(chat, 1, 3001), {"line 3001"}, 3},
+    };
+    for (const Case& test : cases) {
+        run_as_operator(location, test.sql);
+        EXPECT_EQ(check(), test.heard) << test.what;
+        EXPECT_LE(traffic.rows, test.most_rows) << test.what;
+    }
+}
+
+/// An alliance read without its chat reads none of the chat's rows, and all else: the fields whose names sort next to
+/// the chat's too.
+TEST_P(DatabaseContract, ANodeReadWithoutAChildReadsNoneOfItsRows) {
+    run_as_operator(location, chat_rows("Aliance/Oaks/Chat", 3000));
+    run_as_operator(location, R"(INSERT INTO nodes VALUES ('Aliance/Oaks', '{"Level":2,"Chat":{"-0":"old"}}'),
+        ('Aliance/Oaks/Chat-log', '1'), ('Aliance/Oaks/ChatX', '2'), ('Aliance/Oaks/Members/ann', '3'),
+        ('Aliance/Oaks/Chat/-0000000000000001/Message', '"split"'), ('Aliance/Oaks/Chat/-1', '4'),
+        ('Aliance/Oaks0', '5'), ('Aliance/Oaks.x', '6'))");
+    Traffic traffic;
+    NodeStore reader(std::make_unique<CountedConnection>(connect_to(location), traffic));
+    const Snapshot alliance = reader.get_without({"Aliance", "Oaks"}, "Chat", 1000);
+    EXPECT_EQ(keys_of(alliance), (Texts{"Chat-log", "ChatX", "Level", "Members"}));
+    EXPECT_EQ(alliance.child("Members").child("ann").as_int(), 3);
+    EXPECT_LE(traffic.rows, 5u);
+}
+
+/// What a game's watching costs the server, in rows that it reads (for a file, in SQLite's steps), beside a chat of 10
+/// lines and one of 3,000: an ask after what it watches and each listener's read of what the ask found, once a line
+/// was added to the chat.
+TEST_P(DatabaseContract, WatchingALongChatCostsTheServerNoMoreRowsThanAShortOne) {
+    run_as_operator(location, chat_rows("Aliance/Short/Chat", 10));
+    run_as_operator(location, chat_rows("Aliance/Long/Chat", 3000));
+    Traffic traffic;
+    auto connection = std::make_unique<CountedConnection>(connect_to(location), traffic);
+    CountedConnection& counted = *connection;
+    NodeStore reader(std::move(connection));
+    struct Cost {
+        long long ask = 0, listeners = 0;
+    };
+    const auto cost = [&](const std::string& name) {
+        const DbPath chat{"Aliance", name, "Chat"};
+        std::vector<Watch> watches{{Watch::Kind::child_added, chat, 1000},
+                                   {Watch::Kind::value, {"Aliance", name, "Skill"}, 1000},
+                                   {Watch::Kind::value, {"Userss", "ann", "ann@example", "SAliance_me"}, 1000}};
+        std::vector<DbPath> watched;
+        for (Watch& watch : watches) {
+            watched.push_back(watch.watched());
+            watch.check(reader, {DbPath()});
+        }
+        counted.changes_among(watched);
+        run_as_operator(location, chat_rows(chat.text(), 1, 5000));
+        // A server process counts its reads as it ends: the operator's are in before the count starts.
+        if (GetParam() == BackEnd::postgresql) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Cost cost;
+        const long long start = counted.server_rows_read();
+        const std::vector<DbPath> changes = counted.changes_among(watched);
+        cost.ask = counted.server_rows_read() - start;
+        Texts heard;
+        for (Watch& watch : watches)
+            for (const auto& event : watch.check(reader, changes)) heard.push_back(event.ok() ? "" : event.error);
+        cost.listeners = counted.server_rows_read() - start - cost.ask;
+        EXPECT_EQ(heard, Texts{""}) << name << ": the new line alone";
+        return cost;
+    };
+    const Cost short_chat = cost("Short"), long_chat = cost("Long");
+    // A step or two more where an index is a level deeper.
+    EXPECT_LE(long_chat.ask, short_chat.ask * 11 / 10 + 2) << short_chat.ask;
+    EXPECT_LE(long_chat.listeners, short_chat.listeners * 11 / 10 + 2) << short_chat.listeners;
+    // Far below the 3,000 lines either way.
+    EXPECT_LT(long_chat.ask + long_chat.listeners, GetParam() == BackEnd::postgresql ? 40 : 1000);
+}
+
 /// Counts the syncs of a file that this process makes while it lives: strace attaches to every thread of it.
 class SyncCounter {
 public:
@@ -422,6 +538,23 @@ private:
 
 /// So that a power cut undoes no commit that a player was told of, such as a gift that was claimed. The benchmarks
 /// alone turn it off, and then a commit reaches only the log, which is synced at its checkpoints.
+/// A file's statements are prepared once and kept: they still read what is there after another program changed the
+/// table's shape or emptied it, after more statements than are kept, and after a refused one.
+TEST(Database, AFilesKeptStatementsReadWhatIsThere) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.path() / "shared.db").string();
+    const auto game = connect_sqlite(file);
+    const std::string read = "SELECT count(*) FROM nodes WHERE path > $1";
+    EXPECT_EQ(game->run(read, {"a"}).at(0).at(0), "0");
+    run_as_operator(file, "INSERT INTO nodes VALUES ('a/b', '1')");
+    run_as_operator(file, "ALTER TABLE nodes ADD COLUMN note TEXT");
+    EXPECT_EQ(game->run(read, {"a"}).at(0).at(0), "1");
+    for (int other = 0; other < 100; ++other) game->run(fmt::format("SELECT {} FROM nodes", other));
+    EXPECT_THROW(game->run("SELECT nothing FROM nodes"), std::runtime_error);
+    run_as_operator(file, "DELETE FROM nodes");
+    EXPECT_EQ(game->run(read, {"a"}).at(0).at(0), "0");
+}
+
 TEST(Database, TheSharedFileReachesTheDiskAtEveryCommit) {
     constexpr int commits = 20;
     for (const bool synced : {true, false}) {
@@ -681,11 +814,77 @@ TEST(Database, AGameOnAServerIsToldOnlyOfWritesToWhatItWatches) {
         {R"(INSERT INTO nodes VALUES ('Aliance/Oaks', '{"Level":1}'))", {chat}},
         {R"(DELETE FROM nodes WHERE path LIKE 'Aliance/Oaks/%')", {chat}},
         {R"(UPDATE nodes SET value = '6' WHERE path = 'Aliance/Oaks/exp')", {}},
+        {R"(INSERT INTO nodes VALUES ('Userss/ann/ann@example/SAliance_me/x', '1'))", {watched[1]}},
+        {R"(DELETE FROM nodes WHERE path NOT LIKE 'Aliance/Oaks/Chat/%')", {chat, watched[1]}},
+        {R"(INSERT INTO nodes VALUES ('Aliance/Oaks/Chat/-2', '"ho"'))", {chat}},
+        {R"(UPDATE nodes SET path = 'Aliance/Oaks/Chat/-3' WHERE path = 'Aliance/Oaks/Chat/-2')", {chat}},
+        // Truncation tells every watched node whose count was ever kept.
+        {R"(TRUNCATE nodes)", {chat, watched[1]}},
     };
     for (const auto& [sql, told] : writes) {
         writer->run(sql);
         EXPECT_EQ(game->changes_among(watched), told) << sql;
     }
+}
+
+/// Games whose login may write `nodes` and does not own it: where the owner made the counts first, the writes of such a
+/// login are counted; a login that may not read the counts, or a table whose counts an operator dropped, is asked after
+/// row by row instead, and told as exactly.
+TEST(Database, AGameWhoseLoginDoesNotOwnTheTableIsToldOfEveryWrite) {
+    enum class Counts { readable, unreadable, dropped };
+    for (const Counts counts : {Counts::readable, Counts::unreadable, Counts::dropped}) {
+        const bool reads_counts = counts == Counts::readable;
+        const std::string location = PostgresqlServer::shared().new_database();
+        connect_postgresql({location}, [] { return false; })->run("SELECT 1");
+        run_as_operator(location, R"(DO $do$ BEGIN
+            IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'player') THEN
+                CREATE ROLE player LOGIN PASSWORD 'player-secret';
+            END IF;
+        END $do$)");
+        run_as_operator(location, "GRANT SELECT, INSERT, UPDATE, DELETE ON nodes TO player");
+        run_as_operator(location, std::string(reads_counts ? "GRANT" : "REVOKE") + " SELECT ON node_changes " +
+                                      (reads_counts ? "TO" : "FROM") + " player");
+        // As an operator does without the counts. The owner's next game would make them again.
+        if (counts == Counts::dropped)
+            run_as_operator(location, R"(DO $do$ BEGIN
+                DROP TRIGGER count_inserted ON nodes; DROP TRIGGER count_deleted ON nodes;
+                DROP TRIGGER count_updated_from ON nodes; DROP TRIGGER count_updated_to ON nodes;
+                DROP TRIGGER count_truncated ON nodes; DROP FUNCTION count_node_changes(); DROP TABLE node_changes;
+            END $do$)");
+        const std::string as_player = "postgresql://player:player-secret@" + location.substr(location.find('@') + 1);
+        const auto game = connect_postgresql({as_player}, [] { return false; });
+        const auto writer = connect_postgresql({as_player}, [] { return false; });
+        const DbPath chat{"Aliance", "Oaks", "Chat"};
+        const std::vector<DbPath> watched{chat, {"Userss", "ann", "ann@example", "SAliance_me"}};
+        game->changes_among(watched);
+        const std::vector<std::pair<std::string, std::vector<DbPath>>> writes{
+            {R"(INSERT INTO nodes VALUES ('Aliance/Oaks/Chat/-1', '"hi"'), ('Aliance/Elms/Chat/-1', '"ho"'))", {chat}},
+            {R"(UPDATE nodes SET value = '"hey"' WHERE path = 'Aliance/Oaks/Chat/-1')", {chat}},
+            {R"(INSERT INTO nodes VALUES ('Userss/ann/ann@example', '{"SAliance_me":"Oaks"}'))", {watched[1]}},
+            {R"(DELETE FROM nodes WHERE path LIKE 'Aliance/Oaks/%')", {chat}},
+            {R"(UPDATE nodes SET value = '"ha"' WHERE path = 'Aliance/Elms/Chat/-1')", {}},
+        };
+        for (const auto& [sql, told] : writes) {
+            writer->run(sql);
+            EXPECT_EQ(game->changes_among(watched), told) << sql << " in case " << int(counts);
+        }
+    }
+}
+
+/// A statement refused inside a transaction lets the statements prepared so far go, and the connection serves the next
+/// ones at once, prepared again.
+TEST(Database, AConnectionServesAtOnceAfterARefusalInATransaction) {
+    const auto server = connect_postgresql({PostgresqlServer::shared().new_database()}, [] { return false; });
+    const std::string read = "SELECT count(*) FROM nodes WHERE path > $1";
+    for (int sent = 0; sent < 2; ++sent) server->run(read, {"a"});
+    server->begin_writing();
+    EXPECT_THROW(server->run("SELECT 1 / 0"), std::runtime_error);
+    server->roll_back();
+    EXPECT_EQ(server->run(read, {"a"}).at(0).at(0), "0");
+    server->begin_writing();
+    server->run("INSERT INTO nodes VALUES ('a/b', '1')");
+    server->run("COMMIT");
+    for (int sent = 0; sent < 2; ++sent) EXPECT_EQ(server->run(read, {"a"}).at(0).at(0), "1");
 }
 
 TEST(Database, ADatabaseOfTheVersionBeforeKeepsItsRowsAndLosesItsAnnouncements) {

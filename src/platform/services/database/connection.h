@@ -78,6 +78,16 @@ public:
     /// written again, such as the number of the transaction that wrote it. It does not read the row's value.
     virtual std::string row_version() const = 0;
 
+    /// An expression of the number of rows added, removed or written again below the node at `path` since it was first
+    /// written, which grows by one for each and comes from an index, whatever the node holds; its path is given as the
+    /// parameter numbered `parameter`. It connects to learn whether the count is kept. Empty where the back end does
+    /// not keep that count for the node.
+    virtual std::string changes_below(const DbPath& /*path*/, size_t /*parameter*/) { return {}; }
+
+    /// The steps that an engine in this process has taken for this connection's statements so far, which grow with
+    /// the rows they read. None where a server does the work.
+    virtual std::optional<long long> steps_taken() const { return std::nullopt; }
+
     /// Where others may have written since the last call. An empty path stands for anywhere.
     virtual std::vector<DbPath> take_changes() = 0;
     /// As `take_changes`, for a back end that can tell which of the `watched` nodes others wrote.

@@ -244,6 +244,39 @@ Snapshot NodeStore::get_fields(const FieldRead& read) {
     return {read.path.names().back(), std::move(tree)};
 }
 
+namespace {
+
+/// Splits the rows of a read of children into the node's and the tallies or the count that came as rows at "" and
+/// "/", which no node is.
+NodeStore::LaterChildren children_of(const DbPath& path, std::vector<Connection::Row> rows, size_t longest_row,
+                                     bool counted) {
+    NodeStore::LaterChildren read;
+    std::ranges::sort(rows);
+    std::vector<Connection::Row> nodes;
+    const std::string below = first_below(path);
+    for (auto& row : rows) {
+        if (row.size() != 2) continue;
+        if (row[0].empty() || row[0] == "/") {
+            if (counted) {
+                long long changes = 0;
+                const auto [end, error] = std::from_chars(row[1].data(), row[1].data() + row[1].size(), changes);
+                if (error == std::errc() && end == row[1].data() + row[1].size()) read.changes = changes;
+            } else {
+                (row[0].empty() ? read.earlier : read.all) = std::move(row[1]);
+            }
+        } else {
+            read.rows_below += row[0].starts_with(below);
+            nodes.push_back(std::move(row));
+        }
+    }
+    if (counted && !read.changes) throw std::runtime_error("the count of changes is not a number");
+    read.node = node_of(path, nodes, longest_row);
+    if (read.node.tree().is_discarded()) throw std::runtime_error("the node is damaged");
+    return read;
+}
+
+}  // namespace
+
 NodeStore::LaterChildren NodeStore::get_children_after(const DbPath& path, const std::string& after,
                                                        size_t longest_row) {
     require_valid(path);
@@ -254,8 +287,16 @@ NodeStore::LaterChildren NodeStore::get_children_after(const DbPath& path, const
     const std::string from = after.empty() ? first_below(path) : after_all_below(path.child(after));
     std::vector<std::string> parameters{std::to_string(longest_row)};
     std::string sql = bounded_rows + rows_condition(path, false, parameters);
-    parameters.insert(parameters.end(), {from, after_all_below(path), first_below(path)});
-    const size_t at = parameters.size() - 2;  // the number of `from`
+    parameters.insert(parameters.end(), {from, after_all_below(path)});
+    const size_t at = parameters.size() - 1;  // the number of `from`
+    sql += fmt::format(" OR (path >= ${} AND path < ${})", at, at + 1);
+    parameters.push_back(path.text());
+    const std::string changes = connection->changes_below(path, parameters.size());
+    if (!changes.empty()) {
+        sql += fmt::format(" UNION ALL SELECT '', CAST({} AS TEXT)", changes);
+        return children_of(path, connection->run(sql, parameters), longest_row, true);
+    }
+    parameters.back() = first_below(path);
     const std::string version = connection->row_version();
     const auto tally = [&](const std::string& marker, size_t until) {
         return fmt::format(
@@ -263,29 +304,66 @@ NodeStore::LaterChildren NodeStore::get_children_after(const DbPath& path, const
             "path > ${} AND path < ${})",
             marker, version, at + 2, until);
     };
-    // The tallies come as rows at "" and "/", which no node is.
-    sql += fmt::format(" OR (path >= ${} AND path < ${})", at, at + 1) + tally("", at) + tally("/", at + 1);
-    LaterChildren read;
-    auto rows = connection->run(sql, parameters);
-    std::ranges::sort(rows);
-    std::vector<Connection::Row> nodes;
-    for (auto& row : rows) {
-        if (row.size() != 2) continue;
-        if (row[0].empty() || row[0] == "/") {
-            (row[0].empty() ? read.earlier : read.all) = std::move(row[1]);
-        } else {
-            nodes.push_back(std::move(row));
-        }
+    sql += tally("", at) + tally("/", at + 1);
+    return children_of(path, connection->run(sql, parameters), longest_row, false);
+}
+
+NodeStore::LaterChildren NodeStore::get_children_before(const DbPath& path, const std::string& before, size_t most_rows,
+                                                        size_t longest_row) {
+    require_valid(path);
+    if (change) throw std::logic_error("a read of earlier children inside a change");
+    if (!before.empty() && !DbPath::is_name(before)) throw std::runtime_error("a key that is not a name");
+    std::vector<std::string> parameters{std::to_string(longest_row)};
+    std::string sql;
+    if (before.empty()) sql = bounded_rows + rows_condition(path, false, parameters) + " UNION ALL ";
+    // The rows of the child at `before` and below it all sort from "path/before" on.
+    parameters.insert(parameters.end(),
+                      {first_below(path), before.empty() ? after_all_below(path) : path.child(before).text(),
+                       std::to_string(most_rows)});
+    const size_t at = parameters.size() - 2;
+    sql += fmt::format(
+        "SELECT * FROM (SELECT path, CASE WHEN octet_length(value) <= CAST($1 AS INTEGER) THEN value ELSE '' END "
+        "FROM nodes WHERE path > ${} AND path < ${} ORDER BY path DESC LIMIT CAST(${} AS INTEGER)) AS newest",
+        at, at + 1, at + 2);
+    parameters.push_back(path.text());
+    const std::string changes = connection->changes_below(path, parameters.size());
+    if (changes.empty()) {
+        parameters.pop_back();
+        return children_of(path, connection->run(sql, parameters), longest_row, false);
     }
-    read.node = node_of(path, nodes, longest_row);
-    if (read.node.tree().is_discarded()) throw std::runtime_error("the node is damaged");
-    return read;
+    sql += fmt::format(" UNION ALL SELECT '', CAST({} AS TEXT)", changes);
+    return children_of(path, connection->run(sql, parameters), longest_row, true);
 }
 
 Snapshot NodeStore::get(const DbPath& path, size_t longest_row) {
     Snapshot node = get_as_it_is(path, longest_row);
     if (node.tree().is_discarded()) throw std::runtime_error("the node is damaged");
     return node;
+}
+
+Snapshot NodeStore::get_without(const DbPath& path, const std::string& left_out, size_t longest_row) {
+    require_valid(path);
+    if (!DbPath::is_name(left_out)) throw std::runtime_error("a key that is not a name");
+    if (change) throw std::logic_error("a read that leaves a child out inside a change");
+    std::vector<std::string> parameters{std::to_string(longest_row)};
+    std::string condition = rows_condition(path, false, parameters);
+    // Below the node, the rows before the child's and after them: two ranges of the index, and the names that sort
+    // between the child's own and those below it.
+    const DbPath child = path.child(left_out);
+    parameters.insert(parameters.end(), {first_below(path), child.text(), first_below(child), after_all_below(child),
+                                         after_all_below(path)});
+    const size_t at = parameters.size() - 4;
+    condition +=
+        fmt::format(" OR (path > ${} AND path < ${}) OR (path > ${} AND path < ${}) OR (path >= ${} AND path < ${})",
+                    at, at + 1, at + 1, at + 2, at + 3, at + 4);
+    auto rows = connection->run(bounded_rows + condition, parameters);
+    std::ranges::sort(rows);
+    Snapshot node = node_of(path, rows, longest_row);
+    if (node.tree().is_discarded()) throw std::runtime_error("the node is damaged");
+    // A row above may hold the child in its value.
+    Json tree = node.tree();
+    if (tree.is_object()) tree.erase(left_out);
+    return {node.key(), std::move(tree), node.is_whole()};
 }
 
 Snapshot NodeStore::get_as_it_is(const DbPath& path, size_t longest_row) {

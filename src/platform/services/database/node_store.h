@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,19 +31,30 @@ public:
     Snapshot get(const DbPath& path, size_t longest_row);
     /// As `get`, but the node itself may be damaged too.
     Snapshot get_as_it_is(const DbPath& path, size_t longest_row);
+    /// As `get`, without the child `left_out` and what lies below it, whose rows are not read at all.
+    Snapshot get_without(const DbPath& path, const std::string& left_out, size_t longest_row);
     /// As `get`, with only what `read` asks for.
     Snapshot get_fields(const FieldRead& read);
 
-    /// The children of a node that sort after a key, and tallies that tell whether the rest changed.
+    /// The children of a node that sort after a key, and what tells whether the rest changed.
     struct LaterChildren {
         Snapshot node;        ///< what lies at the node and above it, and the children after the key
-        std::string earlier;  ///< of the rows below the node up to and with the key's child
-        std::string all;      ///< of every row below the node
+        std::string earlier;  ///< a tally of the rows below the node up to and with the key's child
+        std::string all;      ///< a tally of every row below the node
+        /// Where the back end counts them, the changes of rows below the node ever made; then there are no tallies.
+        std::optional<long long> changes;
+        size_t rows_below = 0;  ///< read below the node
     };
     /// As `get`, but of the rows below `path` only those of children whose keys sort after `after` in byte order, or
     /// all of them when `after` is empty. The tallies count the rows and the writes of them: any row added, removed or
-    /// written again changes them.
+    /// written again changes them. The count of changes grows by one for each row added, removed or written again, so
+    /// that it grew by the rows read after the key exactly when nothing else below the node changed.
     LaterChildren get_children_after(const DbPath& path, const std::string& after, size_t longest_row);
+    /// As `get_children_after`, but of the rows below `path` the last `most_rows` of children whose keys sort before
+    /// `before` in byte order, or of all when it is empty, by an index and newest first; and what lies at the node and
+    /// above it only when `before` is empty. A child whose rows the limit cut may come in part.
+    LaterChildren get_children_before(const DbPath& path, const std::string& before, size_t most_rows,
+                                      size_t longest_row);
 
     /// Runs `change` with no other writer at work on what it reads and writes, and keeps its writes if it returns
     /// true. A change that would wait for one record while holding another is run again from the start.

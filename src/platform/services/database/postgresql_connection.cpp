@@ -3,9 +3,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -39,6 +41,104 @@ constexpr const char* set_up = R"(DO $do$ BEGIN
 EXCEPTION WHEN insufficient_privilege THEN
     RAISE NOTICE 'the announcing trigger stays: only the owner of the table may drop it';
 END $do$)";
+
+/// For each row at the depth of a record's field or above (the top, a record, one field such as a chat), the number of
+/// times it was added, removed or written again; and below each node at the depth of a field and deeper, the number of
+/// rows added, removed or written again below it. Triggers keep both in the writer's own transaction, whoever writes:
+/// a game of any version or an operator at the SQL. A game asks after what it watches by the counts at the node and
+/// above it, down to its field: a few rows from an index whatever the node holds. A writer counts only at
+/// the rows it writes and below nodes of its own record, so that writers of different records never wait for each
+/// other's counts, and in the order of the paths, so that two writers of one record never wait for each other in a
+/// ring. The triggers' function runs as the owner of the table, so that a login that may only write `nodes` counts
+/// too.
+constexpr const char* count_changes = R"(DO $do$ BEGIN
+    IF to_regclass('node_changes') IS NULL AND pg_has_role((SELECT relowner FROM pg_class
+                                                            WHERE oid = 'nodes'::regclass), 'MEMBER') THEN
+        PERFORM pg_advisory_xact_lock(hashtext('hearthwall nodes'));
+        CREATE TABLE IF NOT EXISTS node_changes (path TEXT COLLATE "C" PRIMARY KEY, here BIGINT NOT NULL DEFAULT 0,
+                                                 below BIGINT NOT NULL DEFAULT 0);
+        CREATE OR REPLACE FUNCTION count_node_changes() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
+        SET search_path FROM CURRENT AS $body$ BEGIN
+            IF TG_OP = 'TRUNCATE' THEN
+                UPDATE node_changes SET here = here + 1, below = below + 1;
+                RETURN NULL;
+            END IF;
+            INSERT INTO node_changes AS counted (path, here, below)
+            SELECT touched.path, sum(touched.here), sum(touched.below) FROM (
+                SELECT changed_rows.path, 1 AS here, 0 AS below FROM changed_rows
+                WHERE changed_rows.path NOT LIKE '%/%/%/%'
+                UNION ALL
+                SELECT array_to_string(names[1:depth], '/'), 0, 1
+                FROM changed_rows, string_to_array(changed_rows.path, '/') AS names,
+                     generate_series(3, cardinality(names) - 1) AS depth
+            ) AS touched GROUP BY touched.path ORDER BY touched.path
+            ON CONFLICT (path) DO UPDATE SET here = counted.here + excluded.here, below = counted.below + excluded.below;
+            RETURN NULL;
+        END $body$;
+        CREATE TRIGGER count_inserted AFTER INSERT ON nodes REFERENCING NEW TABLE AS changed_rows
+            FOR EACH STATEMENT EXECUTE FUNCTION count_node_changes();
+        CREATE TRIGGER count_deleted AFTER DELETE ON nodes REFERENCING OLD TABLE AS changed_rows
+            FOR EACH STATEMENT EXECUTE FUNCTION count_node_changes();
+        CREATE TRIGGER count_updated_from AFTER UPDATE ON nodes REFERENCING OLD TABLE AS changed_rows
+            FOR EACH STATEMENT EXECUTE FUNCTION count_node_changes();
+        CREATE TRIGGER count_updated_to AFTER UPDATE ON nodes REFERENCING NEW TABLE AS changed_rows
+            FOR EACH STATEMENT EXECUTE FUNCTION count_node_changes();
+        CREATE TRIGGER count_truncated AFTER TRUNCATE ON nodes
+            FOR EACH STATEMENT EXECUTE FUNCTION count_node_changes();
+    END IF;
+END $do$)";
+
+/// Whether the counts are kept and this login may read them; without them a game reads every row below what it
+/// watches, as before.
+constexpr const char* counts_kept = R"(SELECT CASE WHEN to_regclass('node_changes') IS NULL THEN false
+    ELSE has_table_privilege('node_changes', 'SELECT')
+    AND EXISTS (SELECT FROM pg_attribute WHERE attrelid = to_regclass('node_changes') AND attname = 'here'
+                AND NOT attisdropped)
+    AND (SELECT count(*) FROM pg_trigger WHERE tgrelid = 'nodes'::regclass AND tgenabled <> 'D'
+         AND tgname IN ('count_inserted', 'count_deleted', 'count_updated_from', 'count_updated_to',
+                        'count_truncated')) = 5 END)";
+
+/// The rows at a field's depth and above have their writes counted; the nodes at that depth and below, the rows below
+/// them.
+constexpr size_t counted_depth = 3;
+
+/// The counts at the paths of the array. One statement for any watched nodes, so that it is prepared once; each path
+/// is one look into the index.
+constexpr const char* counted_fingerprints =
+    "SELECT path, here || ' ' || below FROM node_changes WHERE path = ANY (CAST($1 AS TEXT[]))";
+
+/// The paths whose counts tell whether anything at a watched node, above it or below it changed: those at and above
+/// it down to a field's depth, where the rows below the field are counted too. A node deeper than a field is told of
+/// every write to its field.
+std::vector<std::string> counted_paths_of(const DbPath& watched) {
+    std::vector<std::string> paths;
+    for (size_t depth = 1; depth <= std::min(watched.depth(), counted_depth); ++depth)
+        paths.push_back(watched.first(depth).text());
+    return paths;
+}
+
+/// The paths as a text array, as the server reads one.
+std::string array_of(const std::set<std::string>& paths) {
+    std::string array = "{";
+    for (const std::string& path : paths) {
+        if (array.size() > 1) array += ',';
+        array += '"';
+        for (const char letter : path) {
+            if (letter == '"' || letter == '\\') array += '\\';
+            array += letter;
+        }
+        array += '"';
+    }
+    return array + '}';
+}
+
+/// Statements that may be prepared, which are all a game sends again and again.
+bool preparable(const std::string& sql) {
+    for (const char* start : {"SELECT", "INSERT", "DELETE", "UPDATE", "WITH"})
+        if (sql.starts_with(start)) return true;
+    return false;
+}
+constexpr size_t most_prepared = 256;
 
 /// The statement that tells, for each node in `watched`, what stands at it, above it and below it now: the number of
 /// rows and the sum of the transactions that wrote them, which any write changes.
@@ -128,6 +228,12 @@ public:
 
     std::vector<DbPath> take_changes() override { return changes_among({}); }
 
+    std::string changes_below(const DbPath& path, size_t parameter) override {
+        if (!server) connect();
+        if (!counted || path.depth() < counted_depth) return {};
+        return fmt::format("coalesce((SELECT below FROM node_changes WHERE path = ${}), 0)", parameter);
+    }
+
     std::vector<DbPath> changes_among(const std::vector<DbPath>& watched) override {
         drop_if_closed();
         if (!server) connect();
@@ -137,15 +243,14 @@ public:
             known_prints.clear();
         }
         if (watched.empty()) return changes;
-        const Statement asked = fingerprints(watched);
-        const auto prints = run(asked.sql, asked.parameters);
-        std::map<std::string, std::string> now;
-        for (const auto& row : prints) {
-            const size_t index = std::stoul(row.at(0));
-            const std::string path = watched.at(index).text();
-            const auto known = known_prints.find(path);
-            if (known == known_prints.end() || known->second != row.at(1)) changes.push_back(watched[index]);
-            now[path] = row.at(1);
+        const bool shallow =
+            std::ranges::any_of(watched, [](const DbPath& path) { return path.depth() < counted_depth; });
+        std::map<std::string, std::string> now = counted && !shallow ? counted_prints(watched) : full_prints(watched);
+        for (const DbPath& path : watched) {
+            const auto known = known_prints.find(path.text());
+            const auto print = now.find(path.text());
+            if (known == known_prints.end() || print == now.end() || known->second != print->second)
+                changes.push_back(path);
         }
         known_prints = std::move(now);
         return changes;
@@ -153,6 +258,35 @@ public:
 
 private:
     using Reply = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+    /// Of each watched node, the count and the transactions of the rows at, above and below it.
+    std::map<std::string, std::string> full_prints(const std::vector<DbPath>& watched) {
+        const Statement asked = fingerprints(watched);
+        std::map<std::string, std::string> prints;
+        for (const auto& row : run(asked.sql, asked.parameters))
+            prints[watched.at(std::stoul(row.at(0))).text()] = row.at(1);
+        return prints;
+    }
+
+    /// Of each watched node, what the counts at and above it say, from one prepared statement.
+    std::map<std::string, std::string> counted_prints(const std::vector<DbPath>& watched) {
+        std::set<std::string> paths;
+        for (const DbPath& path : watched)
+            for (std::string& counted : counted_paths_of(path)) paths.insert(std::move(counted));
+        std::map<std::string, std::string> counts;
+        for (auto& row : run(counted_fingerprints, {array_of(paths)}))
+            if (row.size() == 2) counts[row[0]] = std::move(row[1]);
+        std::map<std::string, std::string> prints;
+        for (const DbPath& path : watched) {
+            std::string print;
+            for (const std::string& counted : counted_paths_of(path)) {
+                const auto at = counts.find(counted);
+                print += (at == counts.end() ? "-" : at->second) + ';';
+            }
+            prints[path.text()] = std::move(print);
+        }
+        return prints;
+    }
 
     void connect() {
         if (steady_clock::now() < retry_at) throw std::runtime_error("PostgreSQL: the server does not answer");
@@ -190,12 +324,22 @@ private:
         // A game that hangs in mid-write must not keep its records; one that waits for a record gives up before it
         // would give up on the server, and keeps its connection; the server process of a game that has gone ends while
         // it waits.
+        // Every statement of a game finds its rows by their paths in the primary key, whatever the tables hold: a
+        // statement prepared is planned once, not again at each use as the server may choose for a large table, and
+        // by the index, also where a table was small when it was planned and has grown since.
         std::vector<Statement> settings{{"SET idle_in_transaction_session_timeout = '5s'", {}},
-                                        {"SET lock_timeout = '6s'", {}}};
+                                        {"SET lock_timeout = '6s'", {}},
+                                        {"SET plan_cache_mode = force_generic_plan", {}},
+                                        {"SET enable_seqscan = off", {}}};
         if (PQserverVersion(server.get()) >= 140000)
             settings.push_back({"SET client_connection_check_interval = '2s'", {}});
         settings.push_back({set_up, {}});
+        settings.push_back({count_changes, {}});
+        prepared.clear();
+        sent_before.clear();
         exchange(settings);
+        const auto kept = exchange({{counts_kept, {}}});
+        counted = !kept.front().empty() && kept.front().front().at(0) == "t";
         newly_connected = true;
     }
 
@@ -209,12 +353,37 @@ private:
     /// Sends the statements at once and waits for all their answers. A statement that the server refuses throws,
     /// after the rest have been answered; a broken exchange hangs up.
     std::vector<std::vector<Row>> exchange(const std::vector<Statement>& statements) {
-        for (const Statement& statement : statements) queue(statement);
+        // Outside a transaction alone: one that a refusal left aborted would refuse this too, and with it skip the
+        // rest of the exchange, its "ROLLBACK" as well.
+        const bool dropping = deallocate && !in_transaction;
+        if (dropping) {
+            deallocate = false;
+            if (!PQsendQueryParams(server.get(), "DEALLOCATE ALL", 0, nullptr, nullptr, nullptr, nullptr, 0) ||
+                !PQpipelineSync(server.get()))
+                fail();
+        }
+        std::vector<bool> preparing;
+        for (const Statement& statement : statements) preparing.push_back(queue(statement));
         if (!PQpipelineSync(server.get())) fail();
         flush();
         std::vector<std::vector<Row>> answers;
         std::string refusal;
+        if (dropping) {
+            while (receive()) {
+            }
+            const Reply dropped = receive();
+            if (!dropped || PQresultStatus(dropped.get()) != PGRES_PIPELINE_SYNC) fail();
+        }
         for (size_t i = 0; i < statements.size(); ++i) {
+            if (preparing[i]) {
+                // The answer to the statement's preparation, which comes before its own.
+                const Reply made = receive();
+                while (receive()) {
+                }
+                const ExecStatusType status = made ? PQresultStatus(made.get()) : PGRES_FATAL_ERROR;
+                if (status == PGRES_FATAL_ERROR && refusal.empty())
+                    refusal = made ? PQresultErrorMessage(made.get()) : PQerrorMessage(server.get());
+            }
             const Reply reply = receive();
             while (receive()) {
             }
@@ -230,6 +399,12 @@ private:
         }
         const Reply synced = receive();
         if (!synced || PQresultStatus(synced.get()) != PGRES_PIPELINE_SYNC) fail();
+        if (!refusal.empty()) {
+            // A refused preparation leaves no statement of that name, and a table changed by hand may leave the
+            // prepared ones unfit: all are made again.
+            if (!prepared.empty()) deallocate = true;
+            prepared.clear();
+        }
         if (!refusal.empty()) throw std::runtime_error("PostgreSQL: " + refusal.substr(0, refusal.find('\n')));
         return answers;
     }
@@ -245,12 +420,30 @@ private:
         return rows;
     }
 
-    void queue(const Statement& statement) {
+    /// Sends a statement, prepared from the second time it is sent on this connection; true if it is prepared now,
+    /// which brings one answer more.
+    bool queue(const Statement& statement) {
         std::vector<const char*> values;
         for (const std::string& parameter : statement.parameters) values.push_back(parameter.c_str());
         const int count = static_cast<int>(values.size());
+        const auto known = prepared.find(statement.sql);
+        if (known != prepared.end()) {
+            if (!PQsendQueryPrepared(server.get(), known->second.c_str(), count, values.data(), nullptr, nullptr, 0))
+                fail();
+            return false;
+        }
+        if (preparable(statement.sql) && prepared.size() < most_prepared && !sent_before.insert(statement.sql).second) {
+            const std::string name = fmt::format("s{}", ++statements_prepared);
+            if (!PQsendPrepare(server.get(), name.c_str(), statement.sql.c_str(), count, nullptr) ||
+                !PQsendQueryPrepared(server.get(), name.c_str(), count, values.data(), nullptr, nullptr, 0))
+                fail();
+            prepared.emplace(statement.sql, name);
+            return true;
+        }
+        if (sent_before.size() > 4 * most_prepared) sent_before.clear();
         if (!PQsendQueryParams(server.get(), statement.sql.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0))
             fail();
+        return false;
     }
 
     void flush() {
@@ -298,6 +491,11 @@ private:
     bool beginning = false;  ///< a transaction is begun and not yet sent
     bool newly_connected = false;
     std::map<std::string, std::string> known_prints;  ///< what each watched node's fingerprint was at the last look
+    bool counted = false;                             ///< the server keeps the counts of changes below nodes
+    std::map<std::string, std::string> prepared;      ///< the name of each statement prepared on this connection
+    std::set<std::string> sent_before;
+    long long statements_prepared = 0;
+    bool deallocate = false;  ///< the prepared statements are to go before the next
 };
 
 }  // namespace

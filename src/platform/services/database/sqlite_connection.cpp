@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -15,11 +17,43 @@ constexpr std::chrono::milliseconds busy_time_out{4000};
 constexpr int busy_pause_us = 1000;
 constexpr int set_up_attempts = 50;
 constexpr int set_up_pause_ms = 20;
+constexpr size_t most_prepared = 64;
 
 constexpr const char* set_up = R"(
     PRAGMA journal_mode = WAL;
     CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);
 )";
+
+/// How many levels above a row its change is counted: a chat's line, and the rows of a line that was split.
+constexpr int levels_counted = 3;
+
+/// The SQL of the node above the one at `path`, or '' at the top: all but the last name.
+std::string parent_of(const std::string& path) {
+    const std::string with_slash = "rtrim(" + path + ", replace(" + path + ", '/', ''))";
+    return "substr(" + with_slash + ", 1, length(" + with_slash + ") - 1)";
+}
+
+/// Triggers that count, below each of the nodes a few levels above a row, the rows added, removed or written again,
+/// in the writer's own transaction, whoever writes: a game of any version or an operator in `sqlite3`. They use
+/// SQLite's own functions alone, so that every program can still write the file.
+std::string count_changes() {
+    std::string sql =
+        "CREATE TABLE IF NOT EXISTS node_changes (path TEXT PRIMARY KEY NOT NULL, below INTEGER NOT NULL);";
+    const auto counting = [](const std::string& row) {
+        std::string aboves, above = row;
+        for (int level = 0; level < levels_counted; ++level) {
+            above = parent_of(above);
+            aboves += (level > 0 ? " UNION ALL SELECT " : "SELECT ") + above + " AS above";
+        }
+        return "INSERT INTO node_changes (path, below) SELECT above, 1 FROM (" + aboves +
+               ") WHERE above <> '' ON CONFLICT (path) DO UPDATE SET below = below + 1;";
+    };
+    sql += "CREATE TRIGGER IF NOT EXISTS count_inserted AFTER INSERT ON nodes BEGIN " + counting("NEW.path") + " END;";
+    sql += "CREATE TRIGGER IF NOT EXISTS count_deleted AFTER DELETE ON nodes BEGIN " + counting("OLD.path") + " END;";
+    sql += "CREATE TRIGGER IF NOT EXISTS count_updated AFTER UPDATE ON nodes BEGIN " + counting("OLD.path") +
+           counting("NEW.path") + " END;";
+    return sql;
+}
 
 /// The length of a text in bytes, which the reads bound rows by, where the library does not have it: it came with 3.43,
 /// which measures a row without loading it.
@@ -73,9 +107,12 @@ public:
 
     std::vector<Row> run(const std::string& sql, const std::vector<std::string>& parameters = {}) override {
         if (!handle) open();
-        sqlite3_stmt* prepared = nullptr;
-        if (sqlite3_prepare_v2(handle.get(), sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) fail();
-        Statement statement(prepared, sqlite3_finalize);
+        sqlite3_stmt* prepared = prepare(sql);
+        // Ready for its next use however this one ends.
+        const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> reset(prepared, [](sqlite3_stmt* statement) {
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+        });
         for (size_t i = 0; i < parameters.size(); ++i) {
             const int slot = sqlite3_bind_parameter_index(prepared, ("$" + std::to_string(i + 1)).c_str());
             sqlite3_bind_text64(prepared, slot, parameters[i].data(), parameters[i].size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -83,13 +120,20 @@ public:
         std::vector<Row> rows;
         int status = SQLITE_ROW;
         while ((status = sqlite3_step(prepared)) == SQLITE_ROW) rows.push_back(row_of(prepared));
+        steps += sqlite3_stmt_status(prepared, SQLITE_STMTSTATUS_VM_STEP, 1);
         if (status != SQLITE_DONE) fail();
         return rows;
     }
 
+    std::optional<long long> steps_taken() const override { return steps; }
+
     void begin_writing() override { run("BEGIN IMMEDIATE"); }
 
     std::string row_version() const override { return "row_mark(path, rowid)"; }
+
+    std::string changes_below(const DbPath&, size_t parameter) override {
+        return "coalesce((SELECT below FROM node_changes WHERE path = $" + std::to_string(parameter) + "), 0)";
+    }
 
     void roll_back() noexcept override {
         if (handle) sqlite3_exec(handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -104,6 +148,16 @@ public:
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    /// A statement prepared once for this connection, or afresh for one of many that are not kept.
+    sqlite3_stmt* prepare(const std::string& sql) {
+        const auto known = prepared.find(sql);
+        if (known != prepared.end()) return known->second.get();
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) fail();
+        if (prepared.size() >= most_prepared) prepared.clear();
+        return prepared.emplace(sql, Statement(statement, sqlite3_finalize)).first->second.get();
+    }
 
     static Row row_of(sqlite3_stmt* statement) {
         Row row(sqlite3_column_count(statement));
@@ -133,6 +187,8 @@ private:
         refuse_pipes();
         sqlite3* opened = nullptr;
         int status = sqlite3_open(file.c_str(), &opened);
+        // Those of the handle that failed, which closes once they are gone.
+        prepared.clear();
         handle.reset(opened);
         seen_version.clear();
         if (status != SQLITE_OK) fail();
@@ -146,8 +202,9 @@ private:
             fail();
         sqlite3_busy_handler(opened, wait_briefly, this);
         // The switch to WAL does not wait for another game that is making the same file.
+        const std::string setting_up = set_up + count_changes();
         for (int attempt = 0; attempt < set_up_attempts; ++attempt) {
-            status = sqlite3_exec(opened, set_up, nullptr, nullptr, nullptr);
+            status = sqlite3_exec(opened, setting_up.c_str(), nullptr, nullptr, nullptr);
             if (status != SQLITE_BUSY) break;
             sqlite3_sleep(set_up_pause_ms);
         }
@@ -181,7 +238,9 @@ private:
     bool synced_commits;
     std::chrono::steady_clock::time_point waiting_since;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> handle{nullptr, sqlite3_close_v2};
+    std::map<std::string, Statement> prepared;  ///< freed before the handle, and at the next open after a failure
     std::string seen_version;
+    long long steps = 0;
 };
 
 }  // namespace
