@@ -14,6 +14,9 @@ namespace {
 
 // In characters.
 constexpr int longest_log = 10000;
+/// The window opens on the newest lines that fill half its log, so that the lines said next join them for a while
+/// before the log starts again from the newest: opened full, the first line said would clear it.
+constexpr int opened_log = longest_log / 2;
 constexpr int longest_preview = 27;
 constexpr int cut_preview = 25;
 
@@ -34,8 +37,8 @@ void Glogin::SetChat() {
 
 void Glogin::event_chat() {
     const DbPath chat = stored::alliances.child(GAMM->Aliance_me).child("Chat");
-    // The window keeps only its last `longest_log` characters, so only the newest lines that fill it are read.
-    const ChildWindow shown{longest_log, [](const Snapshot& node) {
+    // The window keeps only its last `longest_log` characters, so only the newest lines that it opens on are read.
+    const ChildWindow shown{opened_log, [](const Snapshot& node) {
                                 const auto said = stored::chat_line(node);
                                 return said ? size_t(utf8::length(said->line()) + 1) : 0;
                             }};

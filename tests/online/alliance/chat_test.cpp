@@ -64,4 +64,28 @@ TEST_P(ChatUnderFaults, ALineIsShownAsSentWhenItWasStoredAndOnlyThen) {
     }
 }
 
+/// Ann opens a chat far longer than its window keeps, and then Bob says something.
+TEST_P(ChatUnderFaults, ALongChatOpensOnItsNewestLinesAndKeepsThemWhenTheNextComes) {
+    std::vector<std::string> rows;
+    for (int line = 0; line < 400; ++line) {
+        const Aliance_chat said{"Bob", fmt::format("Line {} of the chat, on the walls and the gate", line)};
+        rows.push_back(
+            fmt::format("('Aliance/Oaks/Chat/-{:016x}', '{}')", (line + 1LL) << 20, stored::value_of(said).as_json()));
+    }
+    run_as_operator(database, fmt::format("INSERT INTO nodes VALUES {}", fmt::join(rows, ", ")));
+    PlayedGame again{veteran("Ann") + R"(, "SAliance_me": "Oaks")", player_of("ann", database)};
+    again.tap("alliance");
+    again.tap("chat");
+    const Text& chat = *again.sole<Aliance>().show_chat;
+    ASSERT_TRUE(again.wait_for([&] { return chat.text().find("Line 399 of") != std::string::npos; }, 30));
+    EXPECT_NE(chat.text().find("Line 370 of"), std::string::npos) << "a window's worth of the newest lines";
+    EXPECT_EQ(chat.text().find("Line 0 of"), std::string::npos) << "not the whole chat";
+
+    const Aliance_chat next{"Bob", "And one more"};
+    run_as_operator(database, fmt::format("INSERT INTO nodes VALUES ('Aliance/Oaks/Chat/-{:016x}', '{}')", 401LL << 20,
+                                          stored::value_of(next).as_json()));
+    ASSERT_TRUE(again.wait_for([&] { return chat.text().find("And one more") != std::string::npos; }, 30));
+    EXPECT_NE(chat.text().find("Line 399 of"), std::string::npos) << "the lines shown before stay beside the new one";
+}
+
 }  // namespace
