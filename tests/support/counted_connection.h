@@ -44,6 +44,9 @@ public:
         return server->locking(locks, wait);
     }
     std::string row_version() const override { return server->row_version(); }
+    std::string position_in(const std::string& text, const std::string& part) const override {
+        return server->position_in(text, part);
+    }
     std::string changes_below(const DbPath& path, size_t parameter) override {
         return server->changes_below(path, parameter);
     }

@@ -487,6 +487,42 @@ TEST_P(DatabaseContract, WatchingALongChatCostsTheServerNoMoreRowsThanAShortOne)
     EXPECT_LT(long_chat.ask + long_chat.listeners, GetParam() == BackEnd::postgresql ? 40 : 1000);
 }
 
+/// The alliance directory reads each alliance's record and its notice: what lies below its other fields, such as a
+/// chat of thousands of lines, costs the server nothing, and what it reads is the same whatever their length.
+TEST_P(DatabaseContract, AFieldReadCostsTheServerNoMoreRowsBesideALongChatThanAShortOne) {
+    const Texts alliances{"Oaks", "Elms", "Ash_%!"};
+    std::string rows =
+        "INSERT INTO nodes VALUES ('Aliance/Oaks', '{\"Skill\":1,\"Notice\":\"n\"}'), "
+        "('Aliance/Elms/Notice/Title', '\"t\"'), ('Aliance/Elms/Notice-old', '\"o\"'), "
+        "('Aliance/Elms/Skill', '2'), ('Aliance/Ash_%!/Notice', '{\"Title\":\"a\"}'), "
+        "('Aliance/Ash_%!/Members/ann', '{\"Notice\":1}'), ('Aliance/Ash_%!/Members/bob', '1'), "
+        "('Aliance/Ash_%!/Apply/eve', '1'), ('Aliance/Ash_%!/Apply/Notice/x', '1'), "
+        "('Aliance0', '1'), ('Aliance-x/Notice', '1')";
+    run_as_operator(location, rows);
+    for (const std::string& name : alliances) run_as_operator(location, chat_rows("Aliance/" + name + "/Chat", 10));
+    Traffic traffic;
+    auto connection = std::make_unique<CountedConnection>(connect_to(location), traffic);
+    CountedConnection& counted = *connection;
+    NodeStore reader(std::move(connection));
+    const FieldRead directory{.path = {"Aliance"}, .levels = 1, .fields = {"Notice"}, .longest_row = 1000};
+    const auto read = [&](long long& cost) {
+        // A server process counts its reads as it ends: the operator's are in before the count starts.
+        if (GetParam() == BackEnd::postgresql) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const long long start = counted.server_rows_read();
+        const std::string read = reader.get_fields(directory).json();
+        cost = counted.server_rows_read() - start;
+        return read;
+    };
+    long long short_chats = 0, long_chats = 0;
+    const std::string beside_short = read(short_chats);
+    EXPECT_EQ(beside_short,
+              R"({"Ash_%!":{"Notice":{"Title":"a"}},"Elms":{"Notice":{"Title":"t"}},"Oaks":{"Notice":"n"}})");
+    for (const std::string& name : alliances)
+        run_as_operator(location, chat_rows("Aliance/" + name + "/Chat", 3000, 100));
+    EXPECT_EQ(read(long_chats), beside_short);
+    EXPECT_LE(long_chats, short_chats * 11 / 10 + 2) << short_chats;
+}
+
 /// Counts the syncs of a file that this process makes while it lives: strace attaches to every thread of it.
 class SyncCounter {
 public:

@@ -78,6 +78,10 @@ public:
     /// written again, such as the number of the transaction that wrote it. It does not read the row's value.
     virtual std::string row_version() const = 0;
 
+    /// An expression of where the text `part` first begins in the text `text`, counting from 1, or 0 where it does
+    /// not occur.
+    virtual std::string position_in(const std::string& text, const std::string& part) const = 0;
+
     /// An expression of the number of rows added, removed or written again below the node at `path` since it was first
     /// written, which grows by one for each and comes from an index, whatever the node holds; its path is given as the
     /// parameter numbered `parameter`. It connects to learn whether the count is kept. Empty where the back end does

@@ -78,16 +78,6 @@ void keep_fields(Json& node, size_t levels, const std::vector<std::string>& fiel
     }
 }
 
-/// Escapes a text for LIKE ... ESCAPE '!'.
-std::string like_text(std::string_view text) {
-    std::string escaped;
-    for (const char letter : text) {
-        if (letter == '%' || letter == '_' || letter == '!') escaped += '!';
-        escaped += letter;
-    }
-    return escaped;
-}
-
 /// Lays one row into `tree`, the value of the node at `path`. `shape` may trim the row's value, which stands at the
 /// given depth below `path`.
 void lay_in(Json& tree, const DbPath& path, const Connection::Row& row,
@@ -199,29 +189,66 @@ std::vector<Connection::Row> NodeStore::rows_at_and_above(const DbPath& path, bo
     return rows;
 }
 
+// The rows below the records are walked in the order of the index, one lookup a step, and the walk leaps over every
+// field that is not read: all that lies below "record/field" sorts from "record/field/" up to "record/field0". So what
+// the read costs is bounded by the records and the fields it takes, whatever the others hold, such as a long chat.
 std::vector<Connection::Row> NodeStore::rows_of_fields(const FieldRead& read) {
     const DbPath& path = read.path;
     std::vector<std::string> parameters{std::to_string(read.longest_row)};
     const auto parameter = [&](std::string value) {
         parameters.push_back(std::move(value));
-        return fmt::format("${}", parameters.size());
+        return fmt::format("CAST(${} AS TEXT)", parameters.size());
     };
     const std::string above = rows_condition(path, false, parameters);
-    const std::string below =
-        fmt::format("path > {} AND path < {}", parameter(first_below(path)), parameter(after_all_below(path)));
-    // A row below a record holds a part of it, which is read only if it is one of the fields.
-    std::string record = like_text(path.text());
-    for (size_t level = 0; level < read.levels; ++level) record += "/%";
-    std::string parts = fmt::format("path NOT LIKE {} ESCAPE '!'", parameter(record + "/%"));
-    for (const std::string& field : read.fields) {
-        parts += fmt::format(" OR path LIKE {} ESCAPE '!'", parameter(record + '/' + like_text(field)));
-        parts += fmt::format(" OR path LIKE {} ESCAPE '!'", parameter(record + '/' + like_text(field) + "/%"));
-    }
-    auto rows =
-        connection->run(fmt::format("SELECT path, value FROM nodes WHERE octet_length(value) <= CAST($1 AS INTEGER) "
-                                    "AND ({} OR ({} AND ({})))",
-                                    above, below, parts),
-                        parameters);
+    const std::string from = parameter(first_below(path)), until = parameter(after_all_below(path));
+    std::string wanted_names;
+    for (const std::string& field : read.fields) wanted_names += (wanted_names.empty() ? "" : ", ") + parameter(field);
+    const auto position = [&](const std::string& text) { return connection->position_in(text, "'/'"); };
+    // Of a row's path below the node: what follows the node, the levels down to the record, and from the field on.
+    const auto rest = [&](const std::string& row) { return fmt::format("substr({}, length({}) + 1)", row, from); };
+    const auto from_field = [&](const std::string& row) {
+        std::string start = "1";
+        for (size_t level = 0; level < read.levels; ++level)
+            start = fmt::format("({0} + {1})", start, position(fmt::format("substr({}, {})", rest(row), start)));
+        return fmt::format("substr({}, {})", rest(row), start);
+    };
+    const auto levels_below = [&](const std::string& row) {
+        return fmt::format("(length({0}) - length(replace({0}, '/', '')))", rest(row));
+    };
+    const auto field = [&](const std::string& row) {
+        const std::string tail = from_field(row);
+        return fmt::format("(CASE WHEN {1} = 0 THEN {0} ELSE substr({0}, 1, {1} - 1) END)", tail, position(tail));
+    };
+    const auto field_is_read = [&](const std::string& row) {
+        return wanted_names.empty() ? std::string("1 = 0") : fmt::format("{} IN ({})", field(row), wanted_names);
+    };
+    // A row at or above a record holds a part of it, which the reader trims to its fields.
+    const auto taken = [&](const std::string& row) {
+        return fmt::format("({} < {} OR {})", levels_below(row), read.levels, field_is_read(row));
+    };
+    // Where the rows after everything below the row's field begin.
+    const auto past_field = [&](const std::string& row) {
+        const std::string tail = from_field(row);
+        return fmt::format("substr({0}, 1, length({0}) - length({1}) + {2} - 1) || '0'", row, tail, position(tail));
+    };
+    // Only a leap that moves on is taken, so that no row the walk cannot read for what it is stops it.
+    const auto leaps = [&](const std::string& row) {
+        return fmt::format("{0} > {1} AND NOT {2} AND {3} > {4}", levels_below(row), read.levels, field_is_read(row),
+                           past_field(row), row);
+    };
+    const auto next_row = [&](const std::string& condition) {
+        return fmt::format("(SELECT path FROM nodes WHERE {} AND path < {} ORDER BY path LIMIT 1)", condition, until);
+    };
+    const std::string sql = fmt::format(
+        "WITH RECURSIVE walk(place) AS (SELECT {first} UNION ALL SELECT CASE WHEN {leaps} THEN {leap} ELSE {step} END "
+        "FROM walk WHERE place IS NOT NULL) "
+        "SELECT path, value FROM nodes WHERE ({above}) AND octet_length(value) <= CAST($1 AS INTEGER) "
+        "UNION ALL SELECT path, value FROM walk JOIN nodes ON path = place WHERE {taken} AND "
+        "octet_length(value) <= CAST($1 AS INTEGER)",
+        fmt::arg("first", next_row("path > " + from)), fmt::arg("leaps", leaps("place")),
+        fmt::arg("leap", next_row("path >= " + past_field("place"))), fmt::arg("step", next_row("path > place")),
+        fmt::arg("above", above), fmt::arg("taken", taken("place")));
+    auto rows = connection->run(sql, parameters);
     std::ranges::sort(rows);
     return rows;
 }
@@ -235,7 +262,7 @@ Snapshot NodeStore::get_fields(const FieldRead& read) {
     Json tree;
     for (const auto& row : rows_of_fields(read)) {
         const DbPath place = DbPath::from_text(row[0]);
-        // LIKE lets a name match one deeper down, and SQLite's ignores case.
+        // Only the rows of the fields come, but a row that the walk could not read for what it is may be among them.
         if (place.depth() > record_depth && std::ranges::count(read.fields, place.names()[record_depth]) == 0) continue;
         lay_in(tree, read.path, row, shape);
     }

@@ -226,6 +226,10 @@ public:
     /// The transaction that wrote the row, as the fingerprints of watched nodes count it.
     std::string row_version() const override { return "xmin::text::bigint"; }
 
+    std::string position_in(const std::string& text, const std::string& part) const override {
+        return "strpos(" + text + ", " + part + ")";
+    }
+
     std::vector<DbPath> take_changes() override { return changes_among({}); }
 
     std::string changes_below(const DbPath& path, size_t parameter) override {

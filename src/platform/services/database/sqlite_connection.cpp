@@ -131,6 +131,10 @@ public:
 
     std::string row_version() const override { return "row_mark(path, rowid)"; }
 
+    std::string position_in(const std::string& text, const std::string& part) const override {
+        return "instr(" + text + ", " + part + ")";
+    }
+
     std::string changes_below(const DbPath&, size_t parameter) override {
         return "coalesce((SELECT below FROM node_changes WHERE path = $" + std::to_string(parameter) + "), 0)";
     }
