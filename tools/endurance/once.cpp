@@ -175,7 +175,7 @@ private:
     void phone_left_at_dialog_then_registers(int openings, bool first_saved) {
         const int score_then = score();
         const std::string gift_then = gift_offered ? node_of(*ann, welcome).child("Gasu").json() : "";
-        std::optional<Rows> rows;
+        const Rows rows = all_rows(database);
         for (int opening = 0; opening < openings; ++opening) {
             const std::string when = fmt::format("opening {} of the phone", opening);
             opening == 0 && first_saved ? ann->relaunch() : ann->relaunch_unsaved();
@@ -190,12 +190,11 @@ private:
                 demand(left == gift_then, when + ": the gift was taken behind the dialog");
             }
             demand(times_said(*ann, "Ann opened the phone") == 0, when + ": a line was posted behind the dialog");
-            // The first launch may still upload the phone's game, from before it knew; after that, nothing.
+            // Nor at its quit, though it quit before it knew: an upload by a device that does not own the account is
+            // refused.
             const Rows now = all_rows(database);
-            if (rows && *rows != now)
-                throw Fault(
-                    fmt::format("{}: the phone wrote {} behind the dialog", when, first_difference(*rows, now)));
-            rows = now;
+            if (rows != now)
+                throw Fault(fmt::format("{}: the phone wrote {} behind the dialog", when, first_difference(rows, now)));
         }
         ann->tap("register");
         wait_for_restart(*ann);
