@@ -62,11 +62,12 @@ public:
 
     void run(Case which) {
         switch (which) {
-            case Case::two_devices: return two_devices();
-            case Case::cloud_save: return cloud_save();
-            case Case::older_copy: return older_copy();
-            case Case::race: return race();
+            case Case::two_devices: two_devices(); break;
+            case Case::cloud_save: cloud_save(); break;
+            case Case::older_copy: older_copy(); break;
+            case Case::race: race(); break;
         }
+        post_line_under_cut();
     }
 
 private:
@@ -235,6 +236,42 @@ private:
         demand(ann->state().owed_points.empty(), how + ": an award is still owed on a database that answers");
         win(*ann);
         check_scores(how + ", and a wave won after it");
+    }
+
+    void open_chat() {
+        ann->tap("alliance");
+        ann->tap("chat");
+    }
+
+    std::string chat_input() const { return ann->sole<Aliance>().chat_message->text(); }
+
+    /// Ends a run: the phone, which owns the account, posts a line whose send is cut as the award was. It must be
+    /// stored once, or not at all where a kill came before the database took it, and not be left to send again.
+    void post_line_under_cut() {
+        const std::string line = "Ann's last line of the run";
+        const Cut plain{"", {}, false};
+        const Cut& send = cut ? *cut : plain;
+        open_chat();
+        fill_in(*ann, "entry/message", line);
+        ann->services().database().script(send.script);
+        ann->tap("entry/send");
+        if (!send.killed) settle({&*ann});
+        ann->services().database().script({});
+        if (send.killed) {
+            ann->relaunch_unsaved();
+            ann->dismiss();
+        } else if (send.script.times == 2) {
+            ann->dismiss();
+            if (!ann->sees("entry/message")) open_chat();
+            demand(chat_input() == line, "a line that was not confirmed is not kept to be sent again");
+            ann->tap("entry/send");
+            settle({&*ann});
+        }
+        settle({&*ann});
+        const int stored = times_said(*ann, line), due_lines = send.killed && !send.taken ? 0 : 1;
+        demand(stored == due_lines,
+               fmt::format("the line under the cut is stored {} times where {} is due", stored, due_lines));
+        if (!send.killed) demand(chat_input().empty(), "a line that was stored is left to send again");
     }
 
     int waves_between() { return std::array{0, 1, 2, 70}[pick(0, 3)]; }
