@@ -49,7 +49,7 @@ endforeach()
 program(hearthwall-endure FOLDERS tools/endurance USES test_support)
 target_sources(test_endurance PRIVATE tools/endurance/battle_watch.cpp)
 foreach(trial play:0:1500 play:1:1500 play:2:1500 play:3:1500 repeat:2:500 read:1:2000 launch:1:6 kill:1:20
-        fault:1:24)
+        fault:1:24 once:1:8)
     string(REPLACE ":" ";" arguments ${trial})
     string(REGEX REPLACE ":([0-9]+):.*" "_\\1" name ${trial})
     add_test(NAME endurance.${name} COMMAND hearthwall-endure ${arguments})

@@ -8,9 +8,10 @@
 int main(int argc, char** argv) {
     if (argc == 3 && argv[1] == save_run_flag) save_and_report(argv[2]);
     const std::map<std::string, std::string (*)(const Trial&)> trials{
-        {"play", play_at_random},           {"repeat", play_twice},      {"read", read_damaged_records},
-        {"launch", launch_damaged_records}, {"kill", kill_while_saving}, {"fault", fail_while_saving},
-        {"buttons", walk_the_buttons}};
+        {"play", play_at_random},       {"repeat", play_twice},
+        {"read", read_damaged_records}, {"launch", launch_damaged_records},
+        {"kill", kill_while_saving},    {"fault", fail_while_saving},
+        {"buttons", walk_the_buttons},  {"once", settle_once_across_copies}};
     std::string name;
     Trial trial;
     CLI::App arguments("Runs one of Hearthwall's endurance trials; see docs/endurance.md.");

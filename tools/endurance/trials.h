@@ -37,6 +37,11 @@ std::string kill_while_saving(const Trial& trial);
 /// failing or killing it, and launches it cleanly after each.
 std::string fail_while_saving(const Trial& trial);
 
+/// Runs `count` times one of the ways in which a won wave, a gift or a line of chat is asked for again by another
+/// copy of the save or another device, each with a cut ask or none, on SQLite and PostgreSQL in turn; each must take
+/// place once, and a device that does not own the account must write nothing.
+std::string settle_once_across_copies(const Trial& trial);
+
 /// Makes the program the game that `fail_while_saving` runs under strace, in the data folder that follows it.
 inline constexpr std::string_view save_run_flag = "--save-for-the-fault-trial";
 /// Loads, saves a few times and says how each went on standard output; never returns.

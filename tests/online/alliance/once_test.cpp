@@ -2,6 +2,7 @@
 
 #include "core/scene_names.h"
 #include "online/alliance/alliance_game.h"
+#include "online/alliance/cuts.h"
 #include "online/once.h"
 #include "platform/widgets/button.h"
 #include "support/postgresql_server.h"
@@ -131,26 +132,6 @@ struct Once : testing::TestWithParam<BackEnd> {
 };
 
 INSTANTIATE_TEST_SUITE_P(, Once, both_back_ends, back_end_name);
-
-/// How an ask of the database is cut short.
-struct Cut {
-    const char* when;
-    Script script;
-    bool killed;        ///< before any answer could come
-    bool taken = true;  ///< the database took the first ask
-};
-const Cut cuts[]{
-    {"killed before the database took it", {.outcome = Outcome::cancelled, .times = 1}, true, false},
-    {"killed once the database took it", {}, true},
-    {"the reply lost", {.outcome = Outcome::faulted, .times = 1, .reply_lost = true}, false},
-    {"the reply lost twice", {.outcome = Outcome::faulted, .times = 2, .reply_lost = true}, false},
-    {"out of reach", {.outcome = Outcome::faulted, .times = 2}, false, false},
-};
-
-/// Whether the game still owes the effect after the cut: an ask that faulted once is asked again at once, and answered.
-bool leaves_it_owed(const Cut& cut) {
-    return cut.killed || cut.script.times == 2;
-}
 
 /// After the cut, the game goes on: another effect of the same kind, a relaunch unless it was killed, and one more.
 /// Each effect must then have taken place once.
