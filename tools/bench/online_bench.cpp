@@ -294,10 +294,7 @@ void launch_into_the_chat_past_rows_of_100_mb(benchmark::State& state, BackEnd b
         for (int line = 2; line < 12; ++line)
             plant(fmt::format("Aliance/Oaks/Chat/-{:016x}", line), R"({"user_name": "Eve", "Message": ")", R"("})");
     }
-    const PlayerOptions ann{.device_id = "ann-phone", .adjust_settings = [&](Settings& settings) {
-                                settings.account = "ann@example.com";
-                                settings.database = location;
-                            }};
+    const PlayerOptions ann = player_of("ann", location);
     for (auto _ : state) {
         const double resident_before = resident_mb();
         restart_peak();
@@ -336,10 +333,7 @@ void open_a_chat_of(benchmark::State& state, BackEnd back_end) {
         }
     }
     const std::string newest = fmt::format("Line {} of the chat", lines - 1);
-    const PlayerOptions ann{.device_id = "ann-phone", .adjust_settings = [&](Settings& settings) {
-                                settings.account = "ann@example.com";
-                                settings.database = location;
-                            }};
+    const PlayerOptions ann = player_of("ann", location);
     for (auto _ : state) {
         state.PauseTiming();
         PlayedGame game(R"("Sround": 150, "SSave_nick": "Ann", "SAliance_me": "Oaks")", ann);
@@ -557,10 +551,7 @@ void open_the_alliance_search_of_200(benchmark::State& state, BackEnd back_end) 
     const TemporaryFolder folder;
     const std::string location = new_database(back_end, folder.path());
     plant_alliances(location);
-    const PlayerOptions ann{.device_id = "ann-phone", .adjust_settings = [&](Settings& settings) {
-                                settings.account = "ann@example.com";
-                                settings.database = location;
-                            }};
+    const PlayerOptions ann = player_of("ann", location);
     for (auto _ : state) {
         state.PauseTiming();
         PlayedGame game(R"("Sround": 150, "SSave_nick": "Ann")", ann);
