@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <numeric>
@@ -310,6 +311,31 @@ void launch_into_the_chat_past_rows_of_100_mb(benchmark::State& state, BackEnd b
     }
 }
 
+/// Ann's game on a shared database, launched with the save's fields.
+struct PlayedGameSetUp {
+    std::string save;
+    std::string location;
+};
+
+/// Times `open`, which is done when it answers true, in a game launched outside the timing: the seconds from its first
+/// tap, and the memory gained.
+void time_an_opening(benchmark::State& state, const PlayedGameSetUp& set_up,
+                     const std::function<bool(PlayedGame&)>& open, const char* never_shown) {
+    const PlayerOptions ann = player_of("ann", set_up.location);
+    for (auto _ : state) {
+        state.PauseTiming();
+        PlayedGame game(set_up.save, ann);
+        game.step(3);
+        state.ResumeTiming();
+        const double resident_before = resident_mb();
+        restart_peak();
+        const auto start = steady_clock::now();
+        if (!open(game)) state.SkipWithError(never_shown);
+        state.counters["open_s"] = Seconds(steady_clock::now() - start).count();
+        state.counters["memory_gained_mb"] = peak_mb() - resident_before;
+    }
+}
+
 /// Opens the alliance's chat in a game whose alliance has a chat of as many lines as the argument, until the window
 /// shows the newest: the time from the tap on the alliance and the memory gained, with the game launched before.
 void open_a_chat_of(benchmark::State& state, BackEnd back_end) {
@@ -333,23 +359,15 @@ void open_a_chat_of(benchmark::State& state, BackEnd back_end) {
         }
     }
     const std::string newest = fmt::format("Line {} of the chat", lines - 1);
-    const PlayerOptions ann = player_of("ann", location);
-    for (auto _ : state) {
-        state.PauseTiming();
-        PlayedGame game(R"("Sround": 150, "SSave_nick": "Ann", "SAliance_me": "Oaks")", ann);
-        game.step(3);
-        state.ResumeTiming();
-        const double resident_before = resident_mb();
-        restart_peak();
-        const auto start = steady_clock::now();
-        game.tap("alliance");
-        game.tap("chat");
-        const Text& chat = *game.sole<Aliance>().show_chat;
-        if (!game.wait_for([&] { return chat.text().find(newest) != std::string::npos; }, 120))
-            state.SkipWithError("the chat never showed its newest line");
-        state.counters["open_s"] = Seconds(steady_clock::now() - start).count();
-        state.counters["memory_gained_mb"] = peak_mb() - resident_before;
-    }
+    time_an_opening(
+        state, PlayedGameSetUp{R"("Sround": 150, "SSave_nick": "Ann", "SAliance_me": "Oaks")", location},
+        [&](PlayedGame& game) {
+            game.tap("alliance");
+            game.tap("chat");
+            const Text& chat = *game.sole<Aliance>().show_chat;
+            return game.wait_for([&] { return chat.text().find(newest) != std::string::npos; }, 120);
+        },
+        "the chat never showed its newest line");
 }
 
 /// The address of the same database through `port`.
@@ -551,24 +569,19 @@ void open_the_alliance_search_of_200(benchmark::State& state, BackEnd back_end) 
     const TemporaryFolder folder;
     const std::string location = new_database(back_end, folder.path());
     plant_alliances(location);
-    const PlayerOptions ann = player_of("ann", location);
-    for (auto _ : state) {
-        state.PauseTiming();
-        PlayedGame game(R"("Sround": 150, "SSave_nick": "Ann")", ann);
-        game.step(3);
-        state.ResumeTiming();
-        const double resident_before = resident_mb();
-        restart_peak();
-        const auto start = steady_clock::now();
-        game.tap("alliance");
-        const Object& window = game.sole<Aliance>().object();
-        const auto listed = [&] {
-            return row_in<Search_info>(window, [](const Search_info& row) { return row.Al_name == "Guild 199"; });
-        };
-        if (!game.wait_for([&] { return listed() != nullptr; }, 120)) state.SkipWithError("the search never showed");
-        state.counters["open_s"] = Seconds(steady_clock::now() - start).count();
-        state.counters["memory_gained_mb"] = peak_mb() - resident_before;
-    }
+    time_an_opening(
+        state, PlayedGameSetUp{R"("Sround": 150, "SSave_nick": "Ann")", location},
+        [](PlayedGame& game) {
+            game.tap("alliance");
+            const Object& window = game.sole<Aliance>().object();
+            return game.wait_for(
+                [&] {
+                    return row_in<Search_info>(
+                               window, [](const Search_info& row) { return row.Al_name == "Guild 199"; }) != nullptr;
+                },
+                120);
+        },
+        "the search never showed");
 }
 
 /// A member's chat listener in an alliance of 500 lines: what it reads from the database for each new line.
