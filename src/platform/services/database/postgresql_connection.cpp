@@ -23,7 +23,7 @@ constexpr milliseconds patience_check{50};
 
 /// Every writer holds this key, shared, for the whole of its transaction. A game of a version that made all writes
 /// one after another takes it alone, so that it and these writers still never overlap.
-constexpr const char* share_the_table = "SELECT pg_advisory_xact_lock_shared(hashtext('hearthwall nodes'))";
+constexpr const char* share_the_table = "pg_advisory_xact_lock_shared(hashtext('hearthwall nodes'))";
 
 // Games ask after the nodes they watch instead of being told of every change: an announcement on one channel woke
 // every game for every write, and each announcing commit waited for all the others.
@@ -180,7 +180,7 @@ public:
         if (!server) connect();
         std::vector<Statement> sent;
         // A transaction begins with its first exchange, which saves one trip to the server for each.
-        if (std::exchange(beginning, false)) sent = {{"BEGIN", {}}, {share_the_table, {}}};
+        if (std::exchange(beginning, false)) sent = {{"BEGIN", {}}, {opening, {}}};
         const size_t opening = sent.size();
         sent.insert(sent.end(), statements.begin(), statements.end());
         // Kept here, as libpq tells a transaction's state only once the pipeline is idle.
@@ -331,12 +331,25 @@ private:
         // Every statement of a game finds its rows by their paths in the primary key, whatever the tables hold: a
         // statement prepared is planned once, not again at each use as the server may choose for a large table, and
         // by the index, also where a table was small when it was planned and has grown since.
-        std::vector<Statement> settings{{"SET idle_in_transaction_session_timeout = '5s'", {}},
-                                        {"SET lock_timeout = '6s'", {}},
-                                        {"SET plan_cache_mode = force_generic_plan", {}},
-                                        {"SET enable_seqscan = off", {}}};
-        if (PQserverVersion(server.get()) >= 140000)
-            settings.push_back({"SET client_connection_check_interval = '2s'", {}});
+        // The check of the client is armed and disarmed around every statement of the session, a tenth of what a
+        // poll costs the server, so it is set for a writer's transaction alone: only a writer waits for records, and a
+        // read that waits for an operator's lock of the table gives up at the lock's time-out.
+        // Behind a pooler that lends a server connection for a transaction at a time, a setting of the session would
+        // stay with whichever connection it was sent on: the operator sets them for the login, and a writer sets its
+        // own for its transaction.
+        const bool checks_client = PQserverVersion(server.get()) >= 140000;
+        opening = fmt::format("SELECT {}{}{}", share_the_table,
+                              address.pooled ? ", set_config('idle_in_transaction_session_timeout', '5s', true), "
+                                               "set_config('lock_timeout', '6s', true)"
+                                             : "",
+                              checks_client ? ", set_config('client_connection_check_interval', '2s', true)" : "");
+        std::vector<Statement> settings;
+        if (!address.pooled) {
+            settings = {{"SET idle_in_transaction_session_timeout = '5s'", {}},
+                        {"SET lock_timeout = '6s'", {}},
+                        {"SET plan_cache_mode = force_generic_plan", {}},
+                        {"SET enable_seqscan = off", {}}};
+        }
         settings.push_back({set_up, {}});
         settings.push_back({count_changes, {}});
         prepared.clear();
@@ -436,7 +449,9 @@ private:
                 fail();
             return false;
         }
-        if (preparable(statement.sql) && prepared.size() < most_prepared && !sent_before.insert(statement.sql).second) {
+        // A pooler may run the next statement on another server connection, which has none of this one's.
+        if (!address.pooled && preparable(statement.sql) && prepared.size() < most_prepared &&
+            !sent_before.insert(statement.sql).second) {
             const std::string name = fmt::format("s{}", ++statements_prepared);
             if (!PQsendPrepare(server.get(), name.c_str(), statement.sql.c_str(), count, nullptr) ||
                 !PQsendQueryPrepared(server.get(), name.c_str(), count, values.data(), nullptr, nullptr, 0))
@@ -500,6 +515,7 @@ private:
     std::set<std::string> sent_before;
     long long statements_prepared = 0;
     bool deallocate = false;  ///< the prepared statements are to go before the next
+    std::string opening;      ///< what a transaction runs after its BEGIN: the shared key and the writer's settings
 };
 
 }  // namespace
