@@ -1022,13 +1022,20 @@ void played_games_beside_a_chat(benchmark::State& state) {
 /// game launched, and given per player-second; where the server keeps the statements' statistics, they are taken over
 /// the same stretch and shown per player-second, statement by statement.
 void idle_games_on_one_server(benchmark::State& state) {
-    const int games = int(state.range(0));
+    const int games = int(state.range(0)), pooled_connections = int(state.range(1));
     constexpr int members = 10, chat_lines = 100;
     constexpr Seconds settling{15}, measured{30};
     constexpr auto feed = std::chrono::milliseconds(50);
     std::signal(SIGPIPE, SIG_IGN);
     const std::string direct = PostgresqlServer::shared().new_database();
-    const std::string location = direct;
+    // Behind a pooler the operator sets for the login what each game sets for its own connection otherwise.
+    const std::string database = direct.substr(direct.rfind('/') + 1);
+    if (pooled_connections > 0)
+        for (const char* setting : {"idle_in_transaction_session_timeout = '5s'", "lock_timeout = '6s'",
+                                    "enable_seqscan = off"})
+            run_as_operator(direct, fmt::format("ALTER DATABASE {} SET {}", database, setting));
+    const std::string location =
+        pooled_connections > 0 ? PostgresqlServer::shared().through_pooler(direct, pooled_connections) : direct;
     const TemporaryFolder folder;
     const auto key_of = [](int game) { return fmt::format("g{:03}@example", game); };
     const auto alliance_of = [&](int game) { return fmt::format("Band{}", game / members); };
@@ -1036,7 +1043,8 @@ void idle_games_on_one_server(benchmark::State& state) {
         const std::filesystem::path data = folder.path() / fmt::format("g{:03}", game);
         std::filesystem::create_directories(data);
         std::ofstream(data / "settings.toml")
-            << fmt::format("[online]\naccount = \"{}.com\"\ndatabase = \"{}\"\n", key_of(game), location);
+            << fmt::format("[online]\naccount = \"{}.com\"\ndatabase = \"{}\"\n{}", key_of(game), location,
+                           pooled_connections > 0 ? "database_pooled = true\n" : "");
         std::ofstream(data / "state.json") << fmt::format(
             R"({{"STutoSkip": true, "SSave_nick": "G{:03}", "SAliance_me": "{}"}})", game, alliance_of(game));
         return data;
@@ -1078,6 +1086,17 @@ void idle_games_on_one_server(benchmark::State& state) {
     for (int i = 0; i < games; ++i) idle.push_back(launch_drive(lay_out(i)));
     const auto looker = connect_postgresql({direct}, [] { return false; });
     const pid_t server = ServerTime::main_of(*looker);
+    // The pooler runs beside the server, on its machine, and is counted with it.
+    std::optional<ServerTime> pooler_time;
+    const auto pooler_pid = [] {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::ifstream name(entry.path() / "comm");
+            std::string comm;
+            if (std::getline(name, comm) && comm == "pgbouncer")
+                return std::stoi(entry.path().filename().string());
+        }
+        return 0;
+    };
     const auto launched = steady_clock::now();
     std::optional<ServerTime> server_time;
     double server_s = 0;
@@ -1097,11 +1116,17 @@ void idle_games_on_one_server(benchmark::State& state) {
     for (auto _ : state) {
         pace(launched + std::chrono::duration_cast<steady_clock::duration>(settling));
         server_time.emplace(server);
+        if (pooled_connections > 0) pooler_time.emplace(pooler_pid());
         if (statements_counted) run_as_operator(direct, "SELECT pg_stat_statements_reset()");
         pace(launched + std::chrono::duration_cast<steady_clock::duration>(settling + measured));
         server_time->look();
         server_s = server_time->seconds();
         by_kind = server_time->seconds_by_kind();
+        if (pooler_time) {
+            pooler_time->look();
+            by_kind["pooler"] = pooler_time->seconds();
+            server_s += pooler_time->seconds();
+        }
     }
     std::vector<std::vector<std::string>> statements;
     if (statements_counted) {
@@ -1166,7 +1191,14 @@ BENCHMARK(played_games_beside_a_chat)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(idle_games_on_one_server)->Arg(10)->Arg(200)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+/// 200 idle games, each on its own connection or through a pooler of 20 connections.
+BENCHMARK(idle_games_on_one_server)
+    ->ArgNames({"games", "pooled_connections"})
+    ->Args({200, 0})
+    ->Args({200, 20})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_5000_saves, postgresql, BackEnd::postgresql)
     ->Iterations(1)
     ->UseRealTime()
