@@ -6,7 +6,7 @@ game_packages=(
     libfmt-dev libspdlog-dev nlohmann-json3-dev libcli11-dev libtomlplusplus-dev
     libsqlite3-dev libpq-dev libcurl4-openssl-dev libsodium-dev
 )
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang libclang-rt-dev postgresql xvfb xauth xdotool strace)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang libclang-rt-dev postgresql pgbouncer xvfb xauth xdotool strace)
 
 install_missing() {
     if ! command -v apt-get >/dev/null; then
