@@ -102,7 +102,7 @@ Font& Font::get() {
     return font;
 }
 
-Font::Font(const Files& files) {
+Font::Font(const Files& files) : second_files_(files.second) {
     if (FT_Init_FreeType(&library_)) throw std::runtime_error("FreeType could not be started");
     main_.face = first_to_open(library_, files.main);
     if (!main_.face) {
@@ -113,21 +113,28 @@ Font::Font(const Files& files) {
             "the font NanumSquareRoundB.ttf is missing: install fonts-nanum, or set HEARTHWALL_FONT to the file");
     }
     main_.weight = extra_weight;
-    std::string second_file;
-    second_.face = first_to_open(library_, files.second, &second_file);
-    if (!second_.face) return;
-    // A face of another name is taken at the main face's weight.
-    const auto named = std::ranges::find_if(second_faces, [&second_file](const SecondFace& second) {
-        return std::filesystem::path(second_file).filename() == second.file;
-    });
-    match_second_face(named == std::end(second_faces) ? extra_weight : named->weight);
 }
 
 Font::~Font() {
     FT_Done_FreeType(library_);
 }
 
-void Font::match_second_face(float weight) {
+const Font::Face* Font::second_face() const {
+    // Opened at the first character that the main face leaves empty, which many games never show.
+    if (!second_.face && !second_files_.empty()) {
+        std::string opened;
+        second_.face = first_to_open(library_, second_files_, &opened);
+        second_files_.clear();
+        // A face of another name is taken at the main face's weight.
+        const auto named = std::ranges::find_if(second_faces, [&opened](const SecondFace& second) {
+            return std::filesystem::path(opened).filename() == second.file;
+        });
+        if (second_.face) match_second_face(named == std::end(second_faces) ? extra_weight : named->weight);
+    }
+    return second_.face ? &second_ : nullptr;
+}
+
+void Font::match_second_face(float weight) const {
     second_.weight = weight;
     // The mean box of the syllables' outlines, in ems of each face.
     struct Box {
@@ -168,11 +175,12 @@ const Font::Shape& Font::shape_of(char32_t character) const {
     const float own_advance = advance_of(main_.face, own);
     if (has_ink(main_.face, own)) {
         shape = {&main_, own, own_advance, 0, true};
-    } else if (const unsigned index = second_.face ? FT_Get_Char_Index(second_.face, character) : 0;
-               has_ink(second_.face, index)) {
+    } else if (const Face* second = second_face();
+               second && has_ink(second->face, FT_Get_Char_Index(second->face, character))) {
+        const unsigned index = FT_Get_Char_Index(second->face, character);
         // Where the main face has an entry, its advance is kept, so that a line sets as it would in the main face.
-        shape = own ? Shape{&second_, index, own_advance, second_.inset, true}
-                    : Shape{&second_, index, advance_of(second_.face, index) * second_.across, 0, true};
+        shape = own ? Shape{second, index, own_advance, second->inset, true}
+                    : Shape{second, index, advance_of(second->face, index) * second->across, 0, true};
     } else if (utf8::is_space(character)) {
         // A blank that it lacks, such as the Braille blank, is still a blank.
         const unsigned blank = own ? own : FT_Get_Char_Index(main_.face, U' ');

@@ -67,9 +67,12 @@ private:
     };
 
     const Shape& shape_of(char32_t character) const;
-    void match_second_face(float weight);
+    const Face* second_face() const;
+    void match_second_face(float weight) const;
 
     FT_LibraryRec_* library_ = nullptr;
-    Face main_, second_;
+    Face main_;
+    mutable Face second_;
+    mutable std::vector<std::string> second_files_;  ///< until the second face is needed
     mutable std::unordered_map<char32_t, Shape> shapes_;
 };
