@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -608,6 +609,101 @@ TEST(Database, TheSharedFileReachesTheDiskAtEveryCommit) {
             EXPECT_GE(counted, commits);
         else
             EXPECT_LT(counted, commits);
+    }
+}
+
+/// SQL run on a shared file by a program that sets nothing up, as `sqlite3` would: the error, or "".
+std::string run_by_hand(const std::string& file, const std::string& sql) {
+    sqlite3* handle = nullptr;
+    sqlite3_open(file.c_str(), &handle);
+    char* error = nullptr;
+    sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, &error);
+    std::string said = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(handle);
+    return said;
+}
+
+/// The first column of the first row that SQL gives, read by a program that sets nothing up.
+std::string read_by_hand(const std::string& file, const std::string& sql) {
+    sqlite3* handle = nullptr;
+    sqlite3_open(file.c_str(), &handle);
+    std::string value = "no row";
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return value;
+}
+
+/// A shared file keeps counts only of the nodes there are: those of twenty alliances go when they are dissolved. A
+/// count made again never reads what a game read before, and a row written again counts one.
+TEST(Database, ASharedFileKeepsCountsOnlyOfNodesThatExist) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.path() / "shared.db").string();
+    NodeStore game(connect_to(file));
+    const DbPath chat{"Aliance", "A0", "Chat"};
+    const auto changes = [&] { return game.get_children_after(chat, "", any_row).changes.value_or(-1); };
+    const auto found = [&](const std::string& alliance) {
+        run_as_operator(file, chat_rows("Aliance/" + alliance + "/Chat", 3));
+        run_as_operator(file, "INSERT INTO nodes VALUES ('Aliance/" + alliance +
+                                  "/Members/ann', '{\"Rank\":5}'), ('Aliance/" + alliance + "/Level', '1')");
+    };
+    for (int alliance = 0; alliance < 20; ++alliance) found("A" + std::to_string(alliance));
+    const long long founded = changes();
+    run_as_operator(file, "UPDATE nodes SET value = '{\"Message\":\"edited\"}' WHERE path = '" + chat.text() +
+                              "/-0000000000000001'");
+    EXPECT_EQ(changes(), founded + 1) << "a row written again";
+    const long long known = changes();
+
+    run_as_operator(file, "DELETE FROM nodes WHERE path > 'Aliance/' AND path < 'Aliance0'");
+    EXPECT_EQ(read_by_hand(file, "SELECT count(*) FROM node_changes"), "0");
+    found("A0");
+    EXPECT_GT(changes(), known) << "the same rows again";
+}
+
+/// Whatever an operator drops of the counts while games run, a write goes on and a game that listens to a chat hears
+/// every line, even one written out of order while the counts were not kept; and the counts are whole again.
+TEST(Database, ASharedFilesCountsDroppedWhileGamesRunStopNoWriteAndBlindNoGame) {
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"the table of counts", "DROP TABLE node_changes"},
+        {"a trigger", "DROP TRIGGER count_inserted"},
+        {"every trigger", "DROP TRIGGER count_inserted; DROP TRIGGER count_deleted; DROP TRIGGER count_updated"},
+    };
+    for (const auto& [what, drop] : cases) {
+        SCOPED_TRACE(what);
+        const TemporaryFolder folder;
+        const std::string file = (folder.path() / "shared.db").string();
+        Client ann(file), bob(file);
+        const DbPath chat{"Aliance", "Oaks", "Chat"};
+        run_as_operator(file, chat_rows(chat.text(), 3, 10));
+        Texts heard;
+        const Listener listener = ann.database.on_child_added(chat, any_row, ann.owner, ann.into(heard));
+        ann.catch_up();
+        ASSERT_EQ(heard.size(), 3u);
+        heard.clear();
+
+        EXPECT_EQ(run_by_hand(file, drop), "");
+        const std::string early = chat_rows(chat.text(), 1, 5);
+        const bool table_dropped = std::string(what) == "the table of counts";
+        // Until a game makes the counts whole again, a write by hand fails where the table is gone.
+        if (!table_dropped) {
+            EXPECT_EQ(run_by_hand(file, early), "");
+        }
+        const auto pushed = bob.ask<std::string>(
+            [&](Owner asker, auto answer) { bob.database.push(chat, DbValue::json("\"new\""), asker, answer); });
+        EXPECT_TRUE(pushed.ok()) << pushed.error;
+        if (table_dropped) {
+            EXPECT_EQ(run_by_hand(file, early), "");
+        }
+        ann.catch_up();
+        EXPECT_EQ(heard, (Texts{R"({"Message":"line 5","user_name":"Bob"})", R"("new")"}));
+        EXPECT_EQ(read_by_hand(file,
+                               "SELECT count(*) FROM sqlite_master WHERE name = 'node_changes' OR "
+                               "name GLOB 'count_*'"),
+                  "4");
     }
 }
 
