@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -724,28 +726,98 @@ std::optional<std::string> answer_within(const std::string& file, std::chrono::s
     return answered.get();
 }
 
-/// Another program, or another player of a shared file, may leave anything beside it. A pipe would hold SQLite's open
-/// for ever, and the game with it.
-TEST(Database, APipeBesideTheSharedFileFailsTheRequestAndIsLeftAsItIs) {
-    for (const std::string ending : {"-journal", "-wal", "-shm", ""}) {
-        SCOPED_TRACE("a pipe at shared.db" + ending);
-        const TemporaryFolder folder;
-        const std::string file = (folder.path() / "shared.db").string(), place = file + ending;
-        connect_sqlite(file)->run("SELECT 1");
-        std::filesystem::remove(place);
-        ASSERT_EQ(mkfifo(place.c_str(), 0600), 0);
+/// What lies at a place, as a program that looks at it without following a link tells it.
+std::string kind_at(const std::string& place) {
+    struct stat found {};
+    if (lstat(place.c_str(), &found) != 0) return "nothing";
+    if (S_ISLNK(found.st_mode)) return "a link to " + std::filesystem::read_symlink(place).string();
+    return S_ISFIFO(found.st_mode)   ? "a pipe"
+           : S_ISDIR(found.st_mode)  ? "a folder"
+           : S_ISSOCK(found.st_mode) ? "a socket"
+                                     : "a file";
+}
 
-        const std::optional<std::string> answer = answer_within(file, std::chrono::seconds(5));
-        if (!answer) {
-            // Lets the open through, so that the test can go on.
-            close(open(place.c_str(), O_WRONLY | O_NONBLOCK));
+/// Another program, or another player of a shared file, may leave anything beside it: SQLite would wait for ever on a
+/// pipe, and remove a journal that reads as empty, such as a link to a device. Anything but a file fails the request
+/// and is left as it is, beside the game's own files as beside a shared one.
+TEST(Database, AnythingButAFileBesideASqliteFileFailsTheRequestAndIsLeftAsItIs) {
+    struct Plant {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        std::string said;  ///< what it is, as the error says it
+    };
+    const auto link_to = [](const char* target) {
+        return [target](const std::string& place) { std::filesystem::create_symlink(target, place); };
+    };
+    const std::vector<Plant> plants{
+        {"a pipe", [](const std::string& place) { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); }, "a pipe"},
+        {"a folder", [](const std::string& place) { std::filesystem::create_directory(place); }, "a folder"},
+        {"a socket",
+         [](const std::string& place) {
+             const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+             ASSERT_LT(place.size(), sizeof address.sun_path);
+             place.copy(address.sun_path, place.size());
+             ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             close(listening);
+         },
+         "a socket"},
+        {"a link to an endless device", link_to("/dev/zero"), "a device"},
+        {"a link to nothing", link_to("/media/hearthwall-gone/journal"), "a link to nothing"},
+    };
+    for (const std::string name : {"games.db", "shared.db"}) {
+        for (const std::string ending : {"-journal", "-wal", "-shm", ""}) {
+            for (const Plant& plant : plants) {
+                // Made as the file is first made, or beside one made before.
+                for (const bool made : {true, false}) {
+                    if (ending.empty() && (!made || plant.said == "a link to nothing")) continue;
+                    SCOPED_TRACE(std::string(plant.what) + " at " + name + ending + (made ? "" : ", not yet made"));
+                    const TemporaryFolder folder;
+                    const std::string file = (folder.path() / name).string(), place = file + ending;
+                    if (made) {
+                        connect_sqlite(file)->run("SELECT 1");
+                        run_as_operator(file, "INSERT INTO nodes VALUES ('a/b', '1')");
+                        std::filesystem::remove(place);
+                    }
+                    plant.make(place);
+                    const std::string planted = kind_at(place);
+
+                    const std::optional<std::string> answer = answer_within(file, std::chrono::seconds(5));
+                    // Lets an open held by a pipe through, so that the test can go on.
+                    if (!answer) close(open(place.c_str(), O_WRONLY | O_NONBLOCK));
+                    ASSERT_TRUE(answer) << "no answer";
+                    EXPECT_EQ(*answer, "SQLite: " + place + " is " + plant.said + ", not a file; it was left as it is");
+                    EXPECT_EQ(kind_at(place), planted);
+                    std::filesystem::remove(place);
+                    EXPECT_EQ(answer_within(file, std::chrono::seconds(5)), "answered") << "once it is gone";
+                }
+            }
         }
+    }
+}
+
+/// SQLite follows a chain of links itself, further than the system does: a pipe beside the file at the end of the
+/// longest that it follows is found, and a longer chain is refused.
+TEST(Database, AChainOfLinksIsCheckedToItsEndOrRefused) {
+    for (const int links : {40, 41, 100, 101}) {
+        SCOPED_TRACE(std::to_string(links) + " links");
+        const TemporaryFolder folder;
+        const std::string shared = (folder.path() / "shared.db").string();
+        connect_sqlite(shared)->run("SELECT 1");
+        std::string named = shared;
+        for (int link = 0; link < links; ++link) {
+            const std::string next = (folder.path() / fmt::format("link{}.db", link)).string();
+            std::filesystem::create_symlink(std::filesystem::path(named).filename(), next);
+            named = next;
+        }
+        const std::string pipe = shared + "-journal";
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        const std::optional<std::string> answer = answer_within(named, std::chrono::seconds(5));
+        if (!answer) close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
         ASSERT_TRUE(answer) << "no answer";
-        EXPECT_EQ(*answer, "SQLite: " + place + " is a pipe, not a file; it was left as it is");
-        struct stat found {};
-        EXPECT_TRUE(stat(place.c_str(), &found) == 0 && S_ISFIFO(found.st_mode));
-        std::filesystem::remove(place);
-        EXPECT_EQ(answer_within(file, std::chrono::seconds(5)), "answered") << "once it is gone";
+        EXPECT_EQ(*answer, links > 100 ? "SQLite: " + named + " leads through more than 100 links; it was not opened"
+                                       : "SQLite: " + pipe + " is a pipe, not a file; it was left as it is");
+        EXPECT_EQ(kind_at(pipe), "a pipe");
     }
 }
 

@@ -120,8 +120,9 @@ void row_mark(sqlite3_context* context, int count, sqlite3_value** arguments) {
     sqlite3_result_int64(context, hash);
 }
 
-/// The deepest chain of links followed, as the system's own limit.
-constexpr int most_links = 40;
+/// The longest chain of links followed to a file. SQLite follows a chain itself, link by link, further than the
+/// system's 40; one longer than this is refused.
+constexpr int most_links = 100;
 
 /// Where SQLite may put the journal, log and index of a file: beside the path as named, beside each link that it leads
 /// through, and beside the file at its end, where SQLite itself puts them.
@@ -130,7 +131,10 @@ std::vector<std::string> places_beside(const std::string& file) {
     std::vector<std::string> places{file};
     std::error_code failed;
     fs::path at = file;
-    for (int hop = 0; hop < most_links && fs::is_symlink(fs::symlink_status(at, failed)); ++hop) {
+    for (int hop = 0; fs::is_symlink(fs::symlink_status(at, failed)); ++hop) {
+        if (hop == most_links)
+            throw std::runtime_error(
+                fmt::format("SQLite: {} leads through more than {} links; it was not opened", file, most_links));
         const fs::path target = fs::read_symlink(at, failed);
         if (failed) break;
         // Its folder as the system finds it, through links and "..", but not the link at its end.
@@ -230,21 +234,35 @@ private:
 
     /// SQLite opens the file and the journal, log and index beside it without O_NONBLOCK, so that a pipe in one of
     /// those places, left there by another program or another player of a shared file, would hold the open until
-    /// someone wrote into it. A file named through a link has them beside the file that the link leads to. Checked at
-    /// each open, since a journal is looked for then.
-    void refuse_pipes() const {
+    /// someone wrote into it; and it removes a journal that reads as empty, such as a link to a device, in the place
+    /// of the file. Anything there but a file, or a link to one, is refused and left as it is. A file named through a
+    /// link has them beside the file that the link leads to. Checked at each open, since a journal is looked for then.
+    void refuse_what_is_not_a_file() const {
         for (const std::string& base : places_beside(file)) {
             for (const char* ending : {"", "-journal", "-wal", "-shm"}) {
                 const std::string place = base + ending;
                 struct stat found {};
-                if (stat(place.c_str(), &found) == 0 && S_ISFIFO(found.st_mode))
-                    throw std::runtime_error("SQLite: " + place + " is a pipe, not a file; it was left as it is");
+                if (stat(place.c_str(), &found) != 0) {
+                    // A link that leads nowhere would have SQLite make its journal wherever it points.
+                    if (*ending && lstat(place.c_str(), &found) == 0)
+                        throw std::runtime_error("SQLite: " + place +
+                                                 " is a link to nothing, not a file; it was left "
+                                                 "as it is");
+                    continue;
+                }
+                if (S_ISREG(found.st_mode)) continue;
+                const char* what = S_ISFIFO(found.st_mode)                            ? "a pipe"
+                                   : S_ISDIR(found.st_mode)                           ? "a folder"
+                                   : S_ISSOCK(found.st_mode)                          ? "a socket"
+                                   : S_ISCHR(found.st_mode) || S_ISBLK(found.st_mode) ? "a device"
+                                                                                      : "something else";
+                throw std::runtime_error("SQLite: " + place + " is " + what + ", not a file; it was left as it is");
             }
         }
     }
 
     void open() {
-        refuse_pipes();
+        refuse_what_is_not_a_file();
         sqlite3* opened = nullptr;
         int status = sqlite3_open(file.c_str(), &opened);
         // Those of the handle that failed, which closes once they are gone.
