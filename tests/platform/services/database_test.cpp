@@ -673,6 +673,8 @@ TEST(Database, ASharedFilesCountsDroppedWhileGamesRunStopNoWriteAndBlindNoGame) 
         {"the table of counts", "DROP TABLE node_changes"},
         {"a trigger", "DROP TRIGGER count_inserted"},
         {"every trigger", "DROP TRIGGER count_inserted; DROP TRIGGER count_deleted; DROP TRIGGER count_updated"},
+        {"a trigger made otherwise",
+         "DROP TRIGGER count_inserted; CREATE TRIGGER count_inserted AFTER INSERT ON nodes BEGIN SELECT 1; END"},
     };
     for (const auto& [what, drop] : cases) {
         SCOPED_TRACE(what);
@@ -704,9 +706,31 @@ TEST(Database, ASharedFilesCountsDroppedWhileGamesRunStopNoWriteAndBlindNoGame) 
         EXPECT_EQ(heard, (Texts{R"({"Message":"line 5","user_name":"Bob"})", R"("new")"}));
         EXPECT_EQ(read_by_hand(file,
                                "SELECT count(*) FROM sqlite_master WHERE name = 'node_changes' OR "
-                               "name GLOB 'count_*'"),
+                               "(name GLOB 'count_*' AND sql LIKE '%node_changes%')"),
                   "4");
     }
+}
+
+/// A file of the version before the counts: the lines written before them are counted once they are removed, and a
+/// line written out of order after that is heard.
+TEST(Database, ASharedFilesRowsOlderThanTheCountsAreSeen) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.path() / "shared.db").string();
+    const std::string chat = "Aliance/Oaks/Chat";
+    ASSERT_EQ(run_by_hand(file, "CREATE TABLE nodes (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);" +
+                                    chat_rows(chat, 3, 10)),
+              "");
+    Client ann(file);
+    Texts heard;
+    const Listener listener = ann.database.on_child_added(DbPath::from_text(chat), any_row, ann.owner, ann.into(heard));
+    ann.catch_up();
+    ASSERT_EQ(heard.size(), 3u);
+    heard.clear();
+    EXPECT_EQ(run_by_hand(file, "DELETE FROM nodes WHERE path = '" + chat + "/-000000000000000a'"), "");
+    ann.catch_up();
+    EXPECT_EQ(run_by_hand(file, chat_rows(chat, 1, 5)), "");
+    ann.catch_up();
+    EXPECT_EQ(heard, Texts{R"({"Message":"line 5","user_name":"Bob"})"});
 }
 
 /// What a request on a SQLite file answers within `limit`, or nothing. It runs on a thread of its own, which is left

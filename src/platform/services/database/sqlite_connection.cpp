@@ -323,6 +323,8 @@ private:
         const auto exec = [file](const std::string& sql) {
             return sqlite3_exec(file, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
         };
+        // Looked at before the lock too, which most games need not take.
+        if (counts_are_whole()) return true;
         const bool alone = sqlite3_get_autocommit(file) != 0;
         if (!exec(alone ? "BEGIN IMMEDIATE" : "SAVEPOINT counts")) return false;
         bool made = counts_are_whole();
