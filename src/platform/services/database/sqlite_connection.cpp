@@ -42,9 +42,16 @@ std::string counted_node_of(const std::string& path) {
     return "substr(" + path + ", 1, " + end + " - 1)";
 }
 
+/// A pattern of the paths of `names` names or more.
+std::string of_names(size_t names) {
+    std::string pattern = "'*";
+    for (size_t name = 1; name < names; ++name) pattern += "/*";
+    return pattern + "'";
+}
+
 /// Whether the row at `path` lies below a node of the counted depth.
 std::string is_counted(const std::string& path) {
-    return path + " GLOB '*/*/*/*'";
+    return path + " GLOB " + of_names(counted_depth + 1);
 }
 
 /// The clock in 65,536 a millisecond, from SQLite's own functions of every version. A count kept afresh starts at it,
@@ -94,8 +101,9 @@ std::vector<Trigger> counting_triggers() {
 /// other depths, which earlier triggers kept, go.
 std::string restart_counts() {
     return std::string("UPDATE node_changes SET below = max(below + 1, ") + counts_clock + ");" +
-           "DELETE FROM node_changes WHERE path NOT GLOB '*/*/*' OR path GLOB '*/*/*/*' OR NOT EXISTS (SELECT 1 FROM "
-           "nodes WHERE nodes.path > node_changes.path || '/' AND nodes.path < node_changes.path || '0');";
+           "DELETE FROM node_changes WHERE path NOT GLOB " + of_names(counted_depth) + " OR " + is_counted("path") +
+           " OR NOT EXISTS (SELECT 1 FROM nodes WHERE nodes.path > node_changes.path || '/' AND nodes.path < "
+           "node_changes.path || '0');";
 }
 
 /// The length of a text in bytes, which the reads bound rows by, where the library does not have it: it came with 3.43,
@@ -215,8 +223,9 @@ private:
         if (sqlite3_prepare_v2(handle.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
             // A write whose triggers count into a table that someone dropped fails to prepare: the counts are made
             // whole and the write goes on.
-            if (counts_are_whole() || !make_counts_whole() ||
-                sqlite3_prepare_v2(handle.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            if (counts_are_whole()) fail();
+            look_at_counts();
+            if (!counts_whole || sqlite3_prepare_v2(handle.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
                 fail();
         }
         if (prepared.size() >= most_prepared) prepared.clear();
