@@ -664,6 +664,16 @@ TEST(Database, ASharedFileKeepsCountsOnlyOfNodesThatExist) {
     EXPECT_EQ(read_by_hand(file, "SELECT count(*) FROM node_changes"), "0");
     found("A0");
     EXPECT_GT(changes(), known) << "the same rows again";
+
+    // Counts that earlier triggers kept above the fields, and of a field that is gone, go once the triggers are made
+    // again as they are now.
+    EXPECT_EQ(run_by_hand(file,
+                          "INSERT INTO node_changes VALUES ('Aliance', 9), ('Aliance/A0', 9), "
+                          "('Aliance/A1/Chat', 9); DROP TRIGGER count_deleted"),
+              "");
+    run_as_operator(file, "SELECT 1");
+    EXPECT_EQ(read_by_hand(file, "SELECT group_concat(path, ' ') FROM (SELECT path FROM node_changes ORDER BY path)"),
+              "Aliance/A0/Chat Aliance/A0/Members");
 }
 
 /// Whatever an operator drops of the counts while games run, a write goes on and a game that listens to a chat hears
