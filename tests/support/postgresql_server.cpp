@@ -160,7 +160,8 @@ std::string PostgresqlServer::through_pooler(const std::string& database, int co
     poolers.push_back(spawn({pooler.string(), settings.string()}));
     const std::string address = fmt::format("postgresql://tester:{}@127.0.0.1:{}/{}", password, pooler_port, name);
     for (int tries = 0; PQping(address.c_str()) != PQPING_OK; ++tries) {
-        if (tries == 250) throw std::runtime_error("the pooler did not start: " + read_file(folder / "log").value_or(""));
+        if (tries == 250)
+            throw std::runtime_error("the pooler did not start: " + read_file(folder / "log").value_or(""));
         std::this_thread::sleep_for(20ms);
     }
     return address;

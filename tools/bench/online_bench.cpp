@@ -1128,8 +1128,8 @@ void idle_games_on_one_server(benchmark::State& state) {
     // Behind a pooler the operator sets for the login what each game sets for its own connection otherwise.
     const std::string database = direct.substr(direct.rfind('/') + 1);
     if (pooled_connections > 0)
-        for (const char* setting : {"idle_in_transaction_session_timeout = '5s'", "lock_timeout = '6s'",
-                                    "enable_seqscan = off"})
+        for (const char* setting :
+             {"idle_in_transaction_session_timeout = '5s'", "lock_timeout = '6s'", "enable_seqscan = off"})
             run_as_operator(direct, fmt::format("ALTER DATABASE {} SET {}", database, setting));
     const std::string location =
         pooled_connections > 0 ? PostgresqlServer::shared().through_pooler(direct, pooled_connections) : direct;
@@ -1189,8 +1189,7 @@ void idle_games_on_one_server(benchmark::State& state) {
         for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
             std::ifstream name(entry.path() / "comm");
             std::string comm;
-            if (std::getline(name, comm) && comm == "pgbouncer")
-                return std::stoi(entry.path().filename().string());
+            if (std::getline(name, comm) && comm == "pgbouncer") return std::stoi(entry.path().filename().string());
         }
         return 0;
     };

@@ -1050,7 +1050,8 @@ TEST(Database, GamesBehindAPoolerThatShareOneConnectionMissNothing) {
         if (heard.ok()) last_heard = heard.value.as_int();
     });
     const auto step_both = [&](const std::function<bool()>& done) {
-        for (const auto end = std::chrono::steady_clock::now() + 10s; !done() && std::chrono::steady_clock::now() < end;) {
+        for (const auto end = std::chrono::steady_clock::now() + 10s;
+             !done() && std::chrono::steady_clock::now() < end;) {
             ann.deliver(false);
             bob.deliver(false);
             std::this_thread::sleep_for(5ms);

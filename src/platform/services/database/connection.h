@@ -18,7 +18,7 @@ struct DatabaseAddress {
     /// was told of, such as a claimed gift. Only the benchmarks turn it off, to measure what it costs.
     bool synced_commits = true;
     /// A PostgreSQL server reached through a pooler that lends a server connection for a transaction at a time: the
-    /// game then prepares no statement and sets nothing for its session, as the next statement may run on another
+    /// game then prepares no statement and sets nothing for its connection, as the next statement may run on another
     /// connection.
     bool pooled = false;
 

@@ -331,12 +331,12 @@ private:
         // Every statement of a game finds its rows by their paths in the primary key, whatever the tables hold: a
         // statement prepared is planned once, not again at each use as the server may choose for a large table, and
         // by the index, also where a table was small when it was planned and has grown since.
-        // The check of the client is armed and disarmed around every statement of the session, a tenth of what a
-        // poll costs the server, so it is set for a writer's transaction alone: only a writer waits for records, and a
-        // read that waits for an operator's lock of the table gives up at the lock's time-out.
-        // Behind a pooler that lends a server connection for a transaction at a time, a setting of the session would
-        // stay with whichever connection it was sent on: the operator sets them for the login, and a writer sets its
-        // own for its transaction.
+        // The check of the client is armed and disarmed around every statement, a tenth of what a poll costs the
+        // server, so it is set for a writer's transaction alone: only a writer waits for records, and a read that
+        // waits for an operator's lock of the table gives up at the lock's time-out.
+        // Behind a pooler that lends a server connection for a transaction at a time, a setting made for the connection
+        // would stay with whichever connection it was sent on: the operator sets them for the login, and a writer sets
+        // its own for its transaction.
         const bool checks_client = PQserverVersion(server.get()) >= 140000;
         opening = fmt::format("SELECT {}{}{}", share_the_table,
                               address.pooled ? ", set_config('idle_in_transaction_session_timeout', '5s', true), "
