@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -99,5 +100,9 @@ public:
 };
 
 std::unique_ptr<Connection> connect_sqlite(std::string file, bool synced_commits = true);
+/// How often a game on a server looks again whether the counts of changes are whole, which an operator may undo.
+inline constexpr std::chrono::milliseconds counts_looked_at_every{30'000};
+
 /// Every wait ends early once `give_up` is true.
-std::unique_ptr<Connection> connect_postgresql(DatabaseAddress address, std::function<bool()> give_up);
+std::unique_ptr<Connection> connect_postgresql(DatabaseAddress address, std::function<bool()> give_up,
+                                               std::chrono::milliseconds counts_looked_at = counts_looked_at_every);

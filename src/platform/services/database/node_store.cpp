@@ -14,9 +14,6 @@ namespace {
 constexpr size_t largest_value = 1024 * 1024;
 constexpr size_t most_writes_remembered = 64;
 constexpr int pushes_per_second_bits = 20;
-/// A record is what lies this deep: one player's save, one field of an alliance. Writers of different records never
-/// wait for each other; one above a record waits for every writer in it.
-constexpr size_t record_depth = 3;
 /// A change gives way when it would wait for a record while holding another, and then takes all it learned it needs
 /// at once; it gives way again only for a record that it did not need before.
 constexpr int most_attempts = 16;
@@ -255,7 +252,7 @@ std::vector<Connection::Row> NodeStore::rows_of_fields(const FieldRead& read) {
 
 Snapshot NodeStore::get_fields(const FieldRead& read) {
     require_valid(read.path);
-    const size_t record_depth = read.path.depth() + read.levels;
+    const size_t field_level = read.path.depth() + read.levels;
     const auto shape = [&](Json& value, size_t depth) {
         if (depth <= read.levels) keep_fields(value, read.levels - depth, read.fields);
     };
@@ -263,7 +260,7 @@ Snapshot NodeStore::get_fields(const FieldRead& read) {
     for (const auto& row : rows_of_fields(read)) {
         const DbPath place = DbPath::from_text(row[0]);
         // Only the rows of the fields come, but a row that the walk could not read for what it is may be among them.
-        if (place.depth() > record_depth && std::ranges::count(read.fields, place.names()[record_depth]) == 0) continue;
+        if (place.depth() > field_level && std::ranges::count(read.fields, place.names()[field_level]) == 0) continue;
         lay_in(tree, read.path, row, shape);
     }
     json_tree::tidy(tree);
@@ -318,11 +315,7 @@ NodeStore::LaterChildren NodeStore::get_children_after(const DbPath& path, const
     const size_t at = parameters.size() - 1;  // the number of `from`
     sql += fmt::format(" OR (path >= ${} AND path < ${})", at, at + 1);
     parameters.push_back(path.text());
-    const std::string changes = connection->changes_below(path, parameters.size());
-    if (!changes.empty()) {
-        sql += fmt::format(" UNION ALL SELECT '', CAST({} AS TEXT)", changes);
-        return children_of(path, connection->run(sql, parameters), longest_row, true);
-    }
+    if (auto counted = read_counted(path, sql, parameters, longest_row)) return std::move(*counted);
     parameters.back() = first_below(path);
     const std::string version = connection->row_version();
     const auto tally = [&](const std::string& marker, size_t until) {
@@ -353,13 +346,27 @@ NodeStore::LaterChildren NodeStore::get_children_before(const DbPath& path, cons
         "FROM nodes WHERE path > ${} AND path < ${} ORDER BY path DESC LIMIT CAST(${} AS INTEGER)) AS newest",
         at, at + 1, at + 2);
     parameters.push_back(path.text());
+    if (auto counted = read_counted(path, sql, parameters, longest_row)) return std::move(*counted);
+    parameters.pop_back();
+    return children_of(path, connection->run(sql, parameters), longest_row, false);
+}
+
+/// The read of children `sql` with the count of changes below `path`, whose path is the last of `parameters`. None
+/// where the back end keeps no count there, or stopped keeping it, as when the read of the counts is refused; the
+/// caller then reads without.
+std::optional<NodeStore::LaterChildren> NodeStore::read_counted(const DbPath& path, const std::string& sql,
+                                                                const std::vector<std::string>& parameters,
+                                                                size_t longest_row) {
     const std::string changes = connection->changes_below(path, parameters.size());
-    if (changes.empty()) {
-        parameters.pop_back();
-        return children_of(path, connection->run(sql, parameters), longest_row, false);
+    if (changes.empty()) return std::nullopt;
+    try {
+        return children_of(
+            path, connection->run(sql + fmt::format(" UNION ALL SELECT '', CAST({} AS TEXT)", changes), parameters),
+            longest_row, true);
+    } catch (const std::runtime_error&) {
+        if (!connection->changes_below(path, parameters.size()).empty()) throw;
+        return std::nullopt;
     }
-    sql += fmt::format(" UNION ALL SELECT '', CAST({} AS TEXT)", changes);
-    return children_of(path, connection->run(sql, parameters), longest_row, true);
 }
 
 Snapshot NodeStore::get(const DbPath& path, size_t longest_row) {

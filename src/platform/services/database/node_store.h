@@ -79,6 +79,8 @@ private:
     /// A row longer than `longest_row` comes with an empty value, which no row holds otherwise.
     std::vector<Connection::Row> rows_at_and_above(const DbPath& path, bool also_below, size_t longest_row);
     std::vector<Connection::Row> rows_of_fields(const FieldRead& read);
+    std::optional<LaterChildren> read_counted(const DbPath& path, const std::string& sql,
+                                              const std::vector<std::string>& parameters, size_t longest_row);
     Snapshot get_known(const DbPath& path, size_t longest_row);
     void learn(const std::vector<DbPath>& paths);
     void learn_above(const DbPath& path);
