@@ -200,39 +200,30 @@ std::vector<Connection::Row> NodeStore::rows_of_fields(const FieldRead& read) {
     const std::string from = parameter(first_below(path)), until = parameter(after_all_below(path));
     std::string wanted_names;
     for (const std::string& field : read.fields) wanted_names += (wanted_names.empty() ? "" : ", ") + parameter(field);
-    const auto position = [&](const std::string& text) { return connection->position_in(text, "'/'"); };
-    // Of a row's path below the node: what follows the node, the levels down to the record, and from the field on.
-    const auto rest = [&](const std::string& row) { return fmt::format("substr({}, length({}) + 1)", row, from); };
-    const auto from_field = [&](const std::string& row) {
-        std::string start = "1";
-        for (size_t level = 0; level < read.levels; ++level)
-            start = fmt::format("({0} + {1})", start, position(fmt::format("substr({}, {})", rest(row), start)));
-        return fmt::format("substr({}, {})", rest(row), start);
-    };
-    const auto levels_below = [&](const std::string& row) {
-        return fmt::format("(length({0}) - length(replace({0}, '/', '')))", rest(row));
-    };
-    const auto field = [&](const std::string& row) {
-        const std::string tail = from_field(row);
-        return fmt::format("(CASE WHEN {1} = 0 THEN {0} ELSE substr({0}, 1, {1} - 1) END)", tail, position(tail));
-    };
-    const auto field_is_read = [&](const std::string& row) {
-        return wanted_names.empty() ? std::string("1 = 0") : fmt::format("{} IN ({})", field(row), wanted_names);
-    };
+    const auto first_slash_in = [&](const std::string& text) { return connection->position_in(text, "'/'"); };
+
+    // Each step of the walk stands at one row, `place`. Of its path: what follows the node, how many levels down that
+    // goes, and what follows the levels down to the record, which begins with the name of the field.
+    const std::string rest = fmt::format("substr(place, length({}) + 1)", from);
+    const std::string levels_below = fmt::format("(length({0}) - length(replace({0}, '/', '')))", rest);
+    std::string field_starts = "1";
+    for (size_t level = 0; level < read.levels; ++level)
+        field_starts =
+            fmt::format("({} + {})", field_starts, first_slash_in(fmt::format("substr({}, {})", rest, field_starts)));
+    const std::string from_field = fmt::format("substr({}, {})", rest, field_starts);
+    const std::string field_ends = first_slash_in(from_field);
+    const std::string field =
+        fmt::format("(CASE WHEN {1} = 0 THEN {0} ELSE substr({0}, 1, {1} - 1) END)", from_field, field_ends);
+    const std::string field_is_read =
+        wanted_names.empty() ? std::string("1 = 0") : fmt::format("{} IN ({})", field, wanted_names);
     // A row at or above a record holds a part of it, which the reader trims to its fields.
-    const auto taken = [&](const std::string& row) {
-        return fmt::format("({} < {} OR {})", levels_below(row), read.levels, field_is_read(row));
-    };
-    // Where the rows after everything below the row's field begin.
-    const auto past_field = [&](const std::string& row) {
-        const std::string tail = from_field(row);
-        return fmt::format("substr({0}, 1, length({0}) - length({1}) + {2} - 1) || '0'", row, tail, position(tail));
-    };
-    // Only a leap that moves on is taken, so that no row the walk cannot read for what it is stops it.
-    const auto leaps = [&](const std::string& row) {
-        return fmt::format("{0} > {1} AND NOT {2} AND {3} > {4}", levels_below(row), read.levels, field_is_read(row),
-                           past_field(row), row);
-    };
+    const std::string taken = fmt::format("({} < {} OR {})", levels_below, read.levels, field_is_read);
+    // Where the rows after everything below the row's field begin. Only a leap that moves on is taken, so that no row
+    // the walk cannot read for what it is stops it.
+    const std::string past_field =
+        fmt::format("substr(place, 1, length(place) - length({}) + {} - 1) || '0'", from_field, field_ends);
+    const std::string leaps =
+        fmt::format("{} > {} AND NOT {} AND {} > place", levels_below, read.levels, field_is_read, past_field);
     const auto next_row = [&](const std::string& condition) {
         return fmt::format("(SELECT path FROM nodes WHERE {} AND path < {} ORDER BY path LIMIT 1)", condition, until);
     };
@@ -242,9 +233,9 @@ std::vector<Connection::Row> NodeStore::rows_of_fields(const FieldRead& read) {
         "SELECT path, value FROM nodes WHERE ({above}) AND octet_length(value) <= CAST($1 AS INTEGER) "
         "UNION ALL SELECT path, value FROM walk JOIN nodes ON path = place WHERE {taken} AND "
         "octet_length(value) <= CAST($1 AS INTEGER)",
-        fmt::arg("first", next_row("path > " + from)), fmt::arg("leaps", leaps("place")),
-        fmt::arg("leap", next_row("path >= " + past_field("place"))), fmt::arg("step", next_row("path > place")),
-        fmt::arg("above", above), fmt::arg("taken", taken("place")));
+        fmt::arg("first", next_row("path > " + from)), fmt::arg("leaps", leaps),
+        fmt::arg("leap", next_row("path >= " + past_field)), fmt::arg("step", next_row("path > place")),
+        fmt::arg("above", above), fmt::arg("taken", taken));
     auto rows = connection->run(sql, parameters);
     std::ranges::sort(rows);
     return rows;
