@@ -175,7 +175,9 @@ TEST(Counts, RowsOlderThanTheCountsAreSeenWhenChangedByHand) {
         EXPECT_EQ(game->changes_among(watched), (Paths{DbPath(), chat, marker}));
         EXPECT_EQ(game->changes_among(watched), Paths{});
         SessionByHand(location).run(sql);
-        EXPECT_EQ(game->changes_among(watched), told) << sql;
+        // A node of such rows that is gone tells every game of everything, as its count was never kept.
+        const Paths changes = game->changes_among(watched);
+        for (const DbPath& path : told) EXPECT_NE(std::ranges::find(changes, path), changes.end()) << sql;
     }
 }
 

@@ -41,8 +41,9 @@ constexpr const char* share_the_table = "SELECT pg_advisory_xact_lock_shared(has
 /// made starts at a value of the making transaction's own, 2^20 apart from every other transaction's, so that a count
 /// never comes back to a value that a game knew: a game that knew it is told.
 ///
-/// The row at the path '' marks counts that are whole: the owner's set-up writes it once it has made them whole,
-/// after counting every row there is, and gives it a new value each time, as does a TRUNCATE; every ask reads it.
+/// The row at the path '' marks counts that are whole, and every ask reads it. It takes a new value, which tells every
+/// game of everything, where the owner's set-up made the counts whole again, at a TRUNCATE, and where a node that had
+/// no count row is gone: its rows were written before the counts were made, or while they were not whole.
 namespace counts {
 
 struct Trigger {
@@ -80,26 +81,31 @@ std::string paths_counted_by(const std::string& rows) {
 const std::string function_body = fmt::format(R"(
 DECLARE
     base CONSTANT BIGINT := txid_current() * 1048576;
-    counted_paths TEXT[];
+    gone TEXT[];
 BEGIN
     IF TG_OP = 'TRUNCATE' THEN
         DELETE FROM node_changes WHERE path <> '';
         UPDATE node_changes SET here = base, below = base WHERE path = '';
         RETURN NULL;
     END IF;
-    WITH counted_now AS (
-        INSERT INTO node_changes AS counted (path, here, below)
-        SELECT touched.path, base + sum(touched.here), base + sum(touched.below) FROM ({0}) AS touched
-        GROUP BY touched.path ORDER BY touched.path
-        ON CONFLICT (path) DO UPDATE SET here = counted.here + excluded.here - base,
-                                         below = counted.below + excluded.below - base
-        RETURNING counted.path)
-    SELECT array_agg(path) INTO counted_paths FROM counted_now;
     IF TG_OP <> 'INSERT' THEN
-        DELETE FROM node_changes AS counted WHERE counted.path = ANY (counted_paths)
-            AND NOT EXISTS (SELECT FROM nodes WHERE nodes.path = counted.path)
-            AND (counted.path NOT LIKE {1} OR NOT EXISTS (SELECT FROM nodes WHERE nodes.path > counted.path || '/'
-                                                           AND nodes.path < counted.path || '0'));
+        SELECT array_agg(touched.path) INTO gone FROM (SELECT DISTINCT paths.path FROM ({0}) AS paths) AS touched
+        WHERE NOT EXISTS (SELECT FROM nodes WHERE nodes.path = touched.path)
+            AND (touched.path NOT LIKE {1} OR NOT EXISTS (SELECT FROM nodes WHERE nodes.path > touched.path || '/'
+                                                           AND nodes.path < touched.path || '0'));
+        -- A node gone that has no count was never counted, as rows older than the counts: every game is told.
+        IF EXISTS (SELECT FROM unnest(gone) AS uncounted(path)
+                   WHERE NOT EXISTS (SELECT FROM node_changes WHERE node_changes.path = uncounted.path)) THEN
+            UPDATE node_changes SET here = base, below = base WHERE path = '';
+        END IF;
+    END IF;
+    INSERT INTO node_changes AS counted (path, here, below)
+    SELECT touched.path, base + sum(touched.here), base + sum(touched.below) FROM ({0}) AS touched
+    GROUP BY touched.path ORDER BY touched.path
+    ON CONFLICT (path) DO UPDATE SET here = counted.here + excluded.here - base,
+                                     below = counted.below + excluded.below - base;
+    IF gone IS NOT NULL THEN
+        DELETE FROM node_changes WHERE path = ANY (gone);
     END IF;
     RETURN NULL;
 EXCEPTION
@@ -170,15 +176,12 @@ BEGIN
     CREATE OR REPLACE FUNCTION count_node_changes() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
         SET search_path FROM CURRENT AS $body${1}$body$;
     {2}
-    INSERT INTO node_changes (path, here, below)
-    SELECT DISTINCT touched.path, txid_current() * 1048576, txid_current() * 1048576 FROM ({3}) AS touched
-    ON CONFLICT (path) DO NOTHING;
     INSERT INTO node_changes (path, here, below) VALUES ('', txid_current() * 1048576, txid_current() * 1048576)
     ON CONFLICT (path) DO UPDATE SET here = excluded.here, below = excluded.below;
 EXCEPTION WHEN insufficient_privilege OR lock_not_available THEN
     RAISE NOTICE 'the counts stay as they are: %', SQLERRM;
 END $do$)",
-                       in_the_catalog(), function_body, make_triggers, paths_counted_by("nodes"));
+                       in_the_catalog(), function_body, make_triggers);
 }
 
 /// Whether this login may use the counts: whole in the catalog and readable. The mark of whole counts is asked after
