@@ -114,18 +114,22 @@ EXCEPTION
 END)",
                                               paths_counted_by("changed_rows"), at_least(record_depth));
 
+/// Whether `node_changes`, where there is one, has the columns that the counts are kept in.
+constexpr const char* of_its_shape =
+    "(SELECT count(*) FROM pg_attribute WHERE attrelid = to_regclass('node_changes') AND NOT attisdropped AND "
+    "(attname, atttypid) IN (('path', 'text'::regtype), ('here', 'bigint'::regtype), ('below', 'bigint'::regtype))) "
+    "= 3";
+
 /// Whether the catalog holds the counts as the set-up makes them: the table of its shape, and the five triggers on
 /// `nodes`, turned on, with their function.
 std::string in_the_catalog() {
     std::string names;
     for (const Trigger& trigger : triggers) names += fmt::format("{}'{}'", names.empty() ? "" : ", ", trigger.name);
     return fmt::format(
-        "(to_regclass('node_changes') IS NOT NULL AND (SELECT count(*) FROM pg_attribute WHERE attrelid = "
-        "to_regclass('node_changes') AND NOT attisdropped AND (attname, atttypid) IN (('path', 'text'::regtype), "
-        "('here', 'bigint'::regtype), ('below', 'bigint'::regtype))) = 3 AND (SELECT count(*) FROM pg_trigger "
-        "WHERE tgrelid = to_regclass('nodes') AND tgenabled IN ('O', 'A') AND tgfoid = "
-        "to_regprocedure('count_node_changes()') AND tgname IN ({})) = {})",
-        names, triggers.size());
+        "(to_regclass('node_changes') IS NOT NULL AND {} AND (SELECT count(*) FROM pg_trigger WHERE tgrelid = "
+        "to_regclass('nodes') AND tgenabled IN ('O', 'A') AND tgfoid = to_regprocedure('count_node_changes()') AND "
+        "tgname IN ({})) = {})",
+        of_its_shape, names, triggers.size());
 }
 
 /// The set-up of a game whose login owns `nodes`, which makes the table first where there is none. It looks whether
@@ -165,9 +169,7 @@ BEGIN
     END IF;
     DROP TRIGGER IF EXISTS announce ON nodes;
     DROP FUNCTION IF EXISTS announce_node();
-    IF to_regclass('node_changes') IS NOT NULL AND (SELECT count(*) FROM pg_attribute
-        WHERE attrelid = to_regclass('node_changes') AND NOT attisdropped AND (attname, atttypid) IN
-        (('path', 'text'::regtype), ('here', 'bigint'::regtype), ('below', 'bigint'::regtype))) <> 3 THEN
+    IF to_regclass('node_changes') IS NOT NULL AND NOT {3} THEN
         RAISE NOTICE 'a table node_changes of another shape is kept as it is, and nothing is counted';
         RETURN;
     END IF;
@@ -181,7 +183,7 @@ BEGIN
 EXCEPTION WHEN insufficient_privilege OR lock_not_available THEN
     RAISE NOTICE 'the counts stay as they are: %', SQLERRM;
 END $do$)",
-                       in_the_catalog(), function_body, make_triggers);
+                       in_the_catalog(), function_body, make_triggers, of_its_shape);
 }
 
 /// Whether this login may use the counts: whole in the catalog and readable. The mark of whole counts is asked after
