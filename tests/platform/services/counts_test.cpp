@@ -181,6 +181,34 @@ TEST(Counts, RowsOlderThanTheCountsAreSeenWhenChangedByHand) {
     }
 }
 
+/// The address of a login that may write `nodes` and read the counts, which the owner made first.
+std::string as_a_player(const std::string& location) {
+    game_at(location)->run("SELECT 1");
+    run_as_operator(location, R"(DO $do$ BEGIN
+        IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'player') THEN
+            CREATE ROLE player LOGIN PASSWORD 'player-secret';
+        END IF;
+    END $do$)");
+    run_as_operator(location, "GRANT SELECT, INSERT, UPDATE, DELETE ON nodes TO player");
+    run_as_operator(location, "GRANT SELECT ON node_changes TO player");
+    return "postgresql://player:player-secret@" + location.substr(location.find('@') + 1);
+}
+
+/// A chat's listener reads the lines after the last one it has by the count below the chat; where that read is
+/// refused, it reads them at once without it.
+TEST(Counts, AReadOfLinesFallsBackAtOnceWhereTheCountsAreRefused) {
+    const std::string location = PostgresqlServer::shared().new_database();
+    NodeStore store(game_at(as_a_player(location)));
+    run_as_operator(location, R"(INSERT INTO nodes VALUES ('Aliance/Oaks/Chat/-1', '"hi"'))");
+    EXPECT_TRUE(store.get_children_after(chat, "", any_row).changes.has_value());
+    run_as_operator(location, "REVOKE SELECT ON node_changes FROM player");
+    run_as_operator(location, R"(INSERT INTO nodes VALUES ('Aliance/Oaks/Chat/-2', '"ho"'))");
+    const NodeStore::LaterChildren later = store.get_children_after(chat, "-1", any_row);
+    EXPECT_FALSE(later.changes.has_value());
+    EXPECT_FALSE(later.all.empty());
+    EXPECT_EQ(later.node.json(), R"({"-2":"ho"})");
+}
+
 /// Counts that stop being whole while games run: a read revoked is noticed at the next ask, a trigger dropped or
 /// turned off within the time between two looks at the counts.
 TEST(Counts, CountsThatStopWhileGamesRunAreNoticed) {
@@ -189,16 +217,7 @@ TEST(Counts, CountsThatStopWhileGamesRunAreNoticed) {
           "ALTER TABLE nodes DISABLE TRIGGER count_inserted",
           "ALTER TABLE nodes ENABLE REPLICA TRIGGER count_inserted"}) {
         const std::string location = PostgresqlServer::shared().new_database();
-        game_at(location)->run("SELECT 1");
-        run_as_operator(location, R"(DO $do$ BEGIN
-            IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'player') THEN
-                CREATE ROLE player LOGIN PASSWORD 'player-secret';
-            END IF;
-        END $do$)");
-        run_as_operator(location, "GRANT SELECT, INSERT, UPDATE, DELETE ON nodes TO player");
-        run_as_operator(location, "GRANT SELECT ON node_changes TO player");
-        const std::string as_player = "postgresql://player:player-secret@" + location.substr(location.find('@') + 1);
-        const auto game = game_at(as_player, 500ms);
+        const auto game = game_at(as_a_player(location), 500ms);
         game->changes_among(watched);
         EXPECT_EQ(game->changes_among(watched), Paths{});
         SessionByHand operator_session(location);
