@@ -174,6 +174,37 @@ std::string PostgresqlServer::new_database() {
     return address_of(name);
 }
 
+SessionByHand::SessionByHand(const std::string& location) : session(PQconnectdb(location.c_str())) {
+    if (PQstatus(session) != CONNECTION_OK) throw std::runtime_error("no session by hand");
+    PQsetNoticeProcessor(
+        session, [](void*, const char*) {}, nullptr);
+}
+
+SessionByHand::~SessionByHand() {
+    PQfinish(session);
+}
+
+std::vector<std::string> SessionByHand::run(const std::string& sql) {
+    start(sql);
+    std::vector<std::string> rows;
+    std::string refused;
+    while (PGresult* result = PQgetResult(session)) {
+        if (PQresultStatus(result) == PGRES_FATAL_ERROR && refused.empty()) refused = PQresultErrorMessage(result);
+        for (int row = 0; row < PQntuples(result); ++row) rows.emplace_back(PQgetvalue(result, row, 0));
+        PQclear(result);
+    }
+    if (!refused.empty()) throw std::runtime_error(refused);
+    return rows;
+}
+
+void SessionByHand::start(const std::string& sql) {
+    if (!PQsendQuery(session, sql.c_str())) throw std::runtime_error(PQerrorMessage(session));
+}
+
+void SessionByHand::finish() {
+    while (PGresult* result = PQgetResult(session)) PQclear(result);
+}
+
 void run_as_operator(const std::string& location, const std::string& sql) {
     const DatabaseAddress address{location};
     (address.is_postgresql() ? connect_postgresql(address, [] { return false; }) : connect_sqlite(location))->run(sql);

@@ -41,6 +41,25 @@ private:
     std::vector<pid_t> poolers;
 };
 
+/// A session of an operator's own at a postgresql:// address, which sets nothing up: the database stays as it was
+/// found, as a game of an earlier version or a restore left it. A transaction stays open across `run`s until it ends.
+class SessionByHand {
+public:
+    explicit SessionByHand(const std::string& location);
+    ~SessionByHand();
+    SessionByHand(const SessionByHand&) = delete;
+    SessionByHand& operator=(const SessionByHand&) = delete;
+
+    /// The first column of each row; throws what the server refused.
+    std::vector<std::string> run(const std::string& sql);
+    /// Sends a statement without waiting for its end, which `finish` then waits for, as a writer in mid-statement.
+    void start(const std::string& sql);
+    void finish();
+
+private:
+    struct pg_conn* session = nullptr;
+};
+
 /// Runs SQL on a SQLite file or a postgresql:// address behind the game's back, as an operator would.
 void run_as_operator(const std::string& location, const std::string& sql);
 /// The bound of a read that takes every row, as an operator's own does.

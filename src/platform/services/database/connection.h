@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -86,10 +87,10 @@ public:
     /// not occur.
     virtual std::string position_in(const std::string& text, const std::string& part) const = 0;
 
-    /// An expression of the number of rows added, removed or written again below the node at `path` since it was first
-    /// written, which grows by one for each and comes from an index, whatever the node holds; its path is given as the
-    /// parameter numbered `parameter`. It connects to learn whether the count is kept. Empty where the back end does
-    /// not keep that count for the node.
+    /// An expression of a count of the changes below the node at `path`, from an index whatever the node holds: it
+    /// grows by one for each row added below the node and by at least one for each row removed or written again. Its
+    /// path is given as the parameter numbered `parameter`. It connects to learn whether the count is kept. Empty where
+    /// the back end does not keep that count for the node, or no longer can use it.
     virtual std::string changes_below(const DbPath& /*path*/, size_t /*parameter*/) { return {}; }
 
     /// The steps that an engine in this process has taken for this connection's statements so far, which grow with
@@ -103,5 +104,9 @@ public:
 };
 
 std::unique_ptr<Connection> connect_sqlite(std::string file, bool synced_commits = true);
+/// How often a game on a server looks again whether the counts of changes are whole, which an operator may undo.
+inline constexpr std::chrono::milliseconds counts_looked_at_every{30'000};
+
 /// Every wait ends early once `give_up` is true.
-std::unique_ptr<Connection> connect_postgresql(DatabaseAddress address, std::function<bool()> give_up);
+std::unique_ptr<Connection> connect_postgresql(DatabaseAddress address, std::function<bool()> give_up,
+                                               std::chrono::milliseconds counts_looked_at = counts_looked_at_every);

@@ -14,9 +14,6 @@ namespace {
 constexpr size_t largest_value = 1024 * 1024;
 constexpr size_t most_writes_remembered = 64;
 constexpr int pushes_per_second_bits = 20;
-/// A record is what lies this deep: one player's save, one field of an alliance. Writers of different records never
-/// wait for each other; one above a record waits for every writer in it.
-constexpr size_t record_depth = 3;
 /// A change gives way when it would wait for a record while holding another, and then takes all it learned it needs
 /// at once; it gives way again only for a record that it did not need before.
 constexpr int most_attempts = 16;
@@ -203,39 +200,30 @@ std::vector<Connection::Row> NodeStore::rows_of_fields(const FieldRead& read) {
     const std::string from = parameter(first_below(path)), until = parameter(after_all_below(path));
     std::string wanted_names;
     for (const std::string& field : read.fields) wanted_names += (wanted_names.empty() ? "" : ", ") + parameter(field);
-    const auto position = [&](const std::string& text) { return connection->position_in(text, "'/'"); };
-    // Of a row's path below the node: what follows the node, the levels down to the record, and from the field on.
-    const auto rest = [&](const std::string& row) { return fmt::format("substr({}, length({}) + 1)", row, from); };
-    const auto from_field = [&](const std::string& row) {
-        std::string start = "1";
-        for (size_t level = 0; level < read.levels; ++level)
-            start = fmt::format("({0} + {1})", start, position(fmt::format("substr({}, {})", rest(row), start)));
-        return fmt::format("substr({}, {})", rest(row), start);
-    };
-    const auto levels_below = [&](const std::string& row) {
-        return fmt::format("(length({0}) - length(replace({0}, '/', '')))", rest(row));
-    };
-    const auto field = [&](const std::string& row) {
-        const std::string tail = from_field(row);
-        return fmt::format("(CASE WHEN {1} = 0 THEN {0} ELSE substr({0}, 1, {1} - 1) END)", tail, position(tail));
-    };
-    const auto field_is_read = [&](const std::string& row) {
-        return wanted_names.empty() ? std::string("1 = 0") : fmt::format("{} IN ({})", field(row), wanted_names);
-    };
+    const auto first_slash_in = [&](const std::string& text) { return connection->position_in(text, "'/'"); };
+
+    // Each step of the walk stands at one row, `place`. Of its path: what follows the node, how many levels down that
+    // goes, and what follows the levels down to the record, which begins with the name of the field.
+    const std::string rest = fmt::format("substr(place, length({}) + 1)", from);
+    const std::string levels_below = fmt::format("(length({0}) - length(replace({0}, '/', '')))", rest);
+    std::string field_starts = "1";
+    for (size_t level = 0; level < read.levels; ++level)
+        field_starts =
+            fmt::format("({} + {})", field_starts, first_slash_in(fmt::format("substr({}, {})", rest, field_starts)));
+    const std::string from_field = fmt::format("substr({}, {})", rest, field_starts);
+    const std::string field_ends = first_slash_in(from_field);
+    const std::string field =
+        fmt::format("(CASE WHEN {1} = 0 THEN {0} ELSE substr({0}, 1, {1} - 1) END)", from_field, field_ends);
+    const std::string field_is_read =
+        wanted_names.empty() ? std::string("1 = 0") : fmt::format("{} IN ({})", field, wanted_names);
     // A row at or above a record holds a part of it, which the reader trims to its fields.
-    const auto taken = [&](const std::string& row) {
-        return fmt::format("({} < {} OR {})", levels_below(row), read.levels, field_is_read(row));
-    };
-    // Where the rows after everything below the row's field begin.
-    const auto past_field = [&](const std::string& row) {
-        const std::string tail = from_field(row);
-        return fmt::format("substr({0}, 1, length({0}) - length({1}) + {2} - 1) || '0'", row, tail, position(tail));
-    };
-    // Only a leap that moves on is taken, so that no row the walk cannot read for what it is stops it.
-    const auto leaps = [&](const std::string& row) {
-        return fmt::format("{0} > {1} AND NOT {2} AND {3} > {4}", levels_below(row), read.levels, field_is_read(row),
-                           past_field(row), row);
-    };
+    const std::string taken = fmt::format("({} < {} OR {})", levels_below, read.levels, field_is_read);
+    // Where the rows after everything below the row's field begin. Only a leap that moves on is taken, so that no row
+    // the walk cannot read for what it is stops it.
+    const std::string past_field =
+        fmt::format("substr(place, 1, length(place) - length({}) + {} - 1) || '0'", from_field, field_ends);
+    const std::string leaps =
+        fmt::format("{} > {} AND NOT {} AND {} > place", levels_below, read.levels, field_is_read, past_field);
     const auto next_row = [&](const std::string& condition) {
         return fmt::format("(SELECT path FROM nodes WHERE {} AND path < {} ORDER BY path LIMIT 1)", condition, until);
     };
@@ -245,9 +233,9 @@ std::vector<Connection::Row> NodeStore::rows_of_fields(const FieldRead& read) {
         "SELECT path, value FROM nodes WHERE ({above}) AND octet_length(value) <= CAST($1 AS INTEGER) "
         "UNION ALL SELECT path, value FROM walk JOIN nodes ON path = place WHERE {taken} AND "
         "octet_length(value) <= CAST($1 AS INTEGER)",
-        fmt::arg("first", next_row("path > " + from)), fmt::arg("leaps", leaps("place")),
-        fmt::arg("leap", next_row("path >= " + past_field("place"))), fmt::arg("step", next_row("path > place")),
-        fmt::arg("above", above), fmt::arg("taken", taken("place")));
+        fmt::arg("first", next_row("path > " + from)), fmt::arg("leaps", leaps),
+        fmt::arg("leap", next_row("path >= " + past_field)), fmt::arg("step", next_row("path > place")),
+        fmt::arg("above", above), fmt::arg("taken", taken));
     auto rows = connection->run(sql, parameters);
     std::ranges::sort(rows);
     return rows;
@@ -255,7 +243,7 @@ std::vector<Connection::Row> NodeStore::rows_of_fields(const FieldRead& read) {
 
 Snapshot NodeStore::get_fields(const FieldRead& read) {
     require_valid(read.path);
-    const size_t record_depth = read.path.depth() + read.levels;
+    const size_t field_level = read.path.depth() + read.levels;
     const auto shape = [&](Json& value, size_t depth) {
         if (depth <= read.levels) keep_fields(value, read.levels - depth, read.fields);
     };
@@ -263,7 +251,7 @@ Snapshot NodeStore::get_fields(const FieldRead& read) {
     for (const auto& row : rows_of_fields(read)) {
         const DbPath place = DbPath::from_text(row[0]);
         // Only the rows of the fields come, but a row that the walk could not read for what it is may be among them.
-        if (place.depth() > record_depth && std::ranges::count(read.fields, place.names()[record_depth]) == 0) continue;
+        if (place.depth() > field_level && std::ranges::count(read.fields, place.names()[field_level]) == 0) continue;
         lay_in(tree, read.path, row, shape);
     }
     json_tree::tidy(tree);
@@ -318,11 +306,7 @@ NodeStore::LaterChildren NodeStore::get_children_after(const DbPath& path, const
     const size_t at = parameters.size() - 1;  // the number of `from`
     sql += fmt::format(" OR (path >= ${} AND path < ${})", at, at + 1);
     parameters.push_back(path.text());
-    const std::string changes = connection->changes_below(path, parameters.size());
-    if (!changes.empty()) {
-        sql += fmt::format(" UNION ALL SELECT '', CAST({} AS TEXT)", changes);
-        return children_of(path, connection->run(sql, parameters), longest_row, true);
-    }
+    if (auto counted = read_counted(path, sql, parameters, longest_row)) return std::move(*counted);
     parameters.back() = first_below(path);
     const std::string version = connection->row_version();
     const auto tally = [&](const std::string& marker, size_t until) {
@@ -353,13 +337,27 @@ NodeStore::LaterChildren NodeStore::get_children_before(const DbPath& path, cons
         "FROM nodes WHERE path > ${} AND path < ${} ORDER BY path DESC LIMIT CAST(${} AS INTEGER)) AS newest",
         at, at + 1, at + 2);
     parameters.push_back(path.text());
+    if (auto counted = read_counted(path, sql, parameters, longest_row)) return std::move(*counted);
+    parameters.pop_back();
+    return children_of(path, connection->run(sql, parameters), longest_row, false);
+}
+
+/// The read of children `sql` with the count of changes below `path`, whose path is the last of `parameters`. None
+/// where the back end keeps no count there, or stopped keeping it, as when the read of the counts is refused; the
+/// caller then reads without.
+std::optional<NodeStore::LaterChildren> NodeStore::read_counted(const DbPath& path, const std::string& sql,
+                                                                const std::vector<std::string>& parameters,
+                                                                size_t longest_row) {
     const std::string changes = connection->changes_below(path, parameters.size());
-    if (changes.empty()) {
-        parameters.pop_back();
-        return children_of(path, connection->run(sql, parameters), longest_row, false);
+    if (changes.empty()) return std::nullopt;
+    try {
+        return children_of(
+            path, connection->run(sql + fmt::format(" UNION ALL SELECT '', CAST({} AS TEXT)", changes), parameters),
+            longest_row, true);
+    } catch (const std::runtime_error&) {
+        if (!connection->changes_below(path, parameters.size()).empty()) throw;
+        return std::nullopt;
     }
-    sql += fmt::format(" UNION ALL SELECT '', CAST({} AS TEXT)", changes);
-    return children_of(path, connection->run(sql, parameters), longest_row, true);
 }
 
 Snapshot NodeStore::get(const DbPath& path, size_t longest_row) {

@@ -41,14 +41,15 @@ public:
         Snapshot node;        ///< what lies at the node and above it, and the children after the key
         std::string earlier;  ///< a tally of the rows below the node up to and with the key's child
         std::string all;      ///< a tally of every row below the node
-        /// Where the back end counts them, the changes of rows below the node ever made; then there are no tallies.
+        /// Where the back end counts them, the count of changes below the node; then there are no tallies.
         std::optional<long long> changes;
         size_t rows_below = 0;  ///< read below the node
     };
     /// As `get`, but of the rows below `path` only those of children whose keys sort after `after` in byte order, or
     /// all of them when `after` is empty. The tallies count the rows and the writes of them: any row added, removed or
-    /// written again changes them. The count of changes grows by one for each row added, removed or written again, so
-    /// that it grew by the rows read after the key exactly when nothing else below the node changed.
+    /// written again changes them. The count of changes grows by one for each row added below the node and by at least
+    /// one for each other change there, so that it grew by the rows read after the key exactly when nothing but those
+    /// rows came below the node.
     LaterChildren get_children_after(const DbPath& path, const std::string& after, size_t longest_row);
     /// As `get_children_after`, but of the rows below `path` the last `most_rows` of children whose keys sort before
     /// `before` in byte order, or of all when it is empty, by an index and newest first; and what lies at the node and
@@ -79,6 +80,8 @@ private:
     /// A row longer than `longest_row` comes with an empty value, which no row holds otherwise.
     std::vector<Connection::Row> rows_at_and_above(const DbPath& path, bool also_below, size_t longest_row);
     std::vector<Connection::Row> rows_of_fields(const FieldRead& read);
+    std::optional<LaterChildren> read_counted(const DbPath& path, const std::string& sql,
+                                              const std::vector<std::string>& parameters, size_t longest_row);
     Snapshot get_known(const DbPath& path, size_t longest_row);
     void learn(const std::vector<DbPath>& paths);
     void learn_above(const DbPath& path);

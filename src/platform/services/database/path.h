@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+/// The depth of a record: one player's save, one field of an alliance such as its chat. Writers of different records
+/// never wait for each other, and the changes below each record are counted.
+inline constexpr size_t record_depth = 3;
+
 /// The address of a node, one name a level: `DbPath{"Gift", key}.child(gift)`. Names come from players, so any text
 /// may be put in; the database faults a request whose path is not valid, and no name can reach another node.
 class DbPath {

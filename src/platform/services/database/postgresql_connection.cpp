@@ -25,97 +25,191 @@ constexpr milliseconds patience_check{50};
 /// one after another takes it alone, so that it and these writers still never overlap.
 constexpr const char* share_the_table = "pg_advisory_xact_lock_shared(hashtext('hearthwall nodes'))";
 
-// Games ask after the nodes they watch instead of being told of every change: an announcement on one channel woke
-// every game for every write, and each announcing commit waited for all the others.
-constexpr const char* set_up = R"(DO $do$ BEGIN
+/// The counts of changes that games ask after instead of being told of every write: an announcement on one channel
+/// woke every game for every write, and each announcing commit waited for all the others.
+///
+/// For each row at a record's depth or above (the top of a tree, one record, one field such as a chat), `here` counts
+/// the statements that added, removed or wrote it again; for each node at a record's depth and below, `below` counts
+/// the rows added, removed or written again below it. An UPDATE counts a row once at its old path and once at its new
+/// one, so a row written again in place counts two. Triggers on `nodes` keep both in the writer's own transaction,
+/// whoever writes: a game of any version, or an operator at the SQL. A writer counts only at the rows it writes and
+/// below nodes of its own record, in the order of the paths, so that writers of different records never wait for each
+/// other's counts and two writers of one record never wait for each other in a ring. The function runs as the owner of
+/// `nodes`, so that a login that may only write `nodes` counts too.
+///
+/// A node where nothing is left loses its count row, so that the table holds no more than what exists. A count row
+/// made starts at a value of the making transaction's own, 2^20 apart from every other transaction's, so that a count
+/// never comes back to a value that a game knew: a game that knew it is told.
+///
+/// The row at the path '' marks counts that are whole, and every ask reads it. It takes a new value, which tells every
+/// game of everything, where the owner's set-up made the counts whole again, at a TRUNCATE, and where a node that had
+/// no count row is gone: its rows were written before the counts were made, or while they were not whole.
+namespace counts {
+
+struct Trigger {
+    const char* name;
+    const char* when;
+};
+constexpr std::array<Trigger, 5> triggers{{
+    {"count_inserted", "AFTER INSERT ON nodes REFERENCING NEW TABLE AS changed_rows"},
+    {"count_deleted", "AFTER DELETE ON nodes REFERENCING OLD TABLE AS changed_rows"},
+    {"count_updated_from", "AFTER UPDATE ON nodes REFERENCING OLD TABLE AS changed_rows"},
+    {"count_updated_to", "AFTER UPDATE ON nodes REFERENCING NEW TABLE AS changed_rows"},
+    {"count_truncated", "AFTER TRUNCATE ON nodes"},
+}};
+
+/// A pattern of the paths at least `depth` deep.
+std::string at_least(size_t depth) {
+    std::string pattern = "'%";
+    for (size_t level = 1; level < depth; ++level) pattern += "/%";
+    return pattern + "'";
+}
+
+/// The paths whose counts a row counts at, with what it adds to `here` and to `below`: its own path at a record's
+/// depth and above, and each node above it from a record's depth on.
+std::string paths_counted_by(const std::string& rows) {
+    return fmt::format(
+        "SELECT {0}.path, 1 AS here, 0 AS below FROM {0} WHERE {0}.path NOT LIKE {1} "
+        "UNION ALL SELECT array_to_string(names[1:depth], '/'), 0, 1 FROM {0}, string_to_array({0}.path, '/') AS "
+        "names, generate_series({2}, cardinality(names) - 1) AS depth",
+        rows, at_least(record_depth + 1), record_depth);
+}
+
+/// The body of the triggers' function. Whatever became of the counts (the table gone, its rights revoked, a table of
+/// another shape in its place) the write goes on uncounted, and games, which then find the counts not whole, read in
+/// full. A count that another writer holds is waited for as any lock is.
+const std::string function_body = fmt::format(R"(
+DECLARE
+    base CONSTANT BIGINT := txid_current() * 1048576;
+    gone TEXT[];
+BEGIN
+    IF TG_OP = 'TRUNCATE' THEN
+        DELETE FROM node_changes WHERE path <> '';
+        UPDATE node_changes SET here = base, below = base WHERE path = '';
+        RETURN NULL;
+    END IF;
+    IF TG_OP <> 'INSERT' THEN
+        SELECT array_agg(touched.path) INTO gone FROM (SELECT DISTINCT paths.path FROM ({0}) AS paths) AS touched
+        WHERE NOT EXISTS (SELECT FROM nodes WHERE nodes.path = touched.path)
+            AND (touched.path NOT LIKE {1} OR NOT EXISTS (SELECT FROM nodes WHERE nodes.path > touched.path || '/'
+                                                           AND nodes.path < touched.path || '0'));
+        -- A node gone that has no count was never counted, as rows older than the counts: every game is told.
+        IF EXISTS (SELECT FROM unnest(gone) AS uncounted(path)
+                   WHERE NOT EXISTS (SELECT FROM node_changes WHERE node_changes.path = uncounted.path)) THEN
+            UPDATE node_changes SET here = base, below = base WHERE path = '';
+        END IF;
+    END IF;
+    INSERT INTO node_changes AS counted (path, here, below)
+    SELECT touched.path, base + sum(touched.here), base + sum(touched.below) FROM ({0}) AS touched
+    GROUP BY touched.path ORDER BY touched.path
+    ON CONFLICT (path) DO UPDATE SET here = counted.here + excluded.here - base,
+                                     below = counted.below + excluded.below - base;
+    IF gone IS NOT NULL THEN
+        DELETE FROM node_changes WHERE path = ANY (gone);
+    END IF;
+    RETURN NULL;
+EXCEPTION
+    WHEN lock_not_available OR deadlock_detected OR serialization_failure THEN RAISE;
+    WHEN OTHERS THEN RETURN NULL;
+END)",
+                                              paths_counted_by("changed_rows"), at_least(record_depth));
+
+/// Whether `node_changes`, where there is one, has the columns that the counts are kept in.
+constexpr const char* of_its_shape =
+    "(SELECT count(*) FROM pg_attribute WHERE attrelid = to_regclass('node_changes') AND NOT attisdropped AND "
+    "(attname, atttypid) IN (('path', 'text'::regtype), ('here', 'bigint'::regtype), ('below', 'bigint'::regtype))) "
+    "= 3";
+
+/// Whether the catalog holds the counts as the set-up makes them: the table of its shape, and the five triggers on
+/// `nodes`, turned on, with their function.
+std::string in_the_catalog() {
+    std::string names;
+    for (const Trigger& trigger : triggers) names += fmt::format("{}'{}'", names.empty() ? "" : ", ", trigger.name);
+    return fmt::format(
+        "(to_regclass('node_changes') IS NOT NULL AND {} AND (SELECT count(*) FROM pg_trigger WHERE tgrelid = "
+        "to_regclass('nodes') AND tgenabled IN ('O', 'A') AND tgfoid = to_regprocedure('count_node_changes()') AND "
+        "tgname IN ({})) = {})",
+        of_its_shape, names, triggers.size());
+}
+
+/// The set-up of a game whose login owns `nodes`, which makes the table first where there is none. It looks whether
+/// the counts are whole and its own; where they are not, it takes the lock of the whole table, which waits for every
+/// writer, looks again, and makes what is missing, each step safe to do again. It gives up on a lock that does not
+/// come in time and on a right it lacks, and the game goes on without the counts.
+std::string set_up() {
+    std::string make_triggers;
+    for (const Trigger& trigger : triggers)
+        make_triggers += fmt::format(
+            "DROP TRIGGER IF EXISTS {0} ON nodes; CREATE TRIGGER {0} {1} FOR EACH STATEMENT EXECUTE FUNCTION "
+            "count_node_changes();\n",
+            trigger.name, trigger.when);
+    return fmt::format(R"(DO $do$
+DECLARE
+    whole BOOLEAN;
+BEGIN
     IF to_regclass('nodes') IS NULL THEN
         PERFORM pg_advisory_xact_lock(hashtext('hearthwall nodes'));
         CREATE TABLE IF NOT EXISTS nodes (path TEXT COLLATE "C" PRIMARY KEY, value TEXT NOT NULL);
     END IF;
-    IF EXISTS (SELECT FROM pg_trigger JOIN pg_class ON pg_class.oid = tgrelid WHERE tgname = 'announce'
-               AND tgrelid = 'nodes'::regclass AND pg_has_role(relowner, 'MEMBER')) THEN
-        PERFORM pg_advisory_xact_lock(hashtext('hearthwall nodes'));
-        DROP TRIGGER IF EXISTS announce ON nodes;
-        DROP FUNCTION IF EXISTS announce_node();
+    IF NOT pg_has_role((SELECT relowner FROM pg_class WHERE oid = 'nodes'::regclass), 'MEMBER') THEN
+        RETURN;
     END IF;
-EXCEPTION WHEN insufficient_privilege THEN
-    RAISE NOTICE 'the announcing trigger stays: only the owner of the table may drop it';
-END $do$)";
-
-/// For each row at the depth of a record's field or above (the top, a record, one field such as a chat), the number of
-/// times it was added, removed or written again; and below each node at the depth of a field and deeper, the number of
-/// rows added, removed or written again below it. Triggers keep both in the writer's own transaction, whoever writes:
-/// a game of any version or an operator at the SQL. A game asks after what it watches by the counts at the node and
-/// above it, down to its field: a few rows from an index whatever the node holds. A writer counts only at
-/// the rows it writes and below nodes of its own record, so that writers of different records never wait for each
-/// other's counts, and in the order of the paths, so that two writers of one record never wait for each other in a
-/// ring. The triggers' function runs as the owner of the table, so that a login that may only write `nodes` counts
-/// too.
-constexpr const char* count_changes = R"(DO $do$ BEGIN
-    IF to_regclass('node_changes') IS NULL AND pg_has_role((SELECT relowner FROM pg_class
-                                                            WHERE oid = 'nodes'::regclass), 'MEMBER') THEN
+    FOR attempt IN 1..2 LOOP
+        whole := NOT EXISTS (SELECT FROM pg_trigger WHERE tgrelid = 'nodes'::regclass AND tgname = 'announce')
+            AND {0} AND coalesce((SELECT prosrc = $body${1}$body$ FROM pg_proc
+                                  WHERE oid = to_regprocedure('count_node_changes()')), false);
+        IF whole THEN
+            whole := EXISTS (SELECT FROM node_changes WHERE path = '');
+        END IF;
+        EXIT WHEN whole OR attempt = 2;
         PERFORM pg_advisory_xact_lock(hashtext('hearthwall nodes'));
-        CREATE TABLE IF NOT EXISTS node_changes (path TEXT COLLATE "C" PRIMARY KEY, here BIGINT NOT NULL DEFAULT 0,
-                                                 below BIGINT NOT NULL DEFAULT 0);
-        CREATE OR REPLACE FUNCTION count_node_changes() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
-        SET search_path FROM CURRENT AS $body$ BEGIN
-            IF TG_OP = 'TRUNCATE' THEN
-                UPDATE node_changes SET here = here + 1, below = below + 1;
-                RETURN NULL;
-            END IF;
-            INSERT INTO node_changes AS counted (path, here, below)
-            SELECT touched.path, sum(touched.here), sum(touched.below) FROM (
-                SELECT changed_rows.path, 1 AS here, 0 AS below FROM changed_rows
-                WHERE changed_rows.path NOT LIKE '%/%/%/%'
-                UNION ALL
-                SELECT array_to_string(names[1:depth], '/'), 0, 1
-                FROM changed_rows, string_to_array(changed_rows.path, '/') AS names,
-                     generate_series(3, cardinality(names) - 1) AS depth
-            ) AS touched GROUP BY touched.path ORDER BY touched.path
-            ON CONFLICT (path) DO UPDATE SET here = counted.here + excluded.here, below = counted.below + excluded.below;
-            RETURN NULL;
-        END $body$;
-        CREATE TRIGGER count_inserted AFTER INSERT ON nodes REFERENCING NEW TABLE AS changed_rows
-            FOR EACH STATEMENT EXECUTE FUNCTION count_node_changes();
-        CREATE TRIGGER count_deleted AFTER DELETE ON nodes REFERENCING OLD TABLE AS changed_rows
-            FOR EACH STATEMENT EXECUTE FUNCTION count_node_changes();
-        CREATE TRIGGER count_updated_from AFTER UPDATE ON nodes REFERENCING OLD TABLE AS changed_rows
-            FOR EACH STATEMENT EXECUTE FUNCTION count_node_changes();
-        CREATE TRIGGER count_updated_to AFTER UPDATE ON nodes REFERENCING NEW TABLE AS changed_rows
-            FOR EACH STATEMENT EXECUTE FUNCTION count_node_changes();
-        CREATE TRIGGER count_truncated AFTER TRUNCATE ON nodes
-            FOR EACH STATEMENT EXECUTE FUNCTION count_node_changes();
+    END LOOP;
+    IF whole THEN
+        RETURN;
     END IF;
-END $do$)";
+    DROP TRIGGER IF EXISTS announce ON nodes;
+    DROP FUNCTION IF EXISTS announce_node();
+    IF to_regclass('node_changes') IS NOT NULL AND NOT {3} THEN
+        RAISE NOTICE 'a table node_changes of another shape is kept as it is, and nothing is counted';
+        RETURN;
+    END IF;
+    CREATE TABLE IF NOT EXISTS node_changes (path TEXT COLLATE "C" PRIMARY KEY, here BIGINT NOT NULL DEFAULT 0,
+                                             below BIGINT NOT NULL DEFAULT 0);
+    CREATE OR REPLACE FUNCTION count_node_changes() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
+        SET search_path FROM CURRENT AS $body${1}$body$;
+    {2}
+    INSERT INTO node_changes (path, here, below) VALUES ('', txid_current() * 1048576, txid_current() * 1048576)
+    ON CONFLICT (path) DO UPDATE SET here = excluded.here, below = excluded.below;
+EXCEPTION WHEN insufficient_privilege OR lock_not_available THEN
+    RAISE NOTICE 'the counts stay as they are: %', SQLERRM;
+END $do$)",
+                       in_the_catalog(), function_body, make_triggers, of_its_shape);
+}
 
-/// Whether the counts are kept and this login may read them; without them a game reads every row below what it
-/// watches, as before.
-constexpr const char* counts_kept = R"(SELECT CASE WHEN to_regclass('node_changes') IS NULL THEN false
-    ELSE has_table_privilege('node_changes', 'SELECT')
-    AND EXISTS (SELECT FROM pg_attribute WHERE attrelid = to_regclass('node_changes') AND attname = 'here'
-                AND NOT attisdropped)
-    AND (SELECT count(*) FROM pg_trigger WHERE tgrelid = 'nodes'::regclass AND tgenabled <> 'D'
-         AND tgname IN ('count_inserted', 'count_deleted', 'count_updated_from', 'count_updated_to',
-                        'count_truncated')) = 5 END)";
-
-/// The rows at a field's depth and above have their writes counted; the nodes at that depth and below, the rows below
-/// them.
-constexpr size_t counted_depth = 3;
+/// Whether this login may use the counts: whole in the catalog and readable. The mark of whole counts is asked after
+/// apart, as a read of a table that is not there cannot even be planned.
+std::string usable() {
+    return fmt::format("SELECT CASE WHEN {} THEN has_table_privilege('node_changes', 'SELECT') ELSE false END",
+                       in_the_catalog());
+}
+constexpr const char* marked_whole = "SELECT count(*) FROM node_changes WHERE path = ''";
 
 /// The counts at the paths of the array. One statement for any watched nodes, so that it is prepared once; each path
 /// is one look into the index.
-constexpr const char* counted_fingerprints =
+constexpr const char* at_paths =
     "SELECT path, here || ' ' || below FROM node_changes WHERE path = ANY (CAST($1 AS TEXT[]))";
 
 /// The paths whose counts tell whether anything at a watched node, above it or below it changed: those at and above
-/// it down to a field's depth, where the rows below the field are counted too. A node deeper than a field is told of
-/// every write to its field.
-std::vector<std::string> counted_paths_of(const DbPath& watched) {
+/// it down to a record's depth, where the rows below the record are counted too. A node deeper than a record is told
+/// of every write to its record.
+std::vector<std::string> paths_of(const DbPath& watched) {
     std::vector<std::string> paths;
-    for (size_t depth = 1; depth <= std::min(watched.depth(), counted_depth); ++depth)
+    for (size_t depth = 1; depth <= std::min(watched.depth(), record_depth); ++depth)
         paths.push_back(watched.first(depth).text());
     return paths;
 }
+
+}  // namespace counts
 
 /// The paths as a text array, as the server reads one.
 std::string array_of(const std::set<std::string>& paths) {
@@ -131,14 +225,6 @@ std::string array_of(const std::set<std::string>& paths) {
     }
     return array + '}';
 }
-
-/// Statements that may be prepared, which are all a game sends again and again.
-bool preparable(const std::string& sql) {
-    for (const char* start : {"SELECT", "INSERT", "DELETE", "UPDATE", "WITH"})
-        if (sql.starts_with(start)) return true;
-    return false;
-}
-constexpr size_t most_prepared = 256;
 
 /// The statement that tells, for each node in `watched`, what stands at it, above it and below it now: the number of
 /// rows and the sum of the transactions that wrote them, which any write changes.
@@ -163,12 +249,51 @@ Statement fingerprints(const std::vector<DbPath>& watched) {
     return statement;
 }
 
+/// The statements prepared on one connection. A statement is prepared the second time it is sent, so that one sent
+/// once, such as the set-up, is not kept; past a bound, the rest go as they are.
+class PreparedStatements {
+public:
+    /// The name under which to send `sql` prepared, and whether it is to be prepared now; no name to send it as it is.
+    std::pair<std::string, bool> name_for(const std::string& sql) {
+        if (const auto known = names.find(sql); known != names.end()) return {known->second, false};
+        if (names.size() >= most || sent_once.insert(sql).second) {
+            if (sent_once.size() > 4 * most) sent_once.clear();
+            return {};
+        }
+        const std::string name = fmt::format("s{}", ++made);
+        names.emplace(sql, name);
+        return {name, true};
+    }
+
+    /// After a refusal: a refused preparation leaves no statement of that name, and a table changed by hand may leave
+    /// the prepared ones unfit. All are made again, and those on the server are to go first.
+    void drop_all() {
+        to_drop = to_drop || !names.empty();
+        names.clear();
+    }
+    /// Whether the server still holds statements that are to go.
+    bool take_drop() { return std::exchange(to_drop, false); }
+    /// A new connection holds none.
+    void forget() {
+        names.clear();
+        sent_once.clear();
+        to_drop = false;
+    }
+
+private:
+    static constexpr size_t most = 256;
+    std::map<std::string, std::string> names;
+    std::set<std::string> sent_once;
+    long long made = 0;
+    bool to_drop = false;
+};
+
 /// A server that games on many machines share. Login and TLS are libpq's. The socket never blocks, so a server that
 /// falls silent costs a time-out and no more.
 class PostgresqlConnection : public Connection {
 public:
-    PostgresqlConnection(DatabaseAddress address, std::function<bool()> give_up)
-        : address(std::move(address)), give_up(std::move(give_up)) {}
+    PostgresqlConnection(DatabaseAddress address, std::function<bool()> give_up, milliseconds counts_looked_at)
+        : address(std::move(address)), give_up(std::move(give_up)), counts_looked_at(counts_looked_at) {}
 
     std::vector<Row> run(const std::string& sql, const std::vector<std::string>& parameters = {}) override {
         return run_together({{sql, parameters}}).front();
@@ -180,12 +305,22 @@ public:
         if (!server) connect();
         std::vector<Statement> sent;
         // A transaction begins with its first exchange, which saves one trip to the server for each.
-        if (std::exchange(beginning, false)) sent = {{"BEGIN", {}}, {opening, {}}};
+        if (std::exchange(beginning, false)) sent = {{"BEGIN", {}}, {transaction_opening, {}}};
         const size_t opening = sent.size();
         sent.insert(sent.end(), statements.begin(), statements.end());
         // Kept here, as libpq tells a transaction's state only once the pipeline is idle.
         in_transaction = in_transaction || opening > 0;
-        auto answers = exchange(sent);
+        std::vector<std::vector<Row>> answers;
+        try {
+            answers = exchange(sent);
+        } catch (const std::runtime_error&) {
+            // A read of the counts that is refused, as when an operator revoked it, goes without them from now on.
+            if (std::ranges::any_of(statements, [](const Statement& sent) {
+                    return sent.sql.find("node_changes") != std::string::npos;
+                }))
+                counts_usable = false;
+            throw;
+        }
         if (!sent.empty() && (sent.back().sql == "COMMIT" || sent.back().sql == "ROLLBACK")) in_transaction = false;
         answers.erase(answers.begin(), answers.begin() + std::ptrdiff_t(opening));
         return answers;
@@ -234,7 +369,7 @@ public:
 
     std::string changes_below(const DbPath& path, size_t parameter) override {
         if (!server) connect();
-        if (!counted || path.depth() < counted_depth) return {};
+        if (!counts_usable || path.depth() < record_depth) return {};
         return fmt::format("coalesce((SELECT below FROM node_changes WHERE path = ${}), 0)", parameter);
     }
 
@@ -246,17 +381,20 @@ public:
             changes.emplace_back();
             known_prints.clear();
         }
+        if (steady_clock::now() >= look_at_counts) look_at_the_counts();
         if (watched.empty()) return changes;
         const bool shallow =
-            std::ranges::any_of(watched, [](const DbPath& path) { return path.depth() < counted_depth; });
-        std::map<std::string, std::string> now = counted && !shallow ? counted_prints(watched) : full_prints(watched);
+            std::ranges::any_of(watched, [](const DbPath& path) { return path.depth() < record_depth; });
+        std::optional<std::map<std::string, std::string>> now;
+        if (counts_usable && !shallow) now = counted_prints(watched);
+        if (!now) now = full_prints(watched);
         for (const DbPath& path : watched) {
             const auto known = known_prints.find(path.text());
-            const auto print = now.find(path.text());
-            if (known == known_prints.end() || print == now.end() || known->second != print->second)
+            const auto print = now->find(path.text());
+            if (known == known_prints.end() || print == now->end() || known->second != print->second)
                 changes.push_back(path);
         }
-        known_prints = std::move(now);
+        known_prints = std::move(*now);
         return changes;
     }
 
@@ -272,18 +410,28 @@ private:
         return prints;
     }
 
-    /// Of each watched node, what the counts at and above it say, from one prepared statement.
-    std::map<std::string, std::string> counted_prints(const std::vector<DbPath>& watched) {
-        std::set<std::string> paths;
+    /// Of each watched node, what the counts at and above it say, and the mark of whole counts, from one prepared
+    /// statement; none where the counts are not whole or the read is refused, which a game notices at once.
+    std::optional<std::map<std::string, std::string>> counted_prints(const std::vector<DbPath>& watched) {
+        std::set<std::string> paths{""};
         for (const DbPath& path : watched)
-            for (std::string& counted : counted_paths_of(path)) paths.insert(std::move(counted));
+            for (std::string& counted : counts::paths_of(path)) paths.insert(std::move(counted));
         std::map<std::string, std::string> counts;
-        for (auto& row : run(counted_fingerprints, {array_of(paths)}))
-            if (row.size() == 2) counts[row[0]] = std::move(row[1]);
+        try {
+            for (auto& row : run(counts::at_paths, {array_of(paths)}))
+                if (row.size() == 2) counts[row[0]] = std::move(row[1]);
+        } catch (const std::runtime_error&) {
+            if (!server) throw;
+        }
+        const auto mark = counts.find("");
+        if (mark == counts.end()) {
+            counts_usable = false;
+            return std::nullopt;
+        }
         std::map<std::string, std::string> prints;
         for (const DbPath& path : watched) {
-            std::string print;
-            for (const std::string& counted : counted_paths_of(path)) {
+            std::string print = mark->second + ';';
+            for (const std::string& counted : counts::paths_of(path)) {
                 const auto at = counts.find(counted);
                 print += (at == counts.end() ? "-" : at->second) + ';';
             }
@@ -338,11 +486,12 @@ private:
         // would stay with whichever connection it was sent on: the operator sets them for the login, and a writer sets
         // its own for its transaction.
         const bool checks_client = PQserverVersion(server.get()) >= 140000;
-        opening = fmt::format("SELECT {}{}{}", share_the_table,
-                              address.pooled ? ", set_config('idle_in_transaction_session_timeout', '5s', true), "
-                                               "set_config('lock_timeout', '6s', true)"
-                                             : "",
-                              checks_client ? ", set_config('client_connection_check_interval', '2s', true)" : "");
+        transaction_opening =
+            fmt::format("SELECT {}{}{}", share_the_table,
+                        address.pooled ? ", set_config('idle_in_transaction_session_timeout', '5s', true), "
+                                         "set_config('lock_timeout', '6s', true)"
+                                       : "",
+                        checks_client ? ", set_config('client_connection_check_interval', '2s', true)" : "");
         std::vector<Statement> settings;
         if (!address.pooled) {
             settings = {{"SET idle_in_transaction_session_timeout = '5s'", {}},
@@ -350,14 +499,25 @@ private:
                         {"SET plan_cache_mode = force_generic_plan", {}},
                         {"SET enable_seqscan = off", {}}};
         }
-        settings.push_back({set_up, {}});
-        settings.push_back({count_changes, {}});
-        prepared.clear();
-        sent_before.clear();
+        settings.push_back({counts::set_up(), {}});
+        prepared.forget();
         exchange(settings);
-        const auto kept = exchange({{counts_kept, {}}});
-        counted = !kept.front().empty() && kept.front().front().at(0) == "t";
+        look_at_the_counts();
         newly_connected = true;
+    }
+
+    /// Learns whether the counts are whole and this login may read them, which an operator may change at any time;
+    /// until the next look, a game that finds them not whole reads every row below what it watches, as exactly.
+    void look_at_the_counts() {
+        look_at_counts = steady_clock::now() + counts_looked_at;
+        static const std::string usable = counts::usable();
+        try {
+            counts_usable = exchange({{usable, {}}}).front().at(0).at(0) == "t" &&
+                            exchange({{counts::marked_whole, {}}}).front().at(0).at(0) == "1";
+        } catch (const std::runtime_error&) {
+            if (!server) throw;
+            counts_usable = false;
+        }
     }
 
     /// Notices a server that went away while nothing was being asked of it.
@@ -372,9 +532,8 @@ private:
     std::vector<std::vector<Row>> exchange(const std::vector<Statement>& statements) {
         // Outside a transaction alone: one that a refusal left aborted would refuse this too, and with it skip the
         // rest of the exchange, its "ROLLBACK" as well.
-        const bool dropping = deallocate && !in_transaction;
+        const bool dropping = !in_transaction && prepared.take_drop();
         if (dropping) {
-            deallocate = false;
             if (!PQsendQueryParams(server.get(), "DEALLOCATE ALL", 0, nullptr, nullptr, nullptr, nullptr, 0) ||
                 !PQpipelineSync(server.get()))
                 fail();
@@ -416,12 +575,7 @@ private:
         }
         const Reply synced = receive();
         if (!synced || PQresultStatus(synced.get()) != PGRES_PIPELINE_SYNC) fail();
-        if (!refusal.empty()) {
-            // A refused preparation leaves no statement of that name, and a table changed by hand may leave the
-            // prepared ones unfit: all are made again.
-            if (!prepared.empty()) deallocate = true;
-            prepared.clear();
-        }
+        if (!refusal.empty()) prepared.drop_all();
         if (!refusal.empty()) throw std::runtime_error("PostgreSQL: " + refusal.substr(0, refusal.find('\n')));
         return answers;
     }
@@ -443,23 +597,14 @@ private:
         std::vector<const char*> values;
         for (const std::string& parameter : statement.parameters) values.push_back(parameter.c_str());
         const int count = static_cast<int>(values.size());
-        const auto known = prepared.find(statement.sql);
-        if (known != prepared.end()) {
-            if (!PQsendQueryPrepared(server.get(), known->second.c_str(), count, values.data(), nullptr, nullptr, 0))
-                fail();
-            return false;
-        }
         // A pooler may run the next statement on another server connection, which has none of this one's.
-        if (!address.pooled && preparable(statement.sql) && prepared.size() < most_prepared &&
-            !sent_before.insert(statement.sql).second) {
-            const std::string name = fmt::format("s{}", ++statements_prepared);
-            if (!PQsendPrepare(server.get(), name.c_str(), statement.sql.c_str(), count, nullptr) ||
-                !PQsendQueryPrepared(server.get(), name.c_str(), count, values.data(), nullptr, nullptr, 0))
-                fail();
-            prepared.emplace(statement.sql, name);
-            return true;
+        const auto [name, preparing] =
+            address.pooled ? std::pair<std::string, bool>() : prepared.name_for(statement.sql);
+        if (preparing && !PQsendPrepare(server.get(), name.c_str(), statement.sql.c_str(), count, nullptr)) fail();
+        if (!name.empty()) {
+            if (!PQsendQueryPrepared(server.get(), name.c_str(), count, values.data(), nullptr, nullptr, 0)) fail();
+            return preparing;
         }
-        if (sent_before.size() > 4 * most_prepared) sent_before.clear();
         if (!PQsendQueryParams(server.get(), statement.sql.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0))
             fail();
         return false;
@@ -510,16 +655,17 @@ private:
     bool beginning = false;  ///< a transaction is begun and not yet sent
     bool newly_connected = false;
     std::map<std::string, std::string> known_prints;  ///< what each watched node's fingerprint was at the last look
-    bool counted = false;                             ///< the server keeps the counts of changes below nodes
-    std::map<std::string, std::string> prepared;      ///< the name of each statement prepared on this connection
-    std::set<std::string> sent_before;
-    long long statements_prepared = 0;
-    bool deallocate = false;  ///< the prepared statements are to go before the next
-    std::string opening;      ///< what a transaction runs after its BEGIN: the shared key and the writer's settings
+    milliseconds counts_looked_at;
+    bool counts_usable = false;  ///< the counts were whole and readable at the last look, and no read of them failed
+    steady_clock::time_point look_at_counts;
+    PreparedStatements prepared;
+    /// What a transaction runs after its BEGIN: the shared key and the writer's own settings.
+    std::string transaction_opening;
 };
 
 }  // namespace
 
-std::unique_ptr<Connection> connect_postgresql(DatabaseAddress address, std::function<bool()> give_up) {
-    return std::make_unique<PostgresqlConnection>(std::move(address), std::move(give_up));
+std::unique_ptr<Connection> connect_postgresql(DatabaseAddress address, std::function<bool()> give_up,
+                                               std::chrono::milliseconds counts_looked_at) {
+    return std::make_unique<PostgresqlConnection>(std::move(address), std::move(give_up), counts_looked_at);
 }
