@@ -14,7 +14,8 @@ struct AllianceTally {
     int Point_num = 0;
     int Score = 0;
     int Week_Score = 0;
-    int awards = 0;  ///< How many awards of the member the alliance has counted, as `once::Ask::seen`.
+    int awards = 0;      ///< How many awards of the member the alliance has counted, as `once::Ask::seen`.
+    std::string record;  ///< Of the member's awards, as `once::Ask::record`.
 };
 
 /// One player's hand on one alliance, inside a database transaction: the rules of every change to an alliance.
@@ -94,6 +95,7 @@ private:
     void set_rank(const std::string& member, int rank);
     void count_members();
     void remove_member(const std::string& member);
+    void begin_awards(const std::string& member);
     void clear_marker(const std::string& member);
     void dissolve();
 

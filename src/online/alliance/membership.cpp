@@ -94,7 +94,7 @@ void Glogin::Setting_Aliance(Answer<AllianceOverview> then) {
             if (!read.value.record) return set_membership("");
             GAMM->my_aliance = read.value.record;
             // A save that comes back from the cloud or another device knows an older count.
-            GAMM->awards_seen = {key, name, read.value.awards};
+            GAMM->awards_seen = {key, name, read.value.awards, read.value.awards_record};
             open_lent_islands();
         }
         if (then) then(read);
@@ -146,8 +146,13 @@ void Glogin::Transaction_point(int point) {
         owed.back().points = std::min(owed.back().points, Rules::largest_count - point) + point;
     } else {
         const AwardsSeen& seen = GAMM->awards_seen;
-        const int count = seen.player == key && seen.alliance == name ? seen.count : 0;
-        owed.push_back({.player = key, .alliance = name, .points = point, .award = once::new_id(), .seen = count});
+        const bool known = seen.player == key && seen.alliance == name;
+        owed.push_back({.player = key,
+                        .alliance = name,
+                        .points = point,
+                        .award = once::new_id(),
+                        .seen = known ? seen.count : 0,
+                        .record = known ? seen.record : ""});
     }
     award_owed_points();
 }
@@ -168,7 +173,7 @@ void Glogin::award_owed_points() {
     }
     awarding_ = true;
     const OwedPoints award = *next;
-    const once::Ask ask{award.award, award.seen};
+    const once::Ask ask{award.award, award.seen, award.record};
     const auto send = [this, award, ask](Answer<std::optional<AllianceTally>> answer) {
         AllianceNodes::transact(
             database(), award.alliance, award.player,
@@ -182,7 +187,9 @@ void Glogin::award_owed_points() {
         std::erase(GAMM->owed_points, award);
         // What the next award won here will tell the alliance it knew; nothing, if the player is no member.
         if (award.alliance == GAMM->Aliance_me && award.player == player_key())
-            GAMM->awards_seen = {award.player, award.alliance, counted.value ? counted.value->awards : 0};
+            GAMM->awards_seen =
+                counted.value ? AwardsSeen{award.player, award.alliance, counted.value->awards, counted.value->record}
+                              : AwardsSeen{award.player, award.alliance};
         if (counted.value && GAMM->my_aliance && award.alliance == GAMM->Aliance_me) {
             const AllianceTally& tally = *counted.value;
             My_Aliance& copy = *GAMM->my_aliance;
