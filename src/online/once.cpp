@@ -92,8 +92,9 @@ std::string TakenIds::with(const Ask& ask, std::string_view record) const {
         (kept += " @") += record_;
         if (begun) (kept += '.') += std::to_string(*begun);
     } else if (!record.empty()) {
-        // Begun here, by an ask made while the place named none.
-        ((kept += " @") += record) += '.' + std::to_string(count_);
+        // Begun here. Where an earlier version wrote the place, its asks that name no record may be of this one.
+        (kept += " @") += record;
+        if (!holds_nothing()) (kept += '.') += std::to_string(count_);
     }
     for (const std::string_view id : others) (kept += ' ') += id;
     return (kept += ' ') += ask.id;
@@ -103,9 +104,20 @@ std::string record_begun() {
     return "#0 @" + new_id();
 }
 
+Taking name_record(Transaction& nodes, const DbPath& place, size_t longest_row) {
+    const TakenIds taken(nodes.get(place, longest_row));
+    if (!taken.holds_nothing()) return {false, taken.count(), taken.record()};
+    std::string begun = record_begun();
+    nodes.set(place, begun);
+    return {false, 0, begun.substr(4)};
+}
+
 Taking take(Transaction& nodes, const DbPath& place, size_t longest_row, const Ask& ask, Record record) {
     const TakenIds taken(nodes.get(place, longest_row));
-    if (taken.has(ask.id) || taken.unsure(ask)) return {false, taken.count(), taken.record()};
+    if (taken.has(ask.id)) return {false, taken.count(), taken.record()};
+    if (taken.unsure(ask))
+        return record == Record::kept ? name_record(nodes, place, longest_row)
+                                      : Taking{false, taken.count(), taken.record()};
     std::string named = taken.record();
     // A place that a game of an earlier version wrote last goes on under the record that the asking game knew.
     if (named.empty() && record == Record::kept) named = is_id(ask.record) ? ask.record : new_id();

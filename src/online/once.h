@@ -26,7 +26,8 @@
 /// tell what the place took before. So a place that counts also names its record, a token made when it began, and an
 /// ask says which record its count is of: one of another record is unsure too. So is one that names no record where
 /// the place has one, unless the place began its record where it had counted no more than the ask had seen, as a
-/// place of an earlier version does, or one that was not there.
+/// place that an earlier version wrote does. A place with nothing there takes only an ask that knew of nothing, and
+/// begins its record with it; after any other it begins one all the same, for the asks to come.
 ///
 /// Every effect is asked for the same way: once, and at once again after a fault, since a lost reply is the likeliest
 /// fault and the second ask tells what really happened. What is still unsure after that stays owed for a later ask.
@@ -62,6 +63,8 @@ public:
     int count() const { return count_; }
     /// The token of the place's record; empty for a place that names none.
     const std::string& record() const { return record_; }
+    /// Whether nothing is there that the place could have taken: it is new, or was made anew.
+    bool holds_nothing() const { return ids.empty() && !counted; }
     /// What the place holds once `ask` has taken effect: under its own record, or else under `record`, if any.
     std::string with(const Ask& ask, std::string_view record = {}) const;
 
@@ -84,8 +87,12 @@ struct Taking {
 enum class Record { none, kept };
 
 /// Inside the transaction of an effect: `took`, and its id noted at `place`, unless the effect already took place or
-/// is unsure. The place is read as a row of its kind may be long, `longest_row`.
+/// is unsure. The place is read as a row of its kind may be long, `longest_row`. With `Record::kept`, a place that
+/// holds nothing begins its record whether or not the effect takes place.
 Taking take(Transaction& nodes, const DbPath& place, size_t longest_row, const Ask& ask, Record record = Record::none);
+
+/// Inside a transaction: begins the record of a place that holds nothing, and tells the place's count and record.
+Taking name_record(Transaction& nodes, const DbPath& place, size_t longest_row);
 
 /// Sends an ask with `send`, and sends it again at once if it faulted. `answer` has the result of the last one.
 template <class Value>

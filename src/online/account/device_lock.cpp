@@ -84,6 +84,7 @@ void Glogin::on_owning(const std::string& key) {
     owned_key_.assign(key);
     settle_gifts();
     award_owed_points();
+    name_awards();
 }
 
 bool Glogin::owns_account() const {

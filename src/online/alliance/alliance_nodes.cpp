@@ -211,6 +211,12 @@ std::optional<AllianceTally> AllianceNodes::award(int points, const once::Ask& a
                          .record = taking.record};
 }
 
+std::optional<once::Taking> AllianceNodes::name_awards() {
+    nodes.read_ahead({root.child("Name"), root.child("Awards").child(key), row_path(key)});
+    if (!exists() || !has_row(key)) return std::nullopt;
+    return once::name_record(nodes, root.child("Awards").child(key), row_limits::alliance);
+}
+
 // The nodes.
 
 bool AllianceNodes::exists() const {

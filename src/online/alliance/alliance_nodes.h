@@ -77,6 +77,9 @@ public:
     /// Adds a member's points once, however often the award is asked for, and gives the counters as they are. Points
     /// of one who is no member, such as an applicant, go nowhere.
     std::optional<AllianceTally> award(int points, const once::Ask& award);
+    /// Begins the player's record of awards if nothing is there, as for a member whom a game of an earlier version let
+    /// in, and tells how many awards it counted under which record. Nothing, for one who is no member.
+    std::optional<once::Taking> name_awards();
 
 private:
     bool exists() const;

@@ -95,6 +95,7 @@ void Glogin::Setting_Aliance(Answer<AllianceOverview> then) {
             GAMM->my_aliance = read.value.record;
             // A save that comes back from the cloud or another device knows an older count.
             GAMM->awards_seen = {key, name, read.value.awards, read.value.awards_record};
+            name_awards();
             open_lent_islands();
         }
         if (then) then(read);
@@ -203,6 +204,26 @@ void Glogin::award_owed_points() {
         award_owed_points();
     };
     once::ask<std::optional<AllianceTally>>(send, on_counted);
+}
+
+void Glogin::name_awards() {
+    // An award won while the alliance names no record of the player's awards names none either, and could not be told
+    // from one of a membership before, if a copy of the save asked for it again once the row was gone.
+    const AwardsSeen seen = GAMM->awards_seen;
+    if (seen.player != player_key() || seen.alliance != GAMM->Aliance_me || seen.alliance.empty() ||
+        !seen.record.empty() || seen.count != 0 || naming_awards_ || !owns_account())
+        return;
+    naming_awards_ = true;
+    const auto on_named = [this, seen](const Result<std::optional<once::Taking>>& named) {
+        naming_awards_ = false;
+        if (!named.ok() || !named.value) return;
+        const AwardsSeen& now = GAMM->awards_seen;
+        if (now.player == seen.player && now.alliance == seen.alliance && now.record.empty())
+            GAMM->awards_seen = {seen.player, seen.alliance, named.value->count, named.value->record};
+    };
+    AllianceNodes::transact(
+        database(), seen.alliance, seen.player, [](AllianceNodes& alliance) { return alliance.name_awards(); },
+        lifetime(), on_named);
 }
 
 void Glogin::init_WeekScore() {

@@ -91,7 +91,7 @@ TEST(TakenIds, AnAskOfAnotherRecordIsUnsure) {
         const char* place;
         std::string after;
     };
-    for (const Written& place : {Written{"", "#1 @r.0 x"},
+    for (const Written& place : {Written{"", "#1 @r x"},
                                  {"#5 a b", "#6 @r.5 a b x"},
                                  {"#0 @s", "#1 @s x"},
                                  {"#3 @s.0 a", "#4 @s.0 a x"},
