@@ -2,8 +2,10 @@
 
 #include "bench/allocations.h"
 #include "content/theme/theme.h"
+#include "platform/text/utf8.h"
 #include "platform/visuals/camera.h"
 #include "platform/widgets/floating_text.h"
+#include "platform/widgets/font.h"
 #include "platform/window/screenshot.h"
 
 using namespace theme;
@@ -60,6 +62,37 @@ void draw_floating_texts(benchmark::State& state) {
     draw_repeatedly(state, scene);
 }
 
+/// Opening the game's fonts, as at the launch.
+void load_the_font(benchmark::State& state) {
+    for (auto _ : state) Font font(Font::usual_files());
+}
+
+/// What a chat line of 30 syllables costs the first time that it is drawn at the chat's size, from fonts just opened:
+/// each glyph's face, advance and coverage, which the atlas then keeps. Syllables of the main face (0), or syllables
+/// that the main face leaves empty (1), which are drawn from the second face.
+void first_draw_of_a_korean_line(benchmark::State& state) {
+    const std::u32string line =
+        utf8::decode(state.range(0) == 0 ? "성벽을지키는용감한기사들이오늘도마을을지켜냈습니다모두의수고"
+                                         : "갂갃갅갆갋갌갍갎갏갘갞갟갡갢갣갥갦갧갨갩갪갫갮갲갳갴갵갶갷갺");
+    double texels = 0, glyphs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto font = std::make_unique<Font>(Font::usual_files());
+        state.ResumeTiming();
+        for (const char32_t character : line) {
+            benchmark::DoNotOptimize(font->advance(character));
+            const GlyphBitmap glyph = font->rasterise(character, 29, 0, 0);
+            texels += glyph.width * glyph.height, ++glyphs;
+        }
+        state.PauseTiming();
+        font.reset();
+        state.ResumeTiming();
+    }
+    state.counters["texels_a_glyph"] = texels / glyphs;
+}
+
+BENCHMARK(load_the_font)->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(first_draw_of_a_korean_line)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(step_with_an_open_window)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(draw_an_open_window)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(draw_floating_texts)->Arg(0)->Arg(500)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);

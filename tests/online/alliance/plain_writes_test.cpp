@@ -64,7 +64,8 @@ TEST(PlainWrites, ANicknameIsJudgedAsOthersWillSeeIt) {
     const std::pair<std::string, std::string> taken[]{{"Ann\u00a0", "Ann"},
                                                       {"\u3000성주\u3000", "성주"},
                                                       {"\u2800Bo\u202f", "Bo"},
-                                                      {"Ann\u2005\u2005Lee", "Ann Lee"}};
+                                                      {"Ann\u2005\u2005Lee", "Ann Lee"},
+                                                      {"갂걁", "갂걁"}};
     const std::pair<std::string, std::string> refused[]{{"\u3000\u3000", "shows nothing"},
                                                         {"\u2800\u2800\u2800", "shows nothing"},
                                                         {"\u00a0\u2000\u200a\u205f", "shows nothing"},
