@@ -11,6 +11,7 @@ target_link_libraries(test_support PUBLIC scenes GTest::gtest)
 target_precompile_headers(test_support PRIVATE ${COMMON_HEADERS} <gtest/gtest.h>)
 
 program(hearthwall-bench FOLDERS tools/bench USES test_support device benchmark::benchmark_main)
+program(hearthwall-read-box FOLDERS tools/read_box)
 
 sources_under(test_sources tests)
 set(test_folders "")

@@ -33,7 +33,7 @@ std::string daily_pass_text(const GameManger& game) {
     for (const auto& [pass, name] : {std::pair{pass_daily_small, "100/5"}, {pass_daily_large, "220/11"}}) {
         if (game.month_pakage[pass] <= 0) continue;
         if (!text.empty()) text += '\n';
-        text += fmt::format(fmt::runtime(game.tr("{} 지원상품 : {}일 남음", "{} Support product : {}remind")), name,
+        text += fmt::format(fmt::runtime(game.tr("{} 지원상품 : {}일 남음", "{} Support product : {} remind")), name,
                             game.month_pakage[pass]);
     }
     return text;
@@ -46,7 +46,7 @@ std::string stamp_text(const GameManger& game, int stamp) {
         case stamp_auto_skill: return game.tr("자동스킬50% 결제 상품", "Auto Skill 50% products");
         case stamp_daily_passes: return daily_pass_text(game);
         case stamp_wave_pick:
-            return fmt::format(fmt::runtime(game.tr("폭군 30일 상품 : {}일 남음", "Tyrant product : {}day remind")),
+            return fmt::format(fmt::runtime(game.tr("폭군 30일 상품 : {}일 남음", "Tyrant product : {} day remind")),
                                game.month_pakage[pass_wave_pick]);
         case stamp_alliance_speed: return StrInfo::message(Message::alliance_speed, game.Language);
         case stamp_alliance_auto_defeats: return StrInfo::message(Message::alliance_auto_defeats, game.Language);

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <map>
+#include <ranges>
 
 #include "core/data_secen.h"
 #include "core/save_record.h"
@@ -9,6 +10,7 @@
 #include "platform/services/save_store.h"
 #include "platform/services/settings.h"
 #include "support/full_disk.h"
+#include "support/immovable_file.h"
 #include "support/played_game.h"
 #include "support/temporary_folder.h"
 
@@ -277,6 +279,72 @@ TEST(Saving, ASealedSaveThatCannotBeOpenedMayBeSetAsideForANewGame) {
         for (const auto& [name, bytes] : torn) {
             EXPECT_EQ(read_file(folder.path() / (name + ".set-aside-1")), bytes) << name << " is kept byte for byte";
         }
+    }
+}
+
+/// A save sealed with another key, with fewer copies than the store keeps or with one that the system will not move.
+TEST(Saving, StartingAnewNamesTheCopiesThatAreThereAndSetsAsideAllOrNone) {
+    struct Case {
+        std::string language;
+        int copies;
+        std::string stuck, question, told;
+    };
+    const Case cases[]{
+        {"en", 1, "", "each is set aside under a new name in the data folder:\nZozire", "A new game begins."},
+        {"ko", 3, "", "새 이름으로 따로 보관합니다:\nZozire, Zozire.1, Zozire.2", "새 게임을 시작합니다."},
+        {"en", 2, "Zozire.1", "each is set aside under a new name in the data folder:\nZozire, Zozire.1",
+         "Not every copy of the save could be set aside, so no new game begins. No file was deleted, and every copy "
+         "is where it was.\nZozire.1 could not be set aside (Operation not permitted)."},
+        {"ko", 4, "Zozire.3", "새 이름으로 따로 보관합니다:\nZozire, Zozire.1, Zozire.2, Zozire.3",
+         "저장 파일을 모두 따로 보관하지는 못해서 새로 시작하지 않았습니다. 지운 파일은 없으며, 모든 파일이 원래 "
+         "자리에 "
+         "있습니다.\nZozire.3 파일을 따로 보관하지 못했습니다 (Operation not permitted)."},
+    };
+    for (const Case& planted : cases) {
+        SCOPED_TRACE(planted.language + ", " + std::to_string(planted.copies) + " copies, stuck: " + planted.stuck);
+        const TemporaryFolder folder;
+        PlayerOptions options = sealed_saves(folder, planted.language);
+        for (int age = planted.copies; age <= SaveStore::copies_kept; ++age)
+            std::filesystem::remove(folder.path() / (std::string(save_identifier) + "." + std::to_string(age)));
+        ASSERT_TRUE(write_file(folder.path() / "device-id", random_token(), Durability::cached));
+        const auto sealed = save_files(folder.path());
+        ASSERT_EQ(sealed.size(), size_t(planted.copies));
+        std::optional<ImmovableFile> immovable;
+        if (!planted.stuck.empty()) {
+            immovable.emplace(folder.path() / planted.stuck);
+            if (!immovable->held) GTEST_SKIP() << "this file system or user cannot make a file that root cannot move";
+        }
+
+        options.from_launch = true;
+        Player game(options);
+        game.until("save_problem", 30);
+        game.tap("save_problem/frame/body/buttons/anew");
+        const std::string question = game.caption("start_anew/frame/body/message");
+        EXPECT_TRUE(question.ends_with(planted.question)) << question;
+        game.tap("start_anew/frame/body/buttons/yes");
+        const std::string told = game.caption("started_anew/frame/body/message");
+        EXPECT_TRUE(told.starts_with(planted.told)) << told;
+        game.tap("started_anew/frame/body/buttons/ok");
+
+        if (!planted.stuck.empty()) {
+            const auto after = save_files(folder.path());
+            EXPECT_TRUE(after == sealed) << "every copy is back where it was, byte for byte; there are "
+                                         << testing::PrintToString(std::views::keys(after));
+            game.step(2);
+            EXPECT_TRUE(game.sees("save_problem")) << "no new game begins";
+            game.wait(2);
+            EXPECT_EQ(game.scene().name(), scene_names::loading);
+            continue;
+        }
+        ASSERT_TRUE(game.wait_for([&] { return game.scene().name() == scene_names::main; }, 10));
+        for (const auto& [name, bytes] : sealed) {
+            EXPECT_NE(told.find(name + ".set-aside-1"), std::string::npos) << told;
+            EXPECT_EQ(read_file(folder.path() / (name + ".set-aside-1")), bytes) << name;
+        }
+        EXPECT_EQ(std::ranges::count_if(std::views::keys(save_files(folder.path())),
+                                        [](const std::string& name) { return name.ends_with(".set-aside-1"); }),
+                  planted.copies)
+            << "nothing is set aside that was not there";
     }
 }
 

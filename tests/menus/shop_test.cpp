@@ -53,7 +53,7 @@ TEST(Stamps, FollowThePassesAndTheAlliance) {
     state.month_pakage = {0, 3, 12};
     EXPECT_EQ(lit(), "...*...*.");
     game.tap("stamp_3");
-    EXPECT_TRUE(game.sees("\"100/5 Support product : 3remind 220/11 Support product : 12remind\""));
+    EXPECT_TRUE(game.sees("\"100/5 Support product : 3 remind 220/11 Support product : 12 remind\""));
 }
 
 TEST(Mine, APlaceIsPaidForOnce) {

@@ -2,11 +2,17 @@
 
 game_packages=(
     g++ cmake ninja-build pkg-config ccache mold
-    libsdl2-dev libgles-dev libegl1 libgl1-mesa-dri libfreetype-dev fonts-nanum xfonts-baekmuk libstb-dev libglm-dev
+    libsdl2-dev libgles-dev libegl1 libgl1-mesa-dri libfreetype-dev fonts-nanum libstb-dev libglm-dev
+    # The desktop's message box at a stopped launch draws with the X server's own fonts, Latin and Korean.
+    xfonts-base xfonts-baekmuk
     libfmt-dev libspdlog-dev nlohmann-json3-dev libcli11-dev libtomlplusplus-dev
     libsqlite3-dev libpq-dev libcurl4-openssl-dev libsodium-dev
 )
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang libclang-rt-dev postgresql xvfb xauth xdotool strace)
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev clang-format clang libclang-rt-dev postgresql xvfb xauth xdotool strace
+    # xwd keeps a picture of a window; mkfontdir makes a server of the Korean fonts alone.
+    x11-apps xfonts-utils
+)
 
 install_missing() {
     if ! command -v apt-get >/dev/null; then

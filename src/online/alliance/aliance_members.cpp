@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/theme/window.h"
 #include "core/game_manger.h"
 #include "online/account/glogin.h"
@@ -9,18 +11,17 @@
 namespace {
 
 struct Question {
-    const char* korean;
-    const char* english_before;
-    const char* english_after;
+    const char* korean;   ///< with the player's name, then the alliance's
+    const char* english;  ///< with the player's name
 };
 
 /// By `Aliance::Member_action`.
 constexpr Question questions[]{
-    {"연합국 구성원으로 받아들이시겠습니까?", "Would you like to accept", "as an ally?"},
-    {"연합국 구성원으로 거절하시겠습니까?", "Would you like to reject", "as an ally?"},
-    {"연합국 구성원 승격을 하시겠습니까?", "Do you want to promote", "'s membership?"},
-    {"연합국 구성원 강등 하시겠습니까?", "Do you want to degrade", "'s membership?"},
-    {"연합국 추방하시겠습니까?", "Do you want to expele", "from the coalition?"},
+    {"{}님을 {} 연합국 구성원으로 받아들이시겠습니까?", "Would you like to accept {} as an ally?"},
+    {"{}님을 {} 연합국 구성원으로 거절하시겠습니까?", "Would you like to reject {} as an ally?"},
+    {"{}님을 {} 연합국 구성원 승격을 하시겠습니까?", "Do you want to promote {}'s membership?"},
+    {"{}님을 {} 연합국 구성원 강등 하시겠습니까?", "Do you want to degrade {}'s membership?"},
+    {"{}님을 {} 연합국 추방하시겠습니까?", "Do you want to expel {} from the coalition?"},
 };
 
 }  // namespace
@@ -52,8 +53,8 @@ void Aliance::Message(const Al_User& player, Member_action action) {
     Index_what = action;
     Index_player = player;
     const Question& question = questions[action];
-    Confirm->open(scene().korean ? player.user_name + "님을" + GAMM->Aliance_me + question.korean
-                                 : question.english_before + player.user_name + question.english_after);
+    Confirm->open(scene().korean ? fmt::format(fmt::runtime(question.korean), player.user_name, GAMM->Aliance_me)
+                                 : fmt::format(fmt::runtime(question.english), player.user_name));
 }
 
 void Aliance::Message_confirm() {
@@ -69,7 +70,7 @@ void Aliance::Message_confirm() {
 void Aliance::member_Accept(const Al_User& applicant) {
     const Al_User newcomer{applicant.user_name, applicant.user_mail, rank_baron, applicant.Wave};
     act_and_announce([newcomer](AllianceNodes& alliance) { return alliance.accept(newcomer); },
-                     applicant.user_name + tr("님이 연합에 참가합니다.", "joined the alliance."));
+                     applicant.user_name + tr("님이 연합에 참가합니다.", " joined the alliance."));
 }
 
 void Aliance::Memeber_Denied(const Al_User& applicant) {
@@ -99,7 +100,7 @@ void Aliance::Member_Down(const Al_User& member) {
 
 void Aliance::Member_Exit(const Al_User& member) {
     act_and_announce([mail = member.user_mail](AllianceNodes& alliance) { return alliance.expel(mail); },
-                     member.user_name + tr("님이 퇴출되었습니다.", "has been fired."),
+                     member.user_name + tr("님이 퇴출되었습니다.", " has been fired."),
                      [this](Verdict) { tell(tr("퇴출되었습니다.", "fired.")); });
 }
 

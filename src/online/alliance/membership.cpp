@@ -57,7 +57,7 @@ void Glogin::Aliance_Change(const Snapshot& marker) {
     if (name.empty()) {
         aliance_script->show_chat_text->set(tr("가입된 곳이 없습니다.", "No sign - up."));
     } else {
-        aliance_script->show_chat_text->set(name + tr("연합 가입승인", "Joint Alliance"));
+        aliance_script->show_chat_text->set(name + tr(" 연합 가입승인", " Joint Alliance"));
         const auto on_skills = [this](const Result<Snapshot>& skills) {
             if (skills.ok()) Skill_Change(skills.value);
         };

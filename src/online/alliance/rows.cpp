@@ -44,7 +44,7 @@ void PlayerRow::fill(const Al_User& player) {
 void Member_info::show_scores(int weekly_target) {
     const float progress = share_of(user.Week_Score, weekly_target);
     Score->set(tr("총합 : ", "SUM : ") + std::to_string(user.Score));
-    Week_score->set(tr("이번주 : ", "this week:") + std::to_string(user.Week_Score));
+    Week_score->set(tr("이번주 : ", "this week: ") + std::to_string(user.Week_Score));
     Week_score_persent->set(fixed(progress * 100, 1) + "%");
     Persent->set_fill(progress);
 }

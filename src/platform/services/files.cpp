@@ -84,18 +84,23 @@ FileRead refused_by_system(int error, const fs::path& file) {
 
 }  // namespace
 
+bool move_to_free_name(const fs::path& file, const fs::path& place) {
+    if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, place.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL) return false;
+    // The file system cannot promise not to replace: look first.
+    std::error_code unknown;
+    const fs::file_type there = fs::symlink_status(place, unknown).type();
+    if (there != fs::file_type::not_found) {
+        errno = there == fs::file_type::none ? unknown.value() : EEXIST;
+        return false;
+    }
+    return std::rename(file.c_str(), place.c_str()) == 0;
+}
+
 std::optional<fs::path> move_aside(const fs::path& file, const std::string& stem) {
     for (int number = 1; number <= most_set_aside; ++number) {
         const std::string place = stem + std::to_string(number);
-        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, place.c_str(), RENAME_NOREPLACE) == 0) return place;
-        if (errno == EINVAL) {
-            // The file system cannot promise not to replace: look first.
-            std::error_code unknown;
-            if (fs::exists(fs::symlink_status(place, unknown))) continue;
-            if (unknown) return std::nullopt;
-            if (std::rename(file.c_str(), place.c_str()) != 0) return std::nullopt;
-            return place;
-        }
+        if (move_to_free_name(file, place)) return place;
         if (errno != EEXIST) return std::nullopt;
     }
     return std::nullopt;

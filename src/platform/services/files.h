@@ -81,6 +81,10 @@ bool write_file(const std::filesystem::path& file, std::string_view bytes, Durab
 bool replace_file(const std::filesystem::path& file, std::string_view bytes, Durability durability,
                   const std::function<void()>& before_rename = {});
 
+/// Renames a file to `place` if nothing stands there. False, with `errno` set (`EEXIST` when something does), if it
+/// was not moved.
+bool move_to_free_name(const std::filesystem::path& file, const std::filesystem::path& place);
+
 /// Renames a file to the first free `<stem>1`, `<stem>2`..., never over anything that stands there, and gives that
 /// name. Nothing, with `errno` set, if it could not be moved.
 std::optional<std::filesystem::path> move_aside(const std::filesystem::path& file, const std::string& stem);

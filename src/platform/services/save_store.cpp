@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ranges>
 
 #include "platform/services/crypto.h"
 #include "platform/services/files.h"
@@ -167,24 +168,38 @@ LoadedSave SaveStore::walk(const std::string& name, const RecordKind& kind) cons
 std::vector<fs::path> SaveStore::copies(const std::string& name) const {
     std::vector<fs::path> found;
     for (int age = 0; age <= copies_kept; ++age) {
+        // A status that cannot be had is no proof that the copy is not there: moving it will tell.
         std::error_code unknown;
-        if (fs::exists(fs::symlink_status(file_of(name, age), unknown)) || unknown) found.push_back(file_of(name, age));
+        if (fs::symlink_status(file_of(name, age), unknown).type() != fs::file_type::not_found)
+            found.push_back(file_of(name, age));
     }
     return found;
 }
 
 std::optional<std::vector<fs::path>> SaveStore::set_aside(const std::string& name) {
-    std::vector<fs::path> moved;
+    std::vector<std::pair<fs::path, fs::path>> moved;  // from, to
     for (const fs::path& file : copies(name)) {
-        const std::optional<fs::path> place = move_aside(file, file.string() + ".set-aside-");
-        if (!place) {
-            error = file.string() + " could not be set aside: " + std::strerror(errno);
-            return std::nullopt;
+        if (const std::optional<fs::path> place = move_aside(file, file.string() + ".set-aside-")) {
+            moved.emplace_back(file, *place);
+            continue;
         }
-        moved.push_back(*place);
+        failure = {.file = file, .error = errno};
+        error = file.string() + " could not be set aside: " + std::strerror(failure.error);
+        // The name each came from is free, since nothing else writes in the folder while the game holds it.
+        for (const auto& [from, to] : moved | std::views::reverse) {
+            if (!move_to_free_name(to, from)) failure.left_aside.insert(failure.left_aside.begin(), to);
+        }
+        if (failure.left_aside.empty()) {
+            error += "; the copies moved before it were put back";
+        } else {
+            for (const fs::path& place : failure.left_aside) error += "; " + place.string() + " could not be put back";
+        }
+        return std::nullopt;
     }
     withheld.erase(name);
-    return moved;
+    std::vector<fs::path> places;
+    for (const auto& [from, to] : moved) places.push_back(to);
+    return places;
 }
 
 fs::path SaveStore::file_of(const std::string& name, int age) const {

@@ -63,6 +63,14 @@ struct LoadedSave {
     }
 };
 
+/// Why `set_aside` did not set the copies aside.
+struct SetAsideFailure {
+    std::filesystem::path file;  ///< the copy that would not move
+    int error = 0;               ///< the system's error number
+    /// Copies moved before it that would not go back to their names, where each now is. None, nearly always.
+    std::vector<std::filesystem::path> left_aside;
+};
+
 /// What a caller keeps under a name.
 struct RecordKind {
     std::function<bool(const std::string& text)> is_record;
@@ -103,13 +111,16 @@ public:
     std::optional<std::string> peek(const std::string& name, const Check& is_record) const;
 
     /// Moves every copy kept under the name aside, as `<file>.set-aside-N`, so that a new game may begin while they
-    /// are all kept. The names they were given, or nothing, with `last_error` set, when one would not move; those
-    /// moved before it stay moved, and the rest stay where they were.
+    /// are all kept: all of them or none. The names they were given, or nothing, with `last_error` and
+    /// `set_aside_failure` set, when one would not move; those moved before it are then moved back.
     std::optional<std::vector<std::filesystem::path>> set_aside(const std::string& name);
-    /// The copies that `set_aside` would move, newest first.
+    /// The copies that `set_aside` would move, newest first: those that are there, and any that the system cannot
+    /// say is not.
     std::vector<std::filesystem::path> copies(const std::string& name) const;
 
     const std::string& last_error() const { return error; }
+    /// Why the last `set_aside` that failed did.
+    const SetAsideFailure& set_aside_failure() const { return failure; }
 
 private:
     /// Judges the copies from the newest, and stops at the first that opens or cannot be read now.
@@ -121,5 +132,6 @@ private:
     bool encode;
     std::string password;
     std::string error;
+    SetAsideFailure failure;
     std::set<std::string> withheld;  ///< names whose last load withheld them
 };

@@ -39,16 +39,18 @@ struct ThreePlayers : testing::TestWithParam<BackEnd> {
         everyone_settles();
     }
 
-    /// A manager answers yes to acting on someone in the lists of the main tab.
-    void manage(Player& manager, const std::string& key, const char* button) {
+    /// A manager answers yes to acting on someone in the lists of the main tab, and gives the question asked.
+    std::string manage(Player& manager, const std::string& key, const char* button) {
         open_tab(manager, "main");
         PlayerRow* row = row_in<PlayerRow>(manager.sole<Aliance>().object(),
                                            [&](const PlayerRow& row) { return row.user.user_mail == key; });
-        ASSERT_TRUE(row) << key << " is not listed";
+        if (!row) throw PlayerError(key + " is not listed");
         tap_on(manager, *row->object().find(button));
+        const std::string question = manager.caption("member_question/frame/body/message");
         manager.tap("member_question/frame/body/buttons/yes");
         everyone_settles();
         manager.dismiss();
+        return question;
     }
 
     void write_notice(Player& writer, const char* title, const char* content) {
@@ -170,6 +172,41 @@ TEST_P(ThreePlayers, FoundJoinTalkRankAndPart) {
     ann.tap("alliance");
     open_tab(ann, "search");
     EXPECT_FALSE(ann.sees("apply"));
+}
+
+TEST_P(ThreePlayers, TheQuestionsAndTheLinesOfAManagerSpaceTheNamesInEitherLanguage) {
+    found();
+    EXPECT_EQ(ann.sole<Aliance>().show_chat_text->text(), "용사들 Oaks 연합 가입승인") << "until a line is said";
+    apply(bob);
+    EXPECT_EQ(manage(ann, "bob@example", "accept"), "Bob님을 용사들 Oaks 연합국 구성원으로 받아들이시겠습니까?");
+    for (int step = rank_baron; step < rank_marquis; ++step) manage(ann, "bob@example", "promote");
+
+    struct Step {
+        const char* button;
+        std::string question, told;
+    };
+    const Step steps[]{
+        {"refuse", "Would you like to reject Cho as an ally?", "Someone has been rejected by the alliance."},
+        {"accept", "Would you like to accept Cho as an ally?", "Cho joined the alliance."},
+        {"promote", "Do you want to promote Cho's membership?", "Cho's position is elevated."},
+        {"demote", "Do you want to degrade Cho's membership?", "Cho's position is on the wane."},
+        {"expel", "Do you want to expel Cho from the coalition?", "Cho has been fired."},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        if (step.button == std::string_view("refuse") || step.button == std::string_view("accept")) apply(cho);
+        EXPECT_EQ(manage(bob, "cho@example", step.button), step.question);
+        EXPECT_NE(chat_of(ann).find("Bob : " + step.told + "\n"), std::string::npos) << chat_of(ann);
+    }
+    EXPECT_EQ(manage(ann, "bob@example", "expel"), "Bob님을 용사들 Oaks 연합국 추방하시겠습니까?");
+
+    cho.tap("close");
+    cho.tap("alliance");
+    cho.tap("found");
+    fill_in(cho, "name_field", "Pines");
+    cho.tap("create");
+    everyone_settles();
+    EXPECT_EQ(cho.sole<Aliance>().show_chat_text->text(), "Pines Joint Alliance");
 }
 
 TEST_P(ThreePlayers, AnEnglishMemberReadsKoreanOnlyInTheNamesAndLinesThatOthersWrote) {

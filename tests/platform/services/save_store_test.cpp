@@ -12,10 +12,12 @@
 #include <cstring>
 #include <map>
 #include <random>
+#include <ranges>
 #include <thread>
 
 #include "platform/services/crypto.h"
 #include "platform/services/files.h"
+#include "support/immovable_file.h"
 #include "support/temporary_folder.h"
 
 namespace fs = std::filesystem;
@@ -436,6 +438,55 @@ TEST_F(SaveStoreTest, ASaveThatNoKeyOpensIsSetAsideWholeForANewGame) {
     EXPECT_EQ(load().condition, SaveCondition::missing);
     EXPECT_TRUE(store.save("save", record(1)));
     EXPECT_EQ(SaveStore(folder.path(), true, "another").peek("save", kind), std::nullopt);
+}
+
+TEST_F(SaveStoreTest, OnlyTheCopiesThatAreThereAreNamedAndSetAside) {
+    for (int saves = 1; saves <= SaveStore::copies_kept + 1; ++saves) {
+        SCOPED_TRACE(std::to_string(saves) + " saves");
+        SaveStore sealing(folder.path(), true, "another");
+        for (int round = 1; round <= saves; ++round) ASSERT_TRUE(sealing.save("save", record(round)));
+        store = SaveStore(folder.path(), true, "device");
+        ASSERT_EQ(load().condition, SaveCondition::other_key);
+
+        std::vector<fs::path> there, names;
+        for (int age = 0; age < saves; ++age) {
+            there.push_back(store_file(age));
+            names.push_back(fs::path(store_file(age)) += ".set-aside-1");
+        }
+        EXPECT_EQ(store.copies("save"), there);
+        const auto moved = store.set_aside("save");
+        ASSERT_TRUE(moved) << store.last_error();
+        EXPECT_EQ(*moved, names);
+        EXPECT_EQ(files().size(), names.size()) << "nothing else was there, and nothing was left";
+        EXPECT_EQ(load().condition, SaveCondition::missing);
+        for (const auto& [name, bytes] : files()) fs::remove(folder.path() / name);
+    }
+}
+
+TEST_F(SaveStoreTest, CopiesAreSetAsideAllOrNone) {
+    SaveStore sealing(folder.path(), true, "another");
+    for (int round = 1; round <= 5; ++round) ASSERT_TRUE(sealing.save("save", record(round)));
+    store = SaveStore(folder.path(), true, "device");
+    ASSERT_EQ(load().condition, SaveCondition::other_key);
+    const auto before = files();
+
+    for (const int stuck : {0, 2, SaveStore::copies_kept}) {
+        SCOPED_TRACE("copy " + std::to_string(stuck) + " cannot be moved");
+        const ImmovableFile immovable(store_file(stuck));
+        if (!immovable.held) GTEST_SKIP() << "this file system or user cannot make a file that root cannot move";
+        EXPECT_EQ(store.set_aside("save"), std::nullopt);
+        const auto after = files();
+        EXPECT_TRUE(after == before) << "those moved before it are back, byte for byte; there are "
+                                     << testing::PrintToString(std::views::keys(after));
+        EXPECT_EQ(store.set_aside_failure().file, store_file(stuck));
+        EXPECT_EQ(store.set_aside_failure().error, EPERM);
+        EXPECT_EQ(store.set_aside_failure().left_aside, std::vector<fs::path>{});
+        EXPECT_NE(store.last_error().find(store_file(stuck).string() + " could not be set aside"), std::string::npos)
+            << store.last_error();
+        EXPECT_FALSE(store.save("save", record(9))) << "still withheld";
+        EXPECT_EQ(load().condition, SaveCondition::other_key);
+    }
+    EXPECT_EQ(store.set_aside("save")->size(), before.size());
 }
 
 TEST_F(SaveStoreTest, ASaveThatCannotTakeTheNamesPlaceLeavesNothingBeside) {

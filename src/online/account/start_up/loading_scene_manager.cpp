@@ -109,7 +109,7 @@ void LoadingSceneManager::start_anew() {
     } else {
         spdlog::error("The save was not set aside for a new game: {}", saves.last_error());
     }
-    Started_anew->open(started_anew_notice(scene(), kept, saves.last_error()));
+    Started_anew->open(started_anew_notice(scene(), kept, saves.set_aside_failure()));
 }
 
 void LoadingSceneManager::wait_for_time() {

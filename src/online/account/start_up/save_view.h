@@ -36,7 +36,7 @@ std::string start_anew_question(const Scene& scene, const std::vector<std::files
 
 /// Tells where the copies were set aside, or, with nothing, that not all of them could be, and why.
 std::string started_anew_notice(const Scene& scene, const std::optional<std::vector<std::filesystem::path>>& kept,
-                                const std::string& error);
+                                const SetAsideFailure& failure);
 
 /// A few fields of a view, for the debug log.
 std::string String(const PlayerState& view);
