@@ -394,6 +394,9 @@ TEST_P(Once, AnAwardCountedBeforeTheRecordBeganAnewIsNotCountedAgain) {
         std::function<void()> begin_anew;
     };
     const Way ways[]{
+        // First, while the first award is of the record that Ann's game began when it found nothing there.
+        {"the record deleted by an operator",
+         [&] { others.remove(alliance_path("Oaks").child("Awards").child("ann@example")); }},
         {"expelled and taken back",
          [&] {
              EXPECT_EQ(others.as("bob@example", [](AllianceNodes& oaks) { return oaks.expel("ann@example"); }),
@@ -405,8 +408,6 @@ TEST_P(Once, AnAwardCountedBeforeTheRecordBeganAnewIsNotCountedAgain) {
              EXPECT_EQ(leave("ann@example"), Verdict::done);
              take_ann_back();
          }},
-        {"the record deleted by an operator",
-         [&] { others.remove(alliance_path("Oaks").child("Awards").child("ann@example")); }},
         {"the alliance dissolved and founded again",
          [&] {
              EXPECT_EQ(leave("bob@example"), Verdict::done);
