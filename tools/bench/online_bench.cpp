@@ -2,6 +2,7 @@
 #include <spdlog/spdlog.h>
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -244,6 +245,102 @@ void twenty_writers_on_one_file(benchmark::State& state) {
     if (lost != 0 || state.counters["failed"] > 0)
         state.SkipWithError(
             fmt::format("{} points lost, {} awards failed", lost, double(state.counters["failed"])).c_str());
+}
+
+/// The processor time of this process so far, but for this thread's, which only waits for answers: in milliseconds.
+double processor_ms_off_this_thread() {
+    const auto ms = [](clockid_t clock) {
+        timespec time{};
+        clock_gettime(clock, &time);
+        return double(time.tv_sec) * 1000 + double(time.tv_nsec) / 1e6;
+    };
+    return ms(CLOCK_PROCESS_CPUTIME_ID) - ms(CLOCK_THREAD_CPUTIME_ID);
+}
+
+/// One member's game on a shared SQLite file of an alliance of twenty with a chat of 500 lines, awarding points 300
+/// times and then posting 300 chat lines, each as soon as the one before is answered, as the game writes them (commits
+/// synced). It counts the processor time of the game's database thread, its SQLite's included, a write, and the
+/// writes a second. The argument 1 drops the counting triggers from the file first, to give the cost of a write without
+/// them.
+void writes_on_a_shared_file(benchmark::State& state) {
+    constexpr int members = 20, chat_lines = 500, writes = 300;
+    const TemporaryFolder folder;
+    const std::string location = (folder.path() / "shared.db").string();
+    const Clock clock(std::nullopt);
+    Database game(DatabaseAddress{.location = location}, clock);
+    std::string roll;
+    for (int i = 0; i < members; ++i) roll += fmt::format(R"({}"m{:02}":{{"Rank":{}}})", i ? "," : "", i, i ? 1 : 5);
+    game.set({"Aliance", "Oaks"}, DbValue::json(R"({"Name":"Oaks","Level":1,"Members":{)" + roll + "}}"));
+    // The game's file is set up before the operator drops anything from it.
+    game.finish(std::chrono::seconds(10));
+    std::string chat = "INSERT INTO nodes VALUES ";
+    for (int line = 1; line <= chat_lines; ++line)
+        chat += fmt::format(R"({}('Aliance/Oaks/Chat/-{:016x}', '{{"user_name":"m01","Message":"line {}"}}'))",
+                            line > 1 ? "," : "", line, line);
+    run_as_operator(location, chat);
+    if (state.range(0) == 1) {
+        // On one connection, since each that opens the file sets the counts up again.
+        const std::unique_ptr<Connection> operator_connection = connect_sqlite(location);
+        for (const char* trigger : {"count_inserted", "count_deleted", "count_updated"})
+            operator_connection->run(fmt::format("DROP TRIGGER IF EXISTS {}", trigger));
+    }
+    game.get({"Aliance", "Oaks", "Level"}, row_limits::alliance, {}, {});
+    game.finish(std::chrono::seconds(10));
+
+    const auto owner = std::make_shared<int>();
+    int done = 0, failed = 0;
+    const auto write_all = [&](const std::function<void(int, Answer<bool>)>& write) {
+        const double start_cpu = processor_ms_off_this_thread();
+        const auto start = steady_clock::now();
+        for (int i = 0; i < writes; ++i) {
+            bool answered = false;
+            write(i, [&](const Result<bool>& result) {
+                result.ok() && result.value ? ++done : ++failed;
+                answered = true;
+            });
+            while (!answered) {
+                game.deliver(false);
+                std::this_thread::yield();
+            }
+        }
+        return std::pair{(processor_ms_off_this_thread() - start_cpu) / writes,
+                         writes / Seconds(steady_clock::now() - start).count()};
+    };
+    for (auto _ : state) {
+        const auto [award_ms, awards_per_s] = write_all([&](int i, Answer<bool> answer) {
+            AllianceNodes::transact(
+                game, "Oaks", "m01",
+                [id = fmt::format("award {}", i)](AllianceNodes& alliance) { return alliance.award(5, {id}); }, owner,
+                [answer](const Result<std::optional<AllianceTally>>& result) {
+                    answer({result.outcome, result.error, result.ok() && result.value.has_value()});
+                });
+        });
+        const auto [line_ms, lines_per_s] = write_all([&](int i, Answer<bool> answer) {
+            AllianceNodes::transact(
+                game, "Oaks", "m01",
+                [i](AllianceNodes& alliance) {
+                    return alliance.post({"m01", fmt::format("said {}", i)}, {fmt::format("line {}", i)});
+                },
+                owner,
+                [answer](const Result<Verdict>& result) {
+                    answer({result.outcome, result.error, result.ok() && result.value == Verdict::done});
+                });
+        });
+        state.counters["award_cpu_ms"] = award_ms;
+        state.counters["awards_per_s"] = awards_per_s;
+        state.counters["line_cpu_ms"] = line_ms;
+        state.counters["lines_per_s"] = lines_per_s;
+    }
+    // Read behind the game's back, by a handle that sets nothing up.
+    sqlite3* file = nullptr;
+    sqlite3_open_v2(location.c_str(), &file, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* triggers = nullptr;
+    sqlite3_prepare_v2(file, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'", -1, &triggers, nullptr);
+    if (sqlite3_step(triggers) == SQLITE_ROW) state.counters["triggers"] = sqlite3_column_int(triggers, 0);
+    sqlite3_finalize(triggers);
+    sqlite3_close(file);
+    state.counters["failed"] = failed;
+    if (failed > 0 || done != 2 * writes) state.SkipWithError(fmt::format("{} writes failed", failed).c_str());
 }
 
 /// The peak of the resident memory since the last `restart_peak`, in megabytes.
@@ -1025,6 +1122,7 @@ void communities(benchmark::internal::Benchmark* runs) {
 
 BENCHMARK(launch_to_first_playable_frame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(twenty_writers_on_one_file)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(writes_on_a_shared_file)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_5000_saves, sqlite, BackEnd::sqlite)
     ->Iterations(1)
     ->UseRealTime()

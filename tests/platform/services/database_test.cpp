@@ -4,7 +4,10 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -611,6 +614,135 @@ TEST(Database, TheSharedFileReachesTheDiskAtEveryCommit) {
     }
 }
 
+/// SQL run on a shared file by a program that sets nothing up, as `sqlite3` would: the error, or "".
+std::string run_by_hand(const std::string& file, const std::string& sql) {
+    sqlite3* handle = nullptr;
+    sqlite3_open(file.c_str(), &handle);
+    char* error = nullptr;
+    sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, &error);
+    std::string said = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(handle);
+    return said;
+}
+
+/// The first column of the first row that SQL gives, read by a program that sets nothing up.
+std::string read_by_hand(const std::string& file, const std::string& sql) {
+    sqlite3* handle = nullptr;
+    sqlite3_open(file.c_str(), &handle);
+    std::string value = "no row";
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return value;
+}
+
+/// A shared file keeps counts only of the nodes there are: those of twenty alliances go when they are dissolved. A
+/// count made again never reads what a game read before, and a row written again counts one.
+TEST(Database, ASharedFileKeepsCountsOnlyOfNodesThatExist) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.path() / "shared.db").string();
+    NodeStore game(connect_to(file));
+    const DbPath chat{"Aliance", "A0", "Chat"};
+    const auto changes = [&] { return game.get_children_after(chat, "", any_row).changes.value_or(-1); };
+    const auto found = [&](const std::string& alliance) {
+        run_as_operator(file, chat_rows("Aliance/" + alliance + "/Chat", 3));
+        run_as_operator(file, "INSERT INTO nodes VALUES ('Aliance/" + alliance +
+                                  "/Members/ann', '{\"Rank\":5}'), ('Aliance/" + alliance + "/Level', '1')");
+    };
+    for (int alliance = 0; alliance < 20; ++alliance) found("A" + std::to_string(alliance));
+    const long long founded = changes();
+    run_as_operator(file, "UPDATE nodes SET value = '{\"Message\":\"edited\"}' WHERE path = '" + chat.text() +
+                              "/-0000000000000001'");
+    EXPECT_EQ(changes(), founded + 1) << "a row written again";
+    const long long known = changes();
+
+    run_as_operator(file, "DELETE FROM nodes WHERE path > 'Aliance/' AND path < 'Aliance0'");
+    EXPECT_EQ(read_by_hand(file, "SELECT count(*) FROM node_changes"), "0");
+    found("A0");
+    EXPECT_GT(changes(), known) << "the same rows again";
+
+    // Counts that earlier triggers kept above the fields, and of a field that is gone, go once the triggers are made
+    // again as they are now.
+    EXPECT_EQ(run_by_hand(file,
+                          "INSERT INTO node_changes VALUES ('Aliance', 9), ('Aliance/A0', 9), "
+                          "('Aliance/A1/Chat', 9); DROP TRIGGER count_deleted"),
+              "");
+    run_as_operator(file, "SELECT 1");
+    EXPECT_EQ(read_by_hand(file, "SELECT group_concat(path, ' ') FROM (SELECT path FROM node_changes ORDER BY path)"),
+              "Aliance/A0/Chat Aliance/A0/Members");
+}
+
+/// Whatever an operator drops of the counts while games run, a write goes on and a game that listens to a chat hears
+/// every line, even one written out of order while the counts were not kept; and the counts are whole again.
+TEST(Database, ASharedFilesCountsDroppedWhileGamesRunStopNoWriteAndBlindNoGame) {
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"the table of counts", "DROP TABLE node_changes"},
+        {"a trigger", "DROP TRIGGER count_inserted"},
+        {"every trigger", "DROP TRIGGER count_inserted; DROP TRIGGER count_deleted; DROP TRIGGER count_updated"},
+        {"a trigger made otherwise",
+         "DROP TRIGGER count_inserted; CREATE TRIGGER count_inserted AFTER INSERT ON nodes BEGIN SELECT 1; END"},
+    };
+    for (const auto& [what, drop] : cases) {
+        SCOPED_TRACE(what);
+        const TemporaryFolder folder;
+        const std::string file = (folder.path() / "shared.db").string();
+        Client ann(file), bob(file);
+        const DbPath chat{"Aliance", "Oaks", "Chat"};
+        run_as_operator(file, chat_rows(chat.text(), 3, 10));
+        Texts heard;
+        const Listener listener = ann.database.on_child_added(chat, any_row, ann.owner, ann.into(heard));
+        ann.catch_up();
+        ASSERT_EQ(heard.size(), 3u);
+        heard.clear();
+
+        EXPECT_EQ(run_by_hand(file, drop), "");
+        const std::string early = chat_rows(chat.text(), 1, 5);
+        const bool table_dropped = std::string(what) == "the table of counts";
+        // Until a game makes the counts whole again, a write by hand fails where the table is gone.
+        if (!table_dropped) {
+            EXPECT_EQ(run_by_hand(file, early), "");
+        }
+        const auto pushed = bob.ask<std::string>(
+            [&](Owner asker, auto answer) { bob.database.push(chat, DbValue::json("\"new\""), asker, answer); });
+        EXPECT_TRUE(pushed.ok()) << pushed.error;
+        if (table_dropped) {
+            EXPECT_EQ(run_by_hand(file, early), "");
+        }
+        ann.catch_up();
+        EXPECT_EQ(heard, (Texts{R"({"Message":"line 5","user_name":"Bob"})", R"("new")"}));
+        EXPECT_EQ(read_by_hand(file,
+                               "SELECT count(*) FROM sqlite_master WHERE name = 'node_changes' OR "
+                               "(name GLOB 'count_*' AND sql LIKE '%node_changes%')"),
+                  "4");
+    }
+}
+
+/// A file of the version before the counts: the lines written before them are counted once they are removed, and a
+/// line written out of order after that is heard.
+TEST(Database, ASharedFilesRowsOlderThanTheCountsAreSeen) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.path() / "shared.db").string();
+    const std::string chat = "Aliance/Oaks/Chat";
+    ASSERT_EQ(run_by_hand(file, "CREATE TABLE nodes (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);" +
+                                    chat_rows(chat, 3, 10)),
+              "");
+    Client ann(file);
+    Texts heard;
+    const Listener listener = ann.database.on_child_added(DbPath::from_text(chat), any_row, ann.owner, ann.into(heard));
+    ann.catch_up();
+    ASSERT_EQ(heard.size(), 3u);
+    heard.clear();
+    EXPECT_EQ(run_by_hand(file, "DELETE FROM nodes WHERE path = '" + chat + "/-000000000000000a'"), "");
+    ann.catch_up();
+    EXPECT_EQ(run_by_hand(file, chat_rows(chat, 1, 5)), "");
+    ann.catch_up();
+    EXPECT_EQ(heard, Texts{R"({"Message":"line 5","user_name":"Bob"})"});
+}
+
 /// What a request on a SQLite file answers within `limit`, or nothing. It runs on a thread of its own, which is left
 /// behind if it never ends.
 std::optional<std::string> answer_within(const std::string& file, std::chrono::seconds limit) {
@@ -628,28 +760,98 @@ std::optional<std::string> answer_within(const std::string& file, std::chrono::s
     return answered.get();
 }
 
-/// Another program, or another player of a shared file, may leave anything beside it. A pipe would hold SQLite's open
-/// for ever, and the game with it.
-TEST(Database, APipeBesideTheSharedFileFailsTheRequestAndIsLeftAsItIs) {
-    for (const std::string ending : {"-journal", "-wal", "-shm", ""}) {
-        SCOPED_TRACE("a pipe at shared.db" + ending);
-        const TemporaryFolder folder;
-        const std::string file = (folder.path() / "shared.db").string(), place = file + ending;
-        connect_sqlite(file)->run("SELECT 1");
-        std::filesystem::remove(place);
-        ASSERT_EQ(mkfifo(place.c_str(), 0600), 0);
+/// What lies at a place, as a program that looks at it without following a link tells it.
+std::string kind_at(const std::string& place) {
+    struct stat found {};
+    if (lstat(place.c_str(), &found) != 0) return "nothing";
+    if (S_ISLNK(found.st_mode)) return "a link to " + std::filesystem::read_symlink(place).string();
+    return S_ISFIFO(found.st_mode)   ? "a pipe"
+           : S_ISDIR(found.st_mode)  ? "a folder"
+           : S_ISSOCK(found.st_mode) ? "a socket"
+                                     : "a file";
+}
 
-        const std::optional<std::string> answer = answer_within(file, std::chrono::seconds(5));
-        if (!answer) {
-            // Lets the open through, so that the test can go on.
-            close(open(place.c_str(), O_WRONLY | O_NONBLOCK));
+/// Another program, or another player of a shared file, may leave anything beside it: SQLite would wait for ever on a
+/// pipe, and remove a journal that reads as empty, such as a link to a device. Anything but a file fails the request
+/// and is left as it is, beside the game's own files as beside a shared one.
+TEST(Database, AnythingButAFileBesideASqliteFileFailsTheRequestAndIsLeftAsItIs) {
+    struct Plant {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        std::string said;  ///< what it is, as the error says it
+    };
+    const auto link_to = [](const char* target) {
+        return [target](const std::string& place) { std::filesystem::create_symlink(target, place); };
+    };
+    const std::vector<Plant> plants{
+        {"a pipe", [](const std::string& place) { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); }, "a pipe"},
+        {"a folder", [](const std::string& place) { std::filesystem::create_directory(place); }, "a folder"},
+        {"a socket",
+         [](const std::string& place) {
+             const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+             ASSERT_LT(place.size(), sizeof address.sun_path);
+             place.copy(address.sun_path, place.size());
+             ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             close(listening);
+         },
+         "a socket"},
+        {"a link to an endless device", link_to("/dev/zero"), "a device"},
+        {"a link to nothing", link_to("/media/hearthwall-gone/journal"), "a link to nothing"},
+    };
+    for (const std::string name : {"games.db", "shared.db"}) {
+        for (const std::string ending : {"-journal", "-wal", "-shm", ""}) {
+            for (const Plant& plant : plants) {
+                // Made as the file is first made, or beside one made before.
+                for (const bool made : {true, false}) {
+                    if (ending.empty() && (!made || plant.said == "a link to nothing")) continue;
+                    SCOPED_TRACE(std::string(plant.what) + " at " + name + ending + (made ? "" : ", not yet made"));
+                    const TemporaryFolder folder;
+                    const std::string file = (folder.path() / name).string(), place = file + ending;
+                    if (made) {
+                        connect_sqlite(file)->run("SELECT 1");
+                        run_as_operator(file, "INSERT INTO nodes VALUES ('a/b', '1')");
+                        std::filesystem::remove(place);
+                    }
+                    plant.make(place);
+                    const std::string planted = kind_at(place);
+
+                    const std::optional<std::string> answer = answer_within(file, std::chrono::seconds(5));
+                    // Lets an open held by a pipe through, so that the test can go on.
+                    if (!answer) close(open(place.c_str(), O_WRONLY | O_NONBLOCK));
+                    ASSERT_TRUE(answer) << "no answer";
+                    EXPECT_EQ(*answer, "SQLite: " + place + " is " + plant.said + ", not a file; it was left as it is");
+                    EXPECT_EQ(kind_at(place), planted);
+                    std::filesystem::remove(place);
+                    EXPECT_EQ(answer_within(file, std::chrono::seconds(5)), "answered") << "once it is gone";
+                }
+            }
         }
+    }
+}
+
+/// SQLite follows a chain of links itself, further than the system does: a pipe beside the file at the end of the
+/// longest that it follows is found, and a longer chain is refused.
+TEST(Database, AChainOfLinksIsCheckedToItsEndOrRefused) {
+    for (const int links : {40, 41, 100, 101}) {
+        SCOPED_TRACE(std::to_string(links) + " links");
+        const TemporaryFolder folder;
+        const std::string shared = (folder.path() / "shared.db").string();
+        connect_sqlite(shared)->run("SELECT 1");
+        std::string named = shared;
+        for (int link = 0; link < links; ++link) {
+            const std::string next = (folder.path() / fmt::format("link{}.db", link)).string();
+            std::filesystem::create_symlink(std::filesystem::path(named).filename(), next);
+            named = next;
+        }
+        const std::string pipe = shared + "-journal";
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        const std::optional<std::string> answer = answer_within(named, std::chrono::seconds(5));
+        if (!answer) close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
         ASSERT_TRUE(answer) << "no answer";
-        EXPECT_EQ(*answer, "SQLite: " + place + " is a pipe, not a file; it was left as it is");
-        struct stat found {};
-        EXPECT_TRUE(stat(place.c_str(), &found) == 0 && S_ISFIFO(found.st_mode));
-        std::filesystem::remove(place);
-        EXPECT_EQ(answer_within(file, std::chrono::seconds(5)), "answered") << "once it is gone";
+        EXPECT_EQ(*answer, links > 100 ? "SQLite: " + named + " leads through more than 100 links; it was not opened"
+                                       : "SQLite: " + pipe + " is a pipe, not a file; it was left as it is");
+        EXPECT_EQ(kind_at(pipe), "a pipe");
     }
 }
 

@@ -1,7 +1,10 @@
 #include "endurance/fault_trial/planted_files.h"
 
 #include <fmt/format.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -17,6 +20,17 @@ namespace {
 void put_folder_in_place(const fs::path& place) {
     fs::create_directory(place);
     demand(write_file(place / "kept", "kept", Durability::cached), "a planted folder cannot be filled");
+}
+
+/// A socket that nobody listens to any more, as a program that ended may leave.
+void put_socket_in_place(const fs::path& place) {
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    demand(listening >= 0 && place.native().size() < sizeof address.sun_path, "no socket");
+    place.native().copy(address.sun_path, place.native().size());
+    const bool bound = bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(listening);
+    demand(bound, "no socket");
 }
 
 /// Where the games of the runs share a database, as other players on the machine may, beside the data folder.
@@ -46,10 +60,10 @@ void share_the_database(const fs::path& folder, bool through_link) {
     demand(write_file(settings, text, Durability::cached), "the settings cannot be written");
 }
 
-/// A pipe, a folder and a link to an endless device in each place beside a SQLite file, the game's own or a shared
-/// one: SQLite opens its journal, log and index there.
+/// A pipe, a folder, a socket and a link to an endless device in each place beside a SQLite file, the game's own or a
+/// shared one: SQLite opens its journal, log and index there.
 void add_database_neighbours(std::vector<Planting>& all, const auto& in_place_of, const auto& pipe, const auto& folder,
-                             const auto& link_to_zero) {
+                             const auto& socket, const auto& link_to_zero) {
     for (const bool shared : {false, true}) {
         const std::string file = shared ? shared_name : std::string(database_name);
         for (const char* ending : {"-journal", "-wal", "-shm"}) {
@@ -64,6 +78,8 @@ void add_database_neighbours(std::vector<Planting>& all, const auto& in_place_of
             all.push_back({fmt::format("a pipe at {} beside {}", ending, beside), plant(pipe), last_kept_round, name});
             all.push_back(
                 {fmt::format("a folder at {} beside {}", ending, beside), plant(folder), last_kept_round, name});
+            all.push_back(
+                {fmt::format("a socket at {} beside {}", ending, beside), plant(socket), last_kept_round, name});
             all.push_back({fmt::format("a link to an endless device at {} beside {}", ending, beside),
                            plant(link_to_zero), last_kept_round, name});
         }
@@ -97,6 +113,7 @@ const std::vector<Planting>& plantings() {
     };
     const auto link_to_other = [](const fs::path& place, const fs::path& other) { fs::create_symlink(other, place); };
     const auto folder = [](const fs::path& place, const fs::path&) { put_folder_in_place(place); };
+    const auto socket = [](const fs::path& place, const fs::path&) { put_socket_in_place(place); };
     const std::string last = save_name, fresh = save_name + ".new", copy = save_name + ".1", key = "device-id";
     const auto write = [](std::string bytes) {
         return [bytes](const fs::path& place, const fs::path&) {
@@ -124,7 +141,7 @@ const std::vector<Planting>& plantings() {
             {"a line of text in the place of the device's key", in_place_of(key, write("my notes\n")), last_kept_round,
              key, true, true},
         };
-        add_database_neighbours(list, in_place_of, pipe, folder, link_to("/dev/zero"));
+        add_database_neighbours(list, in_place_of, pipe, folder, socket, link_to("/dev/zero"));
         return list;
     }();
     return all;
@@ -136,6 +153,7 @@ std::string kind_of(const fs::path& file) {
     if (fs::is_symlink(status)) return "a link to " + fs::read_symlink(file, unknown).string();
     if (fs::is_directory(status)) return "a folder";
     if (fs::is_fifo(status)) return "a pipe";
+    if (fs::is_socket(status)) return "a socket";
     if (!fs::exists(status)) return "nothing";
     std::string held = read_file(file).value_or("?").substr(0, 40);
     std::ranges::replace(held, '\n', ' ');

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "platform/services/database/connection.h"
 
 namespace {
@@ -24,35 +26,84 @@ constexpr const char* set_up = R"(
     CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);
 )";
 
-/// How many levels above a row its change is counted: a chat's line, and the rows of a line that was split.
-constexpr int levels_counted = 3;
+constexpr const char* counts_table =
+    "CREATE TABLE IF NOT EXISTS node_changes (path TEXT PRIMARY KEY NOT NULL, below INTEGER NOT NULL);";
 
-/// The SQL of the node above the one at `path`, or '' at the top: all but the last name.
-std::string parent_of(const std::string& path) {
-    const std::string with_slash = "rtrim(" + path + ", replace(" + path + ", '/', ''))";
-    return "substr(" + with_slash + ", 1, length(" + with_slash + ") - 1)";
+/// The depth of a record's field, such as an alliance's chat: the rows added, removed or written again below each node
+/// of that depth are counted, and those below no other node, as the one kind of watch that reads the count is of a
+/// chat.
+constexpr size_t counted_depth = 3;
+
+/// The SQL of the node at the counted depth above the row at `path`, of a row deeper than that: up to its third "/".
+std::string counted_node_of(const std::string& path) {
+    std::string end = "0";
+    for (size_t level = 0; level < counted_depth; ++level)
+        end = "(" + end + " + instr(substr(" + path + ", " + end + " + 1), '/'))";
+    return "substr(" + path + ", 1, " + end + " - 1)";
 }
 
-/// Triggers that count, below each of the nodes a few levels above a row, the rows added, removed or written again,
+/// A pattern of the paths of `names` names or more.
+std::string of_names(size_t names) {
+    std::string pattern = "'*";
+    for (size_t name = 1; name < names; ++name) pattern += "/*";
+    return pattern + "'";
+}
+
+/// Whether the row at `path` lies below a node of the counted depth.
+std::string is_counted(const std::string& path) {
+    return path + " GLOB " + of_names(counted_depth + 1);
+}
+
+/// The clock in 65,536 a millisecond, from SQLite's own functions of every version. A count kept afresh starts at it,
+/// so that it starts above every count that its node ever had, as long as fewer than 65,536 changes a millisecond were
+/// counted and the clock does not go back.
+constexpr const char* counts_clock = "CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) * 65536";
+
+/// One more change below the node of the row at `path`.
+std::string count_one(const std::string& path, const std::string& condition) {
+    return "INSERT INTO node_changes (path, below) SELECT " + counted_node_of(path) + ", " + counts_clock + " WHERE " +
+           condition + " ON CONFLICT (path) DO UPDATE SET below = below + 1;";
+}
+
+/// Once the row at `path` was the last below its node, the node's count goes, so that what the table keeps is bounded
+/// by the nodes there are.
+std::string forget_if_gone(const std::string& path, const std::string& condition) {
+    return "DELETE FROM node_changes WHERE path = " + counted_node_of(path) + " AND " + condition +
+           " AND NOT EXISTS (SELECT 1 FROM nodes WHERE nodes.path > node_changes.path || '/' AND nodes.path < "
+           "node_changes.path || '0');";
+}
+
+struct Trigger {
+    const char* name;
+    std::string sql;  ///< as SQLite keeps it, so that one made otherwise is told apart
+};
+
+/// Triggers that count, below each node of the counted depth, the rows added, removed or written again, one for each,
 /// in the writer's own transaction, whoever writes: a game of any version or an operator in `sqlite3`. They use
-/// SQLite's own functions alone, so that every program can still write the file.
-std::string count_changes() {
-    std::string sql =
-        "CREATE TABLE IF NOT EXISTS node_changes (path TEXT PRIMARY KEY NOT NULL, below INTEGER NOT NULL);";
-    const auto counting = [](const std::string& row) {
-        std::string aboves, above = row;
-        for (int level = 0; level < levels_counted; ++level) {
-            above = parent_of(above);
-            aboves += (level > 0 ? " UNION ALL SELECT " : "SELECT ") + above + " AS above";
-        }
-        return "INSERT INTO node_changes (path, below) SELECT above, 1 FROM (" + aboves +
-               ") WHERE above <> '' ON CONFLICT (path) DO UPDATE SET below = below + 1;";
+/// SQLite's own functions alone, so that every program can still write the file, and run only for the rows that lie
+/// that deep.
+std::vector<Trigger> counting_triggers() {
+    const std::string new_row = is_counted("NEW.path"), old_row = is_counted("OLD.path");
+    const std::string moved = old_row + " AND OLD.path <> NEW.path";
+    return {
+        {"count_inserted", "CREATE TRIGGER count_inserted AFTER INSERT ON nodes WHEN " + new_row + " BEGIN " +
+                               count_one("NEW.path", "true") + " END"},
+        {"count_deleted", "CREATE TRIGGER count_deleted AFTER DELETE ON nodes WHEN " + old_row + " BEGIN " +
+                              count_one("OLD.path", "true") + forget_if_gone("OLD.path", "true") + " END"},
+        {"count_updated", "CREATE TRIGGER count_updated AFTER UPDATE ON nodes WHEN " + new_row + " OR " + old_row +
+                              " BEGIN " + count_one("NEW.path", new_row) + count_one("OLD.path", moved) +
+                              forget_if_gone("OLD.path", moved) + " END"},
     };
-    sql += "CREATE TRIGGER IF NOT EXISTS count_inserted AFTER INSERT ON nodes BEGIN " + counting("NEW.path") + " END;";
-    sql += "CREATE TRIGGER IF NOT EXISTS count_deleted AFTER DELETE ON nodes BEGIN " + counting("OLD.path") + " END;";
-    sql += "CREATE TRIGGER IF NOT EXISTS count_updated AFTER UPDATE ON nodes BEGIN " + counting("OLD.path") +
-           counting("NEW.path") + " END;";
-    return sql;
+}
+
+/// Counts made again after they were not whole, for a while or for good, are taken past all they were and to the
+/// clock at least, so that none reads what it read before writes went uncounted. Rows of nodes that are gone, and of
+/// other depths, which earlier triggers kept, go.
+std::string restart_counts() {
+    return std::string("UPDATE node_changes SET below = max(below + 1, ") + counts_clock + ");" +
+           "DELETE FROM node_changes WHERE path NOT GLOB " + of_names(counted_depth) + " OR " + is_counted("path") +
+           " OR NOT EXISTS (SELECT 1 FROM nodes WHERE nodes.path > node_changes.path || '/' AND nodes.path < "
+           "node_changes.path || '0');";
 }
 
 /// The length of a text in bytes, which the reads bound rows by, where the library does not have it: it came with 3.43,
@@ -77,8 +128,9 @@ void row_mark(sqlite3_context* context, int count, sqlite3_value** arguments) {
     sqlite3_result_int64(context, hash);
 }
 
-/// The deepest chain of links followed, as the system's own limit.
-constexpr int most_links = 40;
+/// The longest chain of links followed to a file. SQLite follows a chain itself, link by link, further than the
+/// system's 40; one longer than this is refused.
+constexpr int most_links = 100;
 
 /// Where SQLite may put the journal, log and index of a file: beside the path as named, beside each link that it leads
 /// through, and beside the file at its end, where SQLite itself puts them.
@@ -87,7 +139,10 @@ std::vector<std::string> places_beside(const std::string& file) {
     std::vector<std::string> places{file};
     std::error_code failed;
     fs::path at = file;
-    for (int hop = 0; hop < most_links && fs::is_symlink(fs::symlink_status(at, failed)); ++hop) {
+    for (int hop = 0; fs::is_symlink(fs::symlink_status(at, failed)); ++hop) {
+        if (hop == most_links)
+            throw std::runtime_error(
+                fmt::format("SQLite: {} leads through more than {} links; it was not opened", file, most_links));
         const fs::path target = fs::read_symlink(at, failed);
         if (failed) break;
         // Its folder as the system finds it, through links and "..", but not the link at its end.
@@ -135,8 +190,13 @@ public:
         return "instr(" + text + ", " + part + ")";
     }
 
-    std::string changes_below(const DbPath&, size_t parameter) override {
-        return "coalesce((SELECT below FROM node_changes WHERE path = $" + std::to_string(parameter) + "), 0)";
+    /// Once counts were found not whole, every count this game reads is taken far past what it read before, so that
+    /// each of its watches reads again what it watches.
+    std::string changes_below(const DbPath& path, size_t parameter) override {
+        if (!handle) open();
+        if (!counts_whole || path.depth() != counted_depth) return {};
+        return "(coalesce((SELECT below FROM node_changes WHERE path = $" + std::to_string(parameter) + "), 0) + " +
+               std::to_string(restarts << 40) + ")";
     }
 
     void roll_back() noexcept override {
@@ -147,6 +207,8 @@ public:
         std::string version = run("PRAGMA data_version").at(0).at(0);
         if (version == seen_version) return {};
         seen_version = std::move(version);
+        // A change of the schema, such as a trigger or the table of counts dropped, comes with a change of the data.
+        if (run("PRAGMA schema_version").at(0).at(0) != seen_schema) look_at_counts();
         return {DbPath()};
     }
 
@@ -158,7 +220,14 @@ private:
         const auto known = prepared.find(sql);
         if (known != prepared.end()) return known->second.get();
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) fail();
+        if (sqlite3_prepare_v2(handle.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            // A write whose triggers count into a table that someone dropped fails to prepare: the counts are made
+            // whole and the write goes on.
+            if (counts_are_whole()) fail();
+            look_at_counts();
+            if (!counts_whole || sqlite3_prepare_v2(handle.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+                fail();
+        }
         if (prepared.size() >= most_prepared) prepared.clear();
         return prepared.emplace(sql, Statement(statement, sqlite3_finalize)).first->second.get();
     }
@@ -174,21 +243,35 @@ private:
 
     /// SQLite opens the file and the journal, log and index beside it without O_NONBLOCK, so that a pipe in one of
     /// those places, left there by another program or another player of a shared file, would hold the open until
-    /// someone wrote into it. A file named through a link has them beside the file that the link leads to. Checked at
-    /// each open, since a journal is looked for then.
-    void refuse_pipes() const {
+    /// someone wrote into it; and it removes a journal that reads as empty, such as a link to a device, in the place
+    /// of the file. Anything there but a file, or a link to one, is refused and left as it is. A file named through a
+    /// link has them beside the file that the link leads to. Checked at each open, since a journal is looked for then.
+    void refuse_what_is_not_a_file() const {
         for (const std::string& base : places_beside(file)) {
             for (const char* ending : {"", "-journal", "-wal", "-shm"}) {
                 const std::string place = base + ending;
                 struct stat found {};
-                if (stat(place.c_str(), &found) == 0 && S_ISFIFO(found.st_mode))
-                    throw std::runtime_error("SQLite: " + place + " is a pipe, not a file; it was left as it is");
+                if (stat(place.c_str(), &found) != 0) {
+                    // A link that leads nowhere would have SQLite make its journal wherever it points.
+                    if (*ending && lstat(place.c_str(), &found) == 0)
+                        throw std::runtime_error("SQLite: " + place +
+                                                 " is a link to nothing, not a file; it was left "
+                                                 "as it is");
+                    continue;
+                }
+                if (S_ISREG(found.st_mode)) continue;
+                const char* what = S_ISFIFO(found.st_mode)                            ? "a pipe"
+                                   : S_ISDIR(found.st_mode)                           ? "a folder"
+                                   : S_ISSOCK(found.st_mode)                          ? "a socket"
+                                   : S_ISCHR(found.st_mode) || S_ISBLK(found.st_mode) ? "a device"
+                                                                                      : "something else";
+                throw std::runtime_error("SQLite: " + place + " is " + what + ", not a file; it was left as it is");
             }
         }
     }
 
     void open() {
-        refuse_pipes();
+        refuse_what_is_not_a_file();
         sqlite3* opened = nullptr;
         int status = sqlite3_open(file.c_str(), &opened);
         // Those of the handle that failed, which closes once they are gone.
@@ -206,7 +289,7 @@ private:
             fail();
         sqlite3_busy_handler(opened, wait_briefly, this);
         // The switch to WAL does not wait for another game that is making the same file.
-        const std::string setting_up = set_up + count_changes();
+        const std::string setting_up = set_up;
         for (int attempt = 0; attempt < set_up_attempts; ++attempt) {
             status = sqlite3_exec(opened, setting_up.c_str(), nullptr, nullptr, nullptr);
             if (status != SQLITE_BUSY) break;
@@ -217,6 +300,61 @@ private:
         // commits.
         const char* synchronous = synced_commits ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL";
         if (sqlite3_exec(opened, synchronous, nullptr, nullptr, nullptr) != SQLITE_OK) fail();
+        look_at_counts();
+    }
+
+    /// The value of the first column of the first row of a statement of no parameters but `texts`, or -1 if it fails.
+    long long number_of(const std::string& sql, const std::vector<std::string>& texts = {}) const {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return -1;
+        const Statement owned(statement, sqlite3_finalize);
+        for (size_t i = 0; i < texts.size(); ++i)
+            sqlite3_bind_text64(statement, int(i + 1), texts[i].data(), texts[i].size(), SQLITE_STATIC, SQLITE_UTF8);
+        return sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+    }
+
+    /// The table of counts and the three triggers as this game makes them.
+    bool counts_are_whole() const {
+        std::string sql = "SELECT count(*) FROM sqlite_master WHERE (type = 'table' AND name = 'node_changes')";
+        std::vector<std::string> texts;
+        for (const Trigger& trigger : triggers) {
+            texts.insert(texts.end(), {trigger.name, trigger.sql});
+            sql += fmt::format(" OR (type = 'trigger' AND tbl_name = 'nodes' AND name = ?{} AND sql = ?{})",
+                               texts.size() - 1, texts.size());
+        }
+        return number_of(sql, texts) == std::ssize(triggers) + 1;
+    }
+
+    /// Makes the counts whole, each step safe to repeat, in a transaction of its own or within the one that runs.
+    /// Whether they are whole after it.
+    bool make_counts_whole() {
+        sqlite3* file = handle.get();
+        const auto exec = [file](const std::string& sql) {
+            return sqlite3_exec(file, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        };
+        // Looked at before the lock too, which most games need not take.
+        if (counts_are_whole()) return true;
+        const bool alone = sqlite3_get_autocommit(file) != 0;
+        if (!exec(alone ? "BEGIN IMMEDIATE" : "SAVEPOINT counts")) return false;
+        bool made = counts_are_whole();
+        if (!made) {
+            made = exec(counts_table);
+            for (const Trigger& trigger : triggers)
+                made = made && exec(fmt::format("DROP TRIGGER IF EXISTS {}", trigger.name)) && exec(trigger.sql);
+            made = made && exec(restart_counts());
+        }
+        if (alone) return exec(made ? "COMMIT" : "ROLLBACK") && made;
+        if (!made) exec("ROLLBACK TO counts");
+        return exec("RELEASE counts") && made;
+    }
+
+    /// At the open and at each change of the schema: writes may have gone uncounted since the counts were last
+    /// looked at, so what this game knows of them is left behind, and they are made whole. A game that cannot make
+    /// them whole reads what it watches without them.
+    void look_at_counts() {
+        counts_whole = make_counts_whole();
+        ++restarts;
+        seen_schema = std::to_string(number_of("PRAGMA schema_version"));
     }
 
     /// SQLite's own wait sleeps longer at each try, up to a tenth of a second, so that among twenty writers one that
@@ -244,6 +382,10 @@ private:
     std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> handle{nullptr, sqlite3_close_v2};
     std::map<std::string, Statement> prepared;  ///< freed before the handle, and at the next open after a failure
     std::string seen_version;
+    std::string seen_schema;
+    const std::vector<Trigger> triggers = counting_triggers();
+    bool counts_whole = false;
+    long long restarts = 0;  ///< times that what this game knew of the counts was left behind
     long long steps = 0;
 };
 
