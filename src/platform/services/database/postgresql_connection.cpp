@@ -512,9 +512,15 @@ private:
         look_at_counts = steady_clock::now() + counts_looked_at;
         static const std::string usable = counts::usable();
         try {
-            // One exchange: where the counts cannot be read, the mark's read is refused, which says as much.
-            const auto answers = exchange({{usable, {}}, {counts::marked_whole, {}}});
-            counts_usable = answers.at(0).at(0).at(0) == "t" && answers.at(1).at(0).at(0) == "1";
+            // Counts that were usable are asked after with their mark in one exchange, as an idle game asks every
+            // time; others first alone, so that a login that may not read them is not refused every time.
+            if (counts_usable) {
+                const auto answers = exchange({{usable, {}}, {counts::marked_whole, {}}});
+                counts_usable = answers.at(0).at(0).at(0) == "t" && answers.at(1).at(0).at(0) == "1";
+            } else {
+                counts_usable = exchange({{usable, {}}}).front().at(0).at(0) == "t" &&
+                                exchange({{counts::marked_whole, {}}}).front().at(0).at(0) == "1";
+            }
         } catch (const std::runtime_error&) {
             if (!server) throw;
             counts_usable = false;
