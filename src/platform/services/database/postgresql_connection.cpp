@@ -358,6 +358,20 @@ public:
         return statement;
     }
 
+    /// One statement, so that the counts' triggers, which run at its end, find a node written again there: its count
+    /// row is not let go and made anew as for a node gone. Rows with the same path as one removed are added only once
+    /// the removal has run to its end, which the addition's condition waits for; otherwise they would be kept out by
+    /// the rows about to go.
+    std::vector<Statement> rewriting(const Rewrite& rewrite) const override {
+        if (rewrite.removed.empty() || rewrite.added.empty()) return Connection::rewriting(rewrite);
+        Statement statement{{}, rewrite.parameters};
+        statement.sql = "WITH removed AS (DELETE FROM nodes WHERE " + rewrite.removed +
+                        " RETURNING 1) INSERT INTO nodes (path, value) SELECT * FROM (VALUES " +
+                        values_of(rewrite.added, statement.parameters) +
+                        ") AS added WHERE (SELECT count(*) FROM removed) >= 0 ON CONFLICT DO NOTHING";
+        return {std::move(statement)};
+    }
+
     /// The transaction that wrote the row, as the fingerprints of watched nodes count it.
     std::string row_version() const override { return "xmin::text::bigint"; }
 
