@@ -27,7 +27,8 @@ struct OwedPoints {
     int points = 0;
     std::string award;
     bool asked = false;  ///< The database may have them, so no more points may join them.
-    int seen = 0;        ///< `AwardsSeen::count` when they were won.
+    int seen = 0;        ///< `AwardsSeen::count` when they were won,
+    std::string record;  ///< and `AwardsSeen::record`.
 
     bool operator==(const OwedPoints&) const = default;
 };
@@ -38,6 +39,7 @@ struct AwardsSeen {
     std::string player;
     std::string alliance;
     int count = 0;
+    std::string record;  ///< Which record of the player's awards the count is of: it begins anew at each joining.
 
     bool operator==(const AwardsSeen&) const = default;
 };

@@ -38,12 +38,14 @@ void list_fields(OwedPoints& owed, auto&& field) {
     field("Award", owed.award);
     field("Asked", owed.asked);
     field("Seen", owed.seen, Range{0, Rules::largest_count});
+    field("Record", owed.record);
 }
 
 void list_fields(AwardsSeen& seen, auto&& field) {
     field("Player", seen.player);
     field("Alliance", seen.alliance);
     field("Count", seen.count, Range{0, Rules::largest_count});
+    field("Record", seen.record);
 }
 
 /// The field table: the stored name, the live field and its range, in the stored order.

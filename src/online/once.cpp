@@ -10,18 +10,19 @@ namespace once {
 
 namespace {
 
-/// A token is 32 characters. Rows written before the count was kept hold up to one more id than the kept ones.
+/// A token is 32 characters. Rows written before the count was kept hold up to one more id than the kept ones, and
+/// a row that names its record holds its token as well.
 constexpr size_t longest_id = 64;
 constexpr size_t longest_count = 10;
-constexpr size_t longest_place = (most_kept + 1) * (longest_id + 1) + longest_count + 2;
+constexpr size_t longest_place = (most_kept + 2) * (longest_id + 2) + longest_count + 2;
 
 bool is_id_character(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
 }
 
-/// The count that leads a place's ids, as `#12`.
-std::optional<int> count_in(std::string_view word) {
-    if (word.size() < 2 || word.size() > longest_count + 1 || word[0] != '#') return std::nullopt;
+/// The count that leads a place's ids, as `#12`, or another count after its `mark`.
+std::optional<int> count_in(std::string_view word, char mark = '#') {
+    if (word.size() < 2 || word.size() > longest_count + 1 || word[0] != mark) return std::nullopt;
     int count = 0;
     const auto [end, error] = std::from_chars(word.data() + 1, word.data() + word.size(), count);
     if (error != std::errc() || end != word.data() + word.size() || count < 0 || count > Rules::largest_count)
@@ -43,11 +44,17 @@ TakenIds::TakenIds(const Snapshot& node) {
     // Another game may have written anything here; what is longer than the ids that can be kept holds none of them.
     const std::string_view kept = node.text_view();
     if (kept.size() > longest_place) return;
-    for (size_t start = 0; start < kept.size();) {
+    for (size_t start = 0, word_number = 0; start < kept.size(); ++word_number) {
         const size_t end = std::min(kept.find(' ', start), kept.size());
         const std::string_view word = kept.substr(start, end - start);
-        if (start == 0 && word.starts_with('#')) {
+        if (word_number == 0 && word.starts_with('#')) {
             if (const std::optional<int> count = count_in(word)) count_ = *count, counted = true;
+        } else if (word_number == 1 && counted && word.starts_with('@')) {
+            // `@token`, or `@token.12` for a record that began at a count of 12.
+            const size_t dot = std::min(word.find('.'), word.size());
+            const std::string_view token = word.substr(1, dot - 1);
+            const std::optional<int> at = dot < word.size() ? count_in(word.substr(dot), '.') : std::nullopt;
+            if (is_id(token) && (dot == word.size() || at)) record_ = token, begun = at;
         } else if (is_id(word)) {
             ids.emplace_back(word);
         }
@@ -61,27 +68,61 @@ bool TakenIds::has(std::string_view id) const {
 }
 
 bool TakenIds::unsure(const Ask& ask) const {
-    if (!counted || !ask.seen || has(ask.id)) return false;
+    if (!ask.seen || has(ask.id)) return false;
+    // Ids alone, as a game of the version before the count writes them, are judged as that version judges them.
+    if (!counted && !ids.empty()) return false;
+    // Nothing that was counted under another record is known here; nor, where nothing is left at all, anything that
+    // the asking game knew to be counted.
+    if (ask.record != record_) {
+        const bool before_the_record = ask.record.empty() && begun && *ask.seen <= *begun;
+        if (record_.empty() ? !counted : !before_the_record) return true;
+    }
     // Taken after `seen`, an effect is among the last `most_kept` unless more than those were taken since. A count
     // above the place's own comes from a place that has since been made anew, as after leaving and joining again.
     return *ask.seen > count_ || *ask.seen < count_ - most_kept;
 }
 
-std::string TakenIds::with(const Ask& ask) const {
+std::string TakenIds::with(const Ask& ask, std::string_view record) const {
     std::vector<std::string_view> others;
     for (const std::string& id : ids)
         if (id != ask.id) others.push_back(id);
     if (others.size() >= most_kept) others.erase(others.begin(), others.end() - (most_kept - 1));
     std::string kept = '#' + std::to_string(std::min(count_, Rules::largest_count - 1) + 1);
+    if (!record_.empty()) {
+        (kept += " @") += record_;
+        if (begun) (kept += '.') += std::to_string(*begun);
+    } else if (!record.empty()) {
+        // Begun here. Where an earlier version wrote the place, its asks that name no record may be of this one.
+        (kept += " @") += record;
+        if (!holds_nothing()) (kept += '.') += std::to_string(count_);
+    }
     for (const std::string_view id : others) (kept += ' ') += id;
     return (kept += ' ') += ask.id;
 }
 
-Taking take(Transaction& nodes, const DbPath& place, size_t longest_row, const Ask& ask) {
+std::string record_begun() {
+    return "#0 @" + new_id();
+}
+
+Taking name_record(Transaction& nodes, const DbPath& place, size_t longest_row) {
     const TakenIds taken(nodes.get(place, longest_row));
-    if (taken.has(ask.id) || taken.unsure(ask)) return {false, taken.count()};
-    nodes.set(place, taken.with(ask));
-    return {true, std::min(taken.count(), Rules::largest_count - 1) + 1};
+    if (!taken.holds_nothing()) return {false, taken.count(), taken.record()};
+    std::string begun = record_begun();
+    nodes.set(place, begun);
+    return {false, 0, begun.substr(4)};
+}
+
+Taking take(Transaction& nodes, const DbPath& place, size_t longest_row, const Ask& ask, Record record) {
+    const TakenIds taken(nodes.get(place, longest_row));
+    if (taken.has(ask.id)) return {false, taken.count(), taken.record()};
+    if (taken.unsure(ask))
+        return record == Record::kept ? name_record(nodes, place, longest_row)
+                                      : Taking{false, taken.count(), taken.record()};
+    std::string named = taken.record();
+    // A place that a game of an earlier version wrote last goes on under the record that the asking game knew.
+    if (named.empty() && record == Record::kept) named = is_id(ask.record) ? ask.record : new_id();
+    nodes.set(place, taken.with(ask, named));
+    return {true, std::min(taken.count(), Rules::largest_count - 1) + 1, std::move(named)};
 }
 
 }  // namespace once

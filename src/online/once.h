@@ -22,6 +22,13 @@
 /// An ask that is not among the kept ids, and that is too old for the count to tell whether it was one of those
 /// forgotten, is unsure: it takes no effect, since doing it twice is the worse fault.
 ///
+/// A place may also be made anew, as when a member leaves and joins again, and then neither its ids nor its count
+/// tell what the place took before. So a place that counts also names its record, a token made when it began, and an
+/// ask says which record its count is of: one of another record is unsure too. So is one that names no record where
+/// the place has one, unless the place began its record where it had counted no more than the ask had seen, as a
+/// place that an earlier version wrote does. A place with nothing there takes only an ask that knew of nothing, and
+/// begins its record with it; after any other it begins one all the same, for the asks to come.
+///
 /// Every effect is asked for the same way: once, and at once again after a fault, since a lost reply is the likeliest
 /// fault and the second ask tells what really happened. What is still unsure after that stays owed for a later ask.
 namespace once {
@@ -38,7 +45,11 @@ std::string new_id();
 struct Ask {
     std::string id;
     std::optional<int> seen;
+    std::string record;  ///< Of the place, as the asking game last heard; empty if it knew of none.
 };
+
+/// What a place that names its record holds when it begins, before it took anything.
+std::string record_begun();
 
 /// The ids kept at one place, as read inside the transaction of an effect.
 class TakenIds {
@@ -50,24 +61,38 @@ public:
     bool unsure(const Ask& ask) const;
     /// How many effects the place took, all told.
     int count() const { return count_; }
-    /// What the place holds once `ask` has taken effect.
-    std::string with(const Ask& ask) const;
+    /// The token of the place's record; empty for a place that names none.
+    const std::string& record() const { return record_; }
+    /// Whether nothing is there that the place could have taken: it is new, or was made anew.
+    bool holds_nothing() const { return ids.empty() && !counted; }
+    /// What the place holds once `ask` has taken effect: under its own record, or else under `record`, if any.
+    std::string with(const Ask& ask, std::string_view record = {}) const;
 
 private:
     std::vector<std::string> ids;
     int count_ = 0;
-    bool counted = false;  ///< Places written before the count was kept know only their ids.
+    std::string record_;
+    std::optional<int> begun;  ///< The count at which the record began, if an ask that names none may be of it.
+    bool counted = false;      ///< Places written before the count was kept know only their ids.
 };
 
 /// What became of one ask at its place.
 struct Taking {
-    bool took = false;  ///< The effect takes place now; otherwise it already had, or it is unsure.
-    int count = 0;      ///< The place's count afterwards, to be seen by the next ask.
+    bool took = false;   ///< The effect takes place now; otherwise it already had, or it is unsure.
+    int count = 0;       ///< The place's count afterwards, to be seen by the next ask.
+    std::string record;  ///< The place's record afterwards, to be named by the next ask.
 };
 
+/// Whether a place that names no record begins one when it takes an effect.
+enum class Record { none, kept };
+
 /// Inside the transaction of an effect: `took`, and its id noted at `place`, unless the effect already took place or
-/// is unsure. The place is read as a row of its kind may be long, `longest_row`.
-Taking take(Transaction& nodes, const DbPath& place, size_t longest_row, const Ask& ask);
+/// is unsure. The place is read as a row of its kind may be long, `longest_row`. With `Record::kept`, a place that
+/// holds nothing begins its record whether or not the effect takes place.
+Taking take(Transaction& nodes, const DbPath& place, size_t longest_row, const Ask& ask, Record record = Record::none);
+
+/// Inside a transaction: begins the record of a place that holds nothing, and tells the place's count and record.
+Taking name_record(Transaction& nodes, const DbPath& place, size_t longest_row);
 
 /// Sends an ask with `send`, and sends it again at once if it faulted. `answer` has the result of the last one.
 template <class Value>

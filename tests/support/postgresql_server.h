@@ -21,6 +21,10 @@ public:
     /// Makes an empty database and gives its address, as the settings take it.
     std::string new_database();
 
+    /// The address of `database` through a pooler that lends each client one of `connections` server connections for
+    /// a transaction at a time. It ends with the server.
+    std::string through_pooler(const std::string& database, int connections);
+
     /// Stops as in a crash; `start` brings the same data back at the same address.
     void stop();
     void start();
@@ -34,6 +38,7 @@ private:
     int port = 0;
     pid_t server = 0;
     int databases_made = 0;
+    std::vector<pid_t> poolers;
 };
 
 /// A session of an operator's own at a postgresql:// address, which sets nothing up: the database stays as it was

@@ -739,7 +739,8 @@ std::filesystem::path drive_program() {
 /// Launches the scripted player on `folder` at a lower priority, its output a line at a time.
 PlayingGame launch_drive(const std::filesystem::path& folder) {
     int commands[2], output[2];
-    if (pipe(commands) != 0 || pipe(output) != 0) throw std::runtime_error("no pipes");
+    // Not left open in the games launched after it, so that each game sees the end of its own commands.
+    if (pipe2(commands, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipes");
     const std::string program = drive_program().string(), data = folder.string(),
                       state = (folder / "state.json").string();
     const pid_t child = fork();
@@ -1112,6 +1113,147 @@ void played_games_beside_a_chat(benchmark::State& state) {
     play_games_on_one_server(state, int(state.range(3)), int(state.range(4)));
 }
 
+/// What an idle player costs a PostgreSQL server: N processes of the scripted player, members of alliances of ten
+/// beside a chat of 100 lines each, stand in the main scene at a player's pace, 60 steps a real second, fed a few
+/// steps at a time. The server's processor time, from the system's counts, is taken from 15 s to 45 s after the last
+/// game launched, and given per player-second; where the server keeps the statements' statistics, they are taken over
+/// the same stretch and shown per player-second, statement by statement.
+void idle_games_on_one_server(benchmark::State& state) {
+    const int games = int(state.range(0)), pooled_connections = int(state.range(1));
+    constexpr int members = 10, chat_lines = 100;
+    constexpr Seconds settling{15}, measured{30};
+    constexpr auto feed = std::chrono::milliseconds(50);
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::string direct = PostgresqlServer::shared().new_database();
+    // Behind a pooler the operator sets for the login what each game sets for its own connection otherwise.
+    const std::string database = direct.substr(direct.rfind('/') + 1);
+    if (pooled_connections > 0)
+        for (const char* setting :
+             {"idle_in_transaction_session_timeout = '5s'", "lock_timeout = '6s'", "enable_seqscan = off"})
+            run_as_operator(direct, fmt::format("ALTER DATABASE {} SET {}", database, setting));
+    const std::string location =
+        pooled_connections > 0 ? PostgresqlServer::shared().through_pooler(direct, pooled_connections) : direct;
+    const TemporaryFolder folder;
+    const auto key_of = [](int game) { return fmt::format("g{:03}@example", game); };
+    const auto alliance_of = [&](int game) { return fmt::format("Band{}", game / members); };
+    const auto lay_out = [&](int game) {
+        const std::filesystem::path data = folder.path() / fmt::format("g{:03}", game);
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "settings.toml")
+            << fmt::format("[online]\naccount = \"{}.com\"\ndatabase = \"{}\"\n{}", key_of(game), location,
+                           pooled_connections > 0 ? "database_pooled = true\n" : "");
+        std::ofstream(data / "state.json") << fmt::format(
+            R"({{"STutoSkip": true, "SSave_nick": "G{:03}", "SAliance_me": "{}"}})", game, alliance_of(game));
+        return data;
+    };
+    // The game makes its own table, as a player's first launch would; then an operator lays out the alliances.
+    {
+        PlayingGame first = launch_drive(lay_out(games));
+        close(std::exchange(first.commands, -1));
+        while (follow(first, 0)) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::string rows;
+    for (int a = 0; a * members < games; ++a) {
+        std::string roll;
+        for (int i = a * members; i < std::min(games, (a + 1) * members); ++i)
+            roll +=
+                fmt::format(R"({}"{}":{{"user_name":"G{:03}","user_mail":"{}","Rank":{},"Score":0,"Week_Score":0}})",
+                            roll.empty() ? "" : ",", key_of(i), i, key_of(i), i % members == 0 ? 5 : 1);
+        rows += fmt::format(R"({}('Aliance/{}', '{{"Name":"{}","Level":1,"Members_num":{},"Members":{{{}}}}}'))",
+                            rows.empty() ? "" : ",", alliance_of(a * members), alliance_of(a * members),
+                            std::min(members, games - a * members), roll);
+        for (int line = 0; line < chat_lines; ++line) {
+            const Aliance_chat said{fmt::format("G{:03}", a * members + line % members),
+                                    fmt::format("Line {} of the chat, on the walls and the gate", line)};
+            rows += fmt::format(",('Aliance/{}/Chat/-{:016x}', '{}')", alliance_of(a * members), (line + 1LL) << 20,
+                                stored::value_of(said).as_json());
+        }
+    }
+    for (int i = 0; i < games; ++i)
+        rows += fmt::format(R"(,('{}', '"{}"'))", cloud::marker_path(key_of(i)).text(), alliance_of(i));
+    run_as_operator(direct, "INSERT INTO nodes VALUES " + rows);
+    run_as_operator(direct, "VACUUM ANALYZE nodes");
+    const bool statements_counted =
+        operator_reads(direct,
+                       "SELECT count(*) FROM pg_settings WHERE name = 'shared_preload_libraries' AND "
+                       "setting LIKE '%pg_stat_statements%'") == "1";
+    if (statements_counted) run_as_operator(direct, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
+
+    std::vector<PlayingGame> idle;
+    for (int i = 0; i < games; ++i) idle.push_back(launch_drive(lay_out(i)));
+    const auto looker = connect_postgresql({direct}, [] { return false; });
+    const pid_t server = ServerTime::main_of(*looker);
+    // The pooler runs beside the server, on its machine, and is counted with it.
+    std::optional<ServerTime> pooler_time;
+    const auto pooler_pid = [] {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::ifstream name(entry.path() / "comm");
+            std::string comm;
+            if (std::getline(name, comm) && comm == "pgbouncer") return std::stoi(entry.path().filename().string());
+        }
+        return 0;
+    };
+    const auto launched = steady_clock::now();
+    std::optional<ServerTime> server_time;
+    double server_s = 0;
+    std::map<std::string, double> by_kind;
+    // Each game is given the steps of the time that has passed, so that it steps 60 times a real second.
+    const auto pace = [&](steady_clock::time_point until) {
+        for (auto tick = steady_clock::now(); tick < until; tick += feed) {
+            std::this_thread::sleep_until(tick);
+            for (PlayingGame& game : idle) {
+                tell(game, fmt::format("wait {}\n", Seconds(feed).count()));
+                char buffer[4096];
+                while (game.output >= 0 && read(game.output, buffer, sizeof buffer) > 0) {
+                }
+            }
+        }
+    };
+    for (auto _ : state) {
+        pace(launched + std::chrono::duration_cast<steady_clock::duration>(settling));
+        server_time.emplace(server);
+        if (pooled_connections > 0) pooler_time.emplace(pooler_pid());
+        if (statements_counted) run_as_operator(direct, "SELECT pg_stat_statements_reset()");
+        pace(launched + std::chrono::duration_cast<steady_clock::duration>(settling + measured));
+        server_time->look();
+        server_s = server_time->seconds();
+        by_kind = server_time->seconds_by_kind();
+        if (pooler_time) {
+            pooler_time->look();
+            by_kind["pooler"] = pooler_time->seconds();
+            server_s += pooler_time->seconds();
+        }
+    }
+    std::vector<std::vector<std::string>> statements;
+    if (statements_counted) {
+        statements = looker->run(
+            "SELECT calls, total_plan_time + total_exec_time, left(regexp_replace(query, '\\s+', ' ', 'g'), 150) "
+            "FROM pg_stat_statements WHERE dbid = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+            "ORDER BY calls DESC LIMIT 20");
+    }
+    int ended_early = 0;
+    for (PlayingGame& game : idle) {
+        ended_early += game.commands < 0;
+        if (game.commands >= 0) close(std::exchange(game.commands, -1));
+    }
+    for (PlayingGame& game : idle) {
+        fcntl(game.output, F_SETFL, 0);
+        while (follow(game, 0)) {
+        }
+    }
+    const double player_seconds = games * measured.count();
+    state.counters["server_cpu_ms_per_player_s"] = server_s * 1000 / player_seconds;
+    state.counters["games_ended_early"] = ended_early;
+    for (const auto& [kind, seconds] : by_kind)
+        fmt::print(stderr, "{:>8.3f} ms a player-second in {}\n", seconds * 1000 / player_seconds,
+                   kind.empty() ? "(ended)" : kind);
+    if (!statements.empty()) fmt::print(stderr, "calls and ms of the server a player-second: statement\n");
+    for (const auto& row : statements)
+        fmt::print(stderr, "{:>8.3f} {:>8.4f}: {}\n", std::stod(row[0]) / player_seconds,
+                   std::stod(row[1]) / player_seconds, row[2]);
+    if (ended_early > 0) state.SkipWithError(fmt::format("{} games ended early", ended_early).c_str());
+}
+
 /// The games, the alliances they are shared among and the delay each way, in milliseconds, of the runs on one server.
 void communities(benchmark::internal::Benchmark* runs) {
     runs->ArgNames({"games", "alliances", "delay_ms"});
@@ -1143,6 +1285,14 @@ BENCHMARK(played_games_beside_a_chat)
     ->Args({10, 1, 0, 100, 25})
     ->Args({10, 1, 0, 2000, 25})
     ->Args({10, 1, 0, 20000, 25})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+/// 200 idle games, each on its own connection or through a pooler of 20 connections.
+BENCHMARK(idle_games_on_one_server)
+    ->ArgNames({"games", "pooled_connections"})
+    ->Args({200, 0})
+    ->Args({200, 20})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

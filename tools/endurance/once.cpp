@@ -8,6 +8,7 @@
 #include "core/scene_names.h"
 #include "endurance/trials.h"
 #include "online/alliance/alliance_game.h"
+#include "online/alliance/alliance_nodes.h"
 #include "online/alliance/cuts.h"
 #include "platform/services/files.h"
 #include "platform/widgets/button.h"
@@ -18,9 +19,15 @@
 namespace {
 
 /// The ways in which a copy of a save, or another device, may ask again for what was settled.
-enum class Case { two_devices, cloud_save, older_copy, race };
+enum class Case { two_devices, cloud_save, older_copy, race, rejoined };
 constexpr const char* case_names[]{"two devices", "a restored cloud save", "an older copy of the save",
-                                   "another device registering while the game plays"};
+                                   "another device registering while the game plays",
+                                   "an older copy of the save after the record began anew"};
+
+/// The ways in which a member's record of awards begins anew.
+enum class Anew { expelled, left, dissolved, deleted };
+constexpr const char* anew_names[]{"expelled and taken back", "left and taken back",
+                                   "the alliance dissolved and founded again", "the record deleted by an operator"};
 
 constexpr const char* back_end_names[]{"SQLite", "PostgreSQL"};
 
@@ -66,6 +73,7 @@ public:
             case Case::cloud_save: cloud_save(); break;
             case Case::older_copy: older_copy(); break;
             case Case::race: race(); break;
+            case Case::rejoined: rejoined(); break;
         }
         post_line_under_cut();
     }
@@ -80,14 +88,16 @@ private:
 
     void check_scores(const std::string& when) {
         const int member = score(), alliance = alliance_score();
-        demand(member == due, fmt::format("{}: the member's score is {} where {} is due", when, member, due));
+        demand(member == due - lost_with_the_row,
+               fmt::format("{}: the member's score is {} where {} is due", when, member, due - lost_with_the_row));
         demand(alliance == due, fmt::format("{}: the alliance's score is {} where {} is due", when, alliance, due));
     }
 
     /// While the phone may still owe an award, nothing may have been counted twice.
     void check_no_more(const std::string& when) {
         const int member = score(), alliance = alliance_score();
-        demand(member <= due, fmt::format("{}: the member's score is {} where {} is due", when, member, due));
+        demand(member <= due - lost_with_the_row,
+               fmt::format("{}: the member's score is {} where {} is due", when, member, due - lost_with_the_row));
         demand(alliance <= due, fmt::format("{}: the alliance's score is {} where {} is due", when, alliance, due));
     }
 
@@ -401,7 +411,102 @@ private:
         check_scores("a wave won after the account was taken back");
     }
 
+    /// Runs `change` on Oaks as the player `key`, from Ann's game as any game could, and waits for it.
+    Verdict as(const std::string& key, std::function<Verdict(AllianceNodes&)> change) {
+        const auto verdict = std::make_shared<std::optional<Verdict>>();
+        const auto answer = [verdict](const Result<Verdict>& result) {
+            *verdict = result.ok() ? result.value : Verdict::gone;
+        };
+        AllianceNodes::transact(ann->services().database(), "Oaks", key, std::move(change), asker, answer);
+        demand(ann->wait_for([&] { return verdict->has_value(); }, 5), "a change to the alliance is unanswered");
+        return **verdict;
+    }
+
+    void demand_done(Verdict verdict, const std::string& what) {
+        demand(succeeded(verdict), fmt::format("{}: refused, {}", what, int(verdict)));
+    }
+
+    void take_back(const std::string& key) {
+        const Al_User applicant{"Ann", key, rank_applicant, 150};
+        demand_done(as(key, [&](AllianceNodes& oaks) { return oaks.apply(applicant); }), "Ann applies again");
+        demand_done(as("bob@example", [&](AllianceNodes& oaks) { return oaks.accept(applicant); }), "Bob takes her");
+    }
+
+    /// Ann's record of awards at Oaks begins anew in one of the ways it can, while an older copy of her save, taken
+    /// when she won a wave under the cut, still owes the award; a few waves are won before and after it. The copy
+    /// comes back as the newest on the disk: what it owes was counted before, or can no longer be told, and counts
+    /// nothing.
+    void rejoined() {
+        const auto anew = Anew(pick(0, int(std::size(anew_names)) - 1));
+        if (trace) std::cout << "  " << anew_names[int(anew)] << "\n";
+        if (anew != Anew::dissolved) {
+            // Bob joins and takes Oaks over, so that Ann may be expelled, or leave it without dissolving it.
+            const Al_User bob{"Bob", "bob@example", rank_applicant, 150};
+            demand_done(as("bob@example", [&](AllianceNodes& oaks) { return oaks.apply(bob); }), "Bob applies");
+            demand_done(as("ann@example", [&](AllianceNodes& oaks) { return oaks.accept(bob); }), "Ann takes Bob");
+            demand_done(as("ann@example", [](AllianceNodes& oaks) { return oaks.hand_over("bob@example"); }),
+                        "Ann hands over");
+        }
+        for (int wave = pick(0, 2); wave > 0; --wave) win(*ann);
+        std::string copy;
+        win_under_cut([&] { copy = read_whole_file(phone_folder.path() / "Zozire").bytes.value_or(""); });
+        demand(!copy.empty(), "the save that owes an award cannot be read");
+        for (int wave = pick(0, 2); wave > 0; --wave) win(*ann);
+        // Still owed only if its ask was out of reach or its replies lost: counted then only if the database took it.
+        if (!ann->state().owed_points.empty() && cut && !cut->taken) due -= 5;
+        check_no_more("before the record began anew");
+
+        const Aliance_chat bye{"Ann", "bye"};
+        switch (anew) {
+            case Anew::expelled:
+                demand_done(as("bob@example", [](AllianceNodes& oaks) { return oaks.expel("ann@example"); }),
+                            "Bob expels Ann");
+                take_back("ann@example");
+                break;
+            case Anew::left:
+                demand_done(as("ann@example", [&](AllianceNodes& oaks) { return oaks.leave(bye, bye); }), "Ann leaves");
+                take_back("ann@example");
+                break;
+            case Anew::dissolved: {
+                demand_done(as("ann@example", [&](AllianceNodes& oaks) { return oaks.leave(bye, bye); }),
+                            "Ann dissolves Oaks");
+                const My_Aliance oaks{.Name = "Oaks", .My = {"Ann", "ann@example", rank_duke, 150}};
+                demand_done(as("ann@example", [&](AllianceNodes& anew) { return anew.found(oaks); }),
+                            "Ann founds Oaks");
+                due = 0;
+                break;
+            }
+            case Anew::deleted: {
+                bool removed = false;
+                ann->services().database().remove(alliance_path("Oaks").child("Awards").child("ann@example"), asker,
+                                                  [&removed](const Result<>&) { removed = true; });
+                demand(ann->wait_for([&] { return removed; }, 5), "the record is not deleted");
+                break;
+            }
+        }
+        if (anew != Anew::deleted) lost_with_the_row = due;
+        settle({&*ann});
+        check_scores(std::string(anew_names[int(anew)]));
+        if (anew == Anew::deleted) {
+            // The game knows the record that is gone, as the copy does: its next award cannot be told from the copy's,
+            // and is dropped. The record begins anew with it.
+            ann->sole<Glogin>().Transaction_point(5);
+            demand(ann->wait_for([&] { return ann->state().owed_points.empty(); }, 5),
+                   "a wave's award is unanswered on a database that answers");
+            check_scores("a wave won after the record was deleted");
+        }
+        check_after_coming_back(
+            [&] {
+                old_copy = copy;
+                ann->relaunch_unsaved();
+                ann->dismiss();
+                settle({&*ann});
+            },
+            pick(0, 2), "the older copy loaded");
+    }
+
     std::mt19937_64 random;
+    std::shared_ptr<void> asker = std::make_shared<int>();
     const Cut* cut;
     bool trace;
     TemporaryFolder folder, phone_folder;
@@ -409,6 +514,7 @@ private:
     std::string old_copy;  ///< put back as the newest copy of the save at the next launch
     std::optional<PlayedGame> ann;
     int due = 0;
+    int lost_with_the_row = 0;  ///< of `due`, when the member's row went and came back with no score
     int gems_due = 1000;
     bool gift_offered = false, gift_claimed = false;
 };

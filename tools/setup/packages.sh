@@ -9,7 +9,8 @@ game_packages=(
     libsqlite3-dev libpq-dev libcurl4-openssl-dev libsodium-dev
 )
 test_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev clang-format clang libclang-rt-dev postgresql xvfb xauth xdotool strace
+    libgtest-dev libgmock-dev libbenchmark-dev clang-format clang libclang-rt-dev postgresql pgbouncer xvfb xauth xdotool
+    strace
     # xwd keeps a picture of a window; mkfontdir makes a server of the Korean fonts alone.
     x11-apps xfonts-utils
 )

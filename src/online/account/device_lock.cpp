@@ -22,6 +22,8 @@ void Glogin::watch_device(const std::string& key) {
     owned_key_.clear();
     device_key_ = key;
     if (key.empty()) return;
+    // Room for the key that the check will find owned, so that noting it allocates nothing in a battle either.
+    owned_key_.reserve(key.size());
     // Made once for the key, so that the check every 20 seconds allocates nothing in the middle of a battle.
     owner_read_ = database().standing_read(cloud::owner_path(key), row_limits::cloud_save, lifetime(),
                                            [this](const Result<Snapshot>& owner) {
@@ -78,9 +80,11 @@ void Glogin::on_owner_read(const std::string& key, std::string_view owner) {
 void Glogin::on_owning(const std::string& key) {
     // Behind the dialog the game only waits to go on from the cloud save, even once a take-over has made it the owner:
     // what it settled here would be paid into a save about to be replaced.
-    if (cc_info->shown() || std::exchange(owned_key_, key) == key) return;
+    if (cc_info->shown() || owned_key_ == key) return;
+    owned_key_.assign(key);
     settle_gifts();
     award_owed_points();
+    name_awards();
 }
 
 bool Glogin::owns_account() const {

@@ -217,6 +217,8 @@ private:
     void open_lent_islands();
     /// Asks for the oldest award owed to this key, and then for the next.
     void award_owed_points();
+    /// Has the alliance begin the record of the player's awards, if it names none and holds none.
+    void name_awards();
     void event_chat();
     void Chat_chang(const Snapshot& line);
     /// Posts a line under the id `sending`, once. A `typed` line whose send cannot be confirmed is kept in the input,
@@ -246,6 +248,7 @@ private:
     mutable std::string known_link_;
     std::vector<std::string> gifts_asked_;  ///< The claims whose answer has not come.
     bool awarding_ = false;                 ///< An award's answer has not come.
+    bool naming_awards_ = false;            ///< Nor the answer of `name_awards`.
     /// The typed line whose send was not confirmed, and its id.
     std::pair<std::string, std::string> unconfirmed_line_;
     bool taking_over_ = false;

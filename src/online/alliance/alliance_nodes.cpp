@@ -32,6 +32,7 @@ Verdict AllianceNodes::found(const My_Aliance& record) {
         return Verdict::belongs_elsewhere;
     nodes.set(root, stored::value_of(My_Aliance{.Name = name}));
     nodes.set(row_path(key), stored::value_of(record.My));
+    begin_awards(key);
     nodes.set(cloud::marker_path(key), name);
     nodes.set(root.child("Notice"), stored::value_of(record.notice));
     return Verdict::done;
@@ -54,6 +55,7 @@ Verdict AllianceNodes::accept(const Al_User& newcomer) {
     // An application is another player's writing: a newcomer starts as a Baron with no points, whatever it says.
     nodes.set(row_path(applicant), stored::value_of(Al_User{newcomer.user_name, applicant, rank_baron, newcomer.Wave}));
     nodes.remove(application_path(applicant));
+    begin_awards(applicant);
     nodes.set(marker, name);
     count_members();
     return Verdict::done;
@@ -186,7 +188,8 @@ std::optional<AllianceTally> AllianceNodes::award(int points, const once::Ask& a
     nodes.read_ahead({root.child("Name"), root.child("Awards").child(key), root.child("exp"), root.child("Level"),
                       root.child("Point_num"), root.child("Rating_Score"), row_path(key)});
     if (!exists() || !has_row(key)) return std::nullopt;
-    const once::Taking taking = once::take(nodes, root.child("Awards").child(key), row_limits::alliance, award);
+    const once::Taking taking =
+        once::take(nodes, root.child("Awards").child(key), row_limits::alliance, award, once::Record::kept);
     if (taking.took) {
         // What is left over is not carried into the new level.
         if (add(root.child("exp"), points) >= My_Aliance::exp_per_level) {
@@ -204,7 +207,14 @@ std::optional<AllianceTally> AllianceNodes::award(int points, const once::Ask& a
                          .Point_num = number(root.child("Point_num")),
                          .Score = number(row_path(key).child("Score")),
                          .Week_Score = number(row_path(key).child("Week_Score")),
-                         .awards = taking.count};
+                         .awards = taking.count,
+                         .record = taking.record};
+}
+
+std::optional<once::Taking> AllianceNodes::name_awards() {
+    nodes.read_ahead({root.child("Name"), root.child("Awards").child(key), row_path(key)});
+    if (!exists() || !has_row(key)) return std::nullopt;
+    return once::name_record(nodes, root.child("Awards").child(key), row_limits::alliance);
 }
 
 // The nodes.
@@ -253,11 +263,17 @@ void AllianceNodes::count_members() {
 
 void AllianceNodes::remove_member(const std::string& member) {
     nodes.remove(row_path(member));
-    // What a former member's game asks for again finds no row and counts nothing, so its ids need not be kept.
+    // What a former member's game asks for again finds no row and counts nothing, so its ids need not be kept; nor
+    // after joining again, when the member's awards begin a new record.
     nodes.remove(root.child("Awards").child(member));
     nodes.remove(root.child("Posted").child(member));
     clear_marker(member);
     count_members();
+}
+
+void AllianceNodes::begin_awards(const std::string& member) {
+    // So that an award of a membership before, which a copy of the save may ask for again, is known for one.
+    nodes.set(root.child("Awards").child(member), once::record_begun());
 }
 
 void AllianceNodes::clear_marker(const std::string& member) {

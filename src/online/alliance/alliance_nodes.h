@@ -14,7 +14,8 @@ struct AllianceTally {
     int Point_num = 0;
     int Score = 0;
     int Week_Score = 0;
-    int awards = 0;  ///< How many awards of the member the alliance has counted, as `once::Ask::seen`.
+    int awards = 0;      ///< How many awards of the member the alliance has counted, as `once::Ask::seen`.
+    std::string record;  ///< Of the member's awards, as `once::Ask::record`.
 };
 
 /// One player's hand on one alliance, inside a database transaction: the rules of every change to an alliance.
@@ -76,6 +77,9 @@ public:
     /// Adds a member's points once, however often the award is asked for, and gives the counters as they are. Points
     /// of one who is no member, such as an applicant, go nowhere.
     std::optional<AllianceTally> award(int points, const once::Ask& award);
+    /// Begins the player's record of awards if nothing is there, as for a member whom a game of an earlier version let
+    /// in, and tells how many awards it counted under which record. Nothing, for one who is no member.
+    std::optional<once::Taking> name_awards();
 
 private:
     bool exists() const;
@@ -94,6 +98,7 @@ private:
     void set_rank(const std::string& member, int rank);
     void count_members();
     void remove_member(const std::string& member);
+    void begin_awards(const std::string& member);
     void clear_marker(const std::string& member);
     void dissolve();
 

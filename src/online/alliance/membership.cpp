@@ -94,7 +94,8 @@ void Glogin::Setting_Aliance(Answer<AllianceOverview> then) {
             if (!read.value.record) return set_membership("");
             GAMM->my_aliance = read.value.record;
             // A save that comes back from the cloud or another device knows an older count.
-            GAMM->awards_seen = {key, name, read.value.awards};
+            GAMM->awards_seen = {key, name, read.value.awards, read.value.awards_record};
+            name_awards();
             open_lent_islands();
         }
         if (then) then(read);
@@ -146,8 +147,13 @@ void Glogin::Transaction_point(int point) {
         owed.back().points = std::min(owed.back().points, Rules::largest_count - point) + point;
     } else {
         const AwardsSeen& seen = GAMM->awards_seen;
-        const int count = seen.player == key && seen.alliance == name ? seen.count : 0;
-        owed.push_back({.player = key, .alliance = name, .points = point, .award = once::new_id(), .seen = count});
+        const bool known = seen.player == key && seen.alliance == name;
+        owed.push_back({.player = key,
+                        .alliance = name,
+                        .points = point,
+                        .award = once::new_id(),
+                        .seen = known ? seen.count : 0,
+                        .record = known ? seen.record : ""});
     }
     award_owed_points();
 }
@@ -168,7 +174,7 @@ void Glogin::award_owed_points() {
     }
     awarding_ = true;
     const OwedPoints award = *next;
-    const once::Ask ask{award.award, award.seen};
+    const once::Ask ask{award.award, award.seen, award.record};
     const auto send = [this, award, ask](Answer<std::optional<AllianceTally>> answer) {
         AllianceNodes::transact(
             database(), award.alliance, award.player,
@@ -182,7 +188,9 @@ void Glogin::award_owed_points() {
         std::erase(GAMM->owed_points, award);
         // What the next award won here will tell the alliance it knew; nothing, if the player is no member.
         if (award.alliance == GAMM->Aliance_me && award.player == player_key())
-            GAMM->awards_seen = {award.player, award.alliance, counted.value ? counted.value->awards : 0};
+            GAMM->awards_seen =
+                counted.value ? AwardsSeen{award.player, award.alliance, counted.value->awards, counted.value->record}
+                              : AwardsSeen{award.player, award.alliance};
         if (counted.value && GAMM->my_aliance && award.alliance == GAMM->Aliance_me) {
             const AllianceTally& tally = *counted.value;
             My_Aliance& copy = *GAMM->my_aliance;
@@ -196,6 +204,26 @@ void Glogin::award_owed_points() {
         award_owed_points();
     };
     once::ask<std::optional<AllianceTally>>(send, on_counted);
+}
+
+void Glogin::name_awards() {
+    // An award won while the alliance names no record of the player's awards names none either, and could not be told
+    // from one of a membership before, if a copy of the save asked for it again once the row was gone.
+    const AwardsSeen seen = GAMM->awards_seen;
+    if (seen.player != player_key() || seen.alliance != GAMM->Aliance_me || seen.alliance.empty() ||
+        !seen.record.empty() || seen.count != 0 || naming_awards_ || !owns_account())
+        return;
+    naming_awards_ = true;
+    const auto on_named = [this, seen](const Result<std::optional<once::Taking>>& named) {
+        naming_awards_ = false;
+        if (!named.ok() || !named.value) return;
+        const AwardsSeen& now = GAMM->awards_seen;
+        if (now.player == seen.player && now.alliance == seen.alliance && now.record.empty())
+            GAMM->awards_seen = {seen.player, seen.alliance, named.value->count, named.value->record};
+    };
+    AllianceNodes::transact(
+        database(), seen.alliance, seen.player, [](AllianceNodes& alliance) { return alliance.name_awards(); },
+        lifetime(), on_named);
 }
 
 void Glogin::init_WeekScore() {

@@ -90,7 +90,9 @@ decltype(My_Aliance::Skill) skills(const Snapshot& node) {
 AllianceOverview overview(const Snapshot& alliance, const std::string& key) {
     AllianceOverview view{record(alliance), users(alliance.child("Members")), users(alliance.child("not_Member"))};
     if (view.record) view.record->My = user(alliance.child("Members").child(key));
-    view.awards = once::TakenIds(alliance.child("Awards").child(key)).count();
+    const once::TakenIds awards(alliance.child("Awards").child(key));
+    view.awards = awards.count();
+    view.awards_record = awards.record();
     std::ranges::stable_sort(view.members, std::greater(), &Al_User::Rank);
     std::ranges::stable_sort(view.applicants, std::greater(), &Al_User::Wave);
     return view;

@@ -14,7 +14,8 @@ struct AllianceOverview {
     std::optional<My_Aliance> record;  ///< With its notice, and the reader's own row if there is one.
     std::vector<Al_User> members;      ///< The highest rank first.
     std::vector<Al_User> applicants;   ///< The highest wave first.
-    int awards = 0;                    ///< How many of the reader's awards the alliance counted.
+    int awards = 0;                    ///< How many of the reader's awards the alliance counted,
+    std::string awards_record;         ///< and under which record.
 };
 
 /// The alliance records in the database. Other players wrote them, so the readers name a record by its node's key,

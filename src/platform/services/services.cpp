@@ -67,7 +67,10 @@ Settings settings_for(const ServiceOptions& options, const Device& device) {
 }
 
 DatabaseAddress database_address(const Settings& settings, const fs::path& folder) {
-    DatabaseAddress address{settings.database, settings.database_key_file, settings.database_key_password};
+    DatabaseAddress address{.location = settings.database,
+                            .key_file = settings.database_key_file,
+                            .key_password = settings.database_key_password,
+                            .pooled = settings.database_pooled};
     if (!address.is_postgresql()) address.location = folder / settings.database;
     return address;
 }

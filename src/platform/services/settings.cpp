@@ -39,6 +39,7 @@ account = "{}"
 # database = "online.db"
 # database_key_file = ""       # a TLS client key for PostgreSQL
 # database_key_password = ""
+# database_pooled = false      # true where the address is a pooler's that lends a connection a transaction at a time
 # internet_check = ""          # a web page that must answer before the game starts
 # time_server = ""             # an SNTP server; without one the time is this device's
 # ad_game_id = "1000001"
@@ -64,6 +65,7 @@ Fields fields_of(Settings& settings) {
         {"online.database", &settings.database},
         {"online.database_key_file", &settings.database_key_file},
         {"online.database_key_password", &settings.database_key_password},
+        {"online.database_pooled", &settings.database_pooled},
         {"online.internet_check", &settings.internet_check},
         {"online.time_server", &settings.time_server},
         {"online.ad_game_id", &settings.ad_game_id},

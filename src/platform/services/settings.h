@@ -14,8 +14,9 @@ struct Settings {
     std::string database;  ///< a SQLite file (relative to the data folder) or a postgresql:// address
     std::string database_key_file;
     std::string database_key_password;
-    std::string internet_check;  ///< a web page; empty passes the check
-    std::string time_server;     ///< an SNTP "host" or "host:port"; empty uses the device's clock
+    bool database_pooled = false;  ///< the PostgreSQL address is a pooler's that lends a connection a transaction
+    std::string internet_check;    ///< a web page; empty passes the check
+    std::string time_server;       ///< an SNTP "host" or "host:port"; empty uses the device's clock
     std::string ad_game_id = "1000001";
 
     std::string store_page;

@@ -2,8 +2,10 @@
 
 #include "core/scene_names.h"
 #include "online/alliance/alliance_game.h"
+#include "online/alliance/alliance_nodes.h"
 #include "online/alliance/cuts.h"
 #include "online/once.h"
+#include "platform/services/launched.h"
 #include "platform/widgets/button.h"
 #include "support/postgresql_server.h"
 #include "support/temporary_folder.h"
@@ -55,6 +57,53 @@ TEST(TakenIds, AnAskTooOldForThePlaceToTellIsUnsure) {
         EXPECT_EQ(place.unsure({"x", ask.seen}), ask.unsure) << ask.seen.value_or(-1);
     EXPECT_FALSE(place.unsure({"a40", 0})) << "a kept id is sure";
     EXPECT_FALSE(once::TakenIds(Snapshot("Awards", "a b")).unsure({"x", 0})) << "a place of before the count";
+}
+
+/// A place made anew, as when a member leaves and joins again, names another record; one of an earlier version, or
+/// one that is not there, names none.
+TEST(TakenIds, AnAskOfAnotherRecordIsUnsure) {
+    struct Case {
+        const char* place;
+        once::Ask ask;
+        bool unsure;
+    };
+    const Case cases[]{
+        {"#3 @r.0 a b c", {"x", 3, "r"}, false},
+        {"#3 @r.0 a b c", {"x", 3, "s"}, true},
+        {"#3 @r.0 a b c", {"a", 3, "s"}, false},  // which it took, whatever it was asked as
+        {"#3 @r.1 a b c", {"x", 1, ""}, false},   // asked before the place named a record
+        {"#3 @r.1 a b c", {"x", 2, ""}, true},
+        {"#0 @r", {"x", 0, "r"}, false},
+        {"#0 @r", {"x", 0, ""}, true},  // begun at joining: an award that names none is of a membership before
+        {"", {"x", 0, ""}, false},
+        {"", {"x", 0, "r"}, true},
+        {"", {"x", 3, ""}, true},
+        {"#5 a b", {"x", 5, "r"}, false},  // an earlier version wrote it last
+        {"#5 a b", {"x", 5, ""}, false},
+        {"a b", {"x", 9, "r"}, false},
+        {"#3 @r! a", {"x", 3, "s"}, false},  // what is no record names none
+    };
+    for (const Case& place : cases)
+        EXPECT_EQ(once::TakenIds(Snapshot("Awards", place.place)).unsure(place.ask), place.unsure)
+            << "'" << place.place << "' asked for " << place.ask.id << " of " << place.ask.record;
+
+    struct Written {
+        const char* place;
+        std::string after;
+    };
+    for (const Written& place : {Written{"", "#1 @r x"},
+                                 {"#5 a b", "#6 @r.5 a b x"},
+                                 {"#0 @s", "#1 @s x"},
+                                 {"#3 @s.0 a", "#4 @s.0 a x"},
+                                 {"a", "#2 @r.1 a x"}}) {
+        const once::TakenIds taken(Snapshot("Awards", place.place));
+        EXPECT_EQ(taken.with({"x", 0, "r"}, "r"), place.after) << place.place;
+        const once::TakenIds after(Snapshot("Awards", place.after));
+        EXPECT_EQ(after.record(), place.after.substr(4, 1)) << place.place;
+        EXPECT_TRUE(after.has("x")) << place.place;
+    }
+    EXPECT_EQ(once::TakenIds(Snapshot("Awards", once::record_begun())).count(), 0);
+    EXPECT_FALSE(once::TakenIds(Snapshot("Awards", once::record_begun())).record().empty());
 }
 
 const DbPath welcome{"Gift", "ann@example", "welcome"};
@@ -301,6 +350,97 @@ TEST_P(Once, AnAwardOwedInARestoredCloudSaveIsCountedOnce) {
     ann.dismiss();
     win(ann, 3);
     EXPECT_EQ(score(), before + 3);
+}
+
+/// The games of Bob and of an operator beside Ann's: whatever they do to Oaks, each as the player it names.
+struct Others : Launched {
+    explicit Others(const std::string& location)
+        : Launched([location](Settings& settings) { settings.database = location; }) {}
+
+    Verdict as(const std::string& key, std::function<Verdict(AllianceNodes&)> change) {
+        return ask<Verdict>([&](Owner asker, auto answer) {
+                   AllianceNodes::transact(services.database(), "Oaks", key, change, asker, answer);
+               })
+            .value;
+    }
+    void remove(const DbPath& path) {
+        ask([&](Owner asker, auto answer) { services.database().remove(path, asker, answer); });
+    }
+};
+
+/// Ann's record of awards at Oaks begins anew, in each way that it can, while copies of her save still owe two awards
+/// that Oaks counted before. Neither may count again, however many came back; an award won after counts.
+TEST_P(Once, AnAwardCountedBeforeTheRecordBeganAnewIsNotCountedAgain) {
+    Others others(database);
+    const Al_User ann_applies{"Ann", "ann@example", rank_applicant, 150};
+    const auto take_ann_back = [&] {
+        EXPECT_EQ(others.as("ann@example", [&](AllianceNodes& oaks) { return oaks.apply(ann_applies); }),
+                  Verdict::done);
+        EXPECT_EQ(others.as("bob@example", [&](AllianceNodes& oaks) { return oaks.accept(ann_applies); }),
+                  Verdict::done);
+    };
+    const auto leave = [&](const std::string& key) {
+        return others.as(key, [](AllianceNodes& oaks) { return oaks.leave({"", "bye"}, {"", "bye"}); });
+    };
+    // Bob joins, and Ann hands Oaks over to him.
+    const Al_User bob{"Bob", "bob@example", rank_applicant, 150};
+    ASSERT_EQ(others.as("bob@example", [&](AllianceNodes& oaks) { return oaks.apply(bob); }), Verdict::done);
+    ASSERT_EQ(others.as("ann@example", [&](AllianceNodes& oaks) { return oaks.accept(bob); }), Verdict::done);
+    ASSERT_EQ(others.as("ann@example", [](AllianceNodes& oaks) { return oaks.hand_over("bob@example"); }),
+              Verdict::done);
+
+    struct Way {
+        const char* how;
+        std::function<void()> begin_anew;
+    };
+    const Way ways[]{
+        // First, while the first award is of the record that Ann's game began when it found nothing there.
+        {"the record deleted by an operator",
+         [&] { others.remove(alliance_path("Oaks").child("Awards").child("ann@example")); }},
+        {"expelled and taken back",
+         [&] {
+             EXPECT_EQ(others.as("bob@example", [](AllianceNodes& oaks) { return oaks.expel("ann@example"); }),
+                       Verdict::done);
+             take_ann_back();
+         }},
+        {"left and taken back",
+         [&] {
+             EXPECT_EQ(leave("ann@example"), Verdict::done);
+             take_ann_back();
+         }},
+        {"the alliance dissolved and founded again",
+         [&] {
+             EXPECT_EQ(leave("bob@example"), Verdict::done);
+             EXPECT_EQ(leave("ann@example"), Verdict::done);
+             const My_Aliance oaks{.Name = "Oaks", .My = {"Ann", "ann@example", rank_duke, 150}};
+             EXPECT_EQ(others.as("ann@example", [&](AllianceNodes& anew) { return anew.found(oaks); }), Verdict::done);
+         }},
+    };
+    for (const Way& way : ways) {
+        std::vector<OwedPoints> copies;
+        for (int wave = 0; wave < 2; ++wave) {
+            ann.sole<Glogin>().Transaction_point(5);
+            ASSERT_EQ(ann.state().owed_points.size(), 1u) << way.how;
+            copies.push_back(ann.state().owed_points.back());
+            ASSERT_TRUE(ann.wait_for([&] { return ann.state().owed_points.empty(); }, 5)) << way.how;
+        }
+        way.begin_anew();
+        settle({&ann});
+        const int rating = node_of(ann, alliance_path("Oaks").child("Rating_Score")).as_int(), own = score();
+
+        // An older copy of the save comes back.
+        ann.state().owed_points = copies;
+        ann.state().Local_save();
+        ann.relaunch();
+        ann.dismiss();
+        settle({&ann});
+        EXPECT_TRUE(ann.state().owed_points.empty()) << way.how;
+        EXPECT_EQ(node_of(ann, alliance_path("Oaks").child("Rating_Score")).as_int(), rating) << way.how;
+        EXPECT_EQ(score(), own) << way.how;
+        win(ann, 5);
+        EXPECT_EQ(node_of(ann, alliance_path("Oaks").child("Rating_Score")).as_int(), rating + 5) << way.how;
+        EXPECT_EQ(score(), own + 5) << way.how;
+    }
 }
 
 }  // namespace

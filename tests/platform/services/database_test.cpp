@@ -1070,6 +1070,56 @@ TEST(Database, AWriteThatWaitsTooLongOnAServerFailsAndKeepsItsConnection) {
     EXPECT_EQ(connections(), "2") << "the game still has its one connection";
 }
 
+/// Two games behind a pooler that lends them one server connection, a transaction at a time: each one's statements
+/// and settings must hold on a connection that the other has just used.
+TEST(Database, GamesBehindAPoolerThatShareOneConnectionMissNothing) {
+    using namespace std::chrono_literals;
+    PostgresqlServer& server = PostgresqlServer::shared();
+    const std::string pooled = server.through_pooler(server.new_database(), 1);
+    const Clock clock(std::nullopt);
+    Database ann(DatabaseAddress{.location = pooled, .pooled = true}, clock);
+    Database bob(DatabaseAddress{.location = pooled, .pooled = true}, clock);
+    const auto owner = std::make_shared<int>();
+    const DbPath score{"Aliance", "Oaks", "Rating_Score"};
+    int last_heard = 0, answered = 0, failed = 0;
+    const Listener listening = bob.on_value(score, any_row, owner, [&](const Result<Snapshot>& heard) {
+        if (heard.ok()) last_heard = heard.value.as_int();
+    });
+    const auto step_both = [&](const std::function<bool()>& done) {
+        for (const auto end = std::chrono::steady_clock::now() + 10s;
+             !done() && std::chrono::steady_clock::now() < end;) {
+            ann.deliver(false);
+            bob.deliver(false);
+            std::this_thread::sleep_for(5ms);
+        }
+    };
+    constexpr int awards = 10;
+    for (int award = 0; award < awards; ++award) {
+        for (Database* game : {&ann, &bob}) {
+            game->transact(
+                score, any_row, [](int points) { return points + 1; }, owner,
+                [&](const Result<Counted>& counted) {
+                    ++answered;
+                    failed += !counted.ok() || !counted.value.committed;
+                });
+            game->get(score, any_row, owner, [&](const Result<Snapshot>& read) { failed += !read.ok(); });
+        }
+    }
+    step_both([&] { return answered == 2 * awards && last_heard == 2 * awards; });
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(answered, 2 * awards);
+    EXPECT_EQ(last_heard, 2 * awards) << "the listener heard every award";
+
+    // A writer's own settings hold in its transaction, whichever connection it is lent.
+    const auto writer = connect_postgresql({.location = pooled, .pooled = true}, [] { return false; });
+    writer->begin_writing();
+    const auto settings = writer->run(
+        "SELECT current_setting('lock_timeout'), current_setting('idle_in_transaction_session_timeout'), "
+        "current_setting('client_connection_check_interval')");
+    writer->run("COMMIT");
+    EXPECT_EQ(settings, (std::vector<Connection::Row>{{"6s", "5s", "2s"}}));
+}
+
 TEST(Database, AGameOnAServerIsToldOnlyOfWritesToWhatItWatches) {
     const std::string location = PostgresqlServer::shared().new_database();
     const auto game = connect_postgresql({location}, [] { return false; });

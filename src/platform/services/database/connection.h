@@ -19,6 +19,10 @@ struct DatabaseAddress {
     /// A SQLite file's commits reach the disk before they are answered, so that a power cut undoes none that a player
     /// was told of, such as a claimed gift. Only the benchmarks turn it off, to measure what it costs.
     bool synced_commits = true;
+    /// A PostgreSQL server reached through a pooler that lends a server connection for a transaction at a time: the
+    /// game then prepares no statement and sets nothing for its connection, as the next statement may run on another
+    /// connection.
+    bool pooled = false;
 
     bool is_postgresql() const { return location.starts_with("postgresql://") || location.starts_with("postgres://"); }
 };

@@ -23,7 +23,7 @@ constexpr milliseconds patience_check{50};
 
 /// Every writer holds this key, shared, for the whole of its transaction. A game of a version that made all writes
 /// one after another takes it alone, so that it and these writers still never overlap.
-constexpr const char* share_the_table = "SELECT pg_advisory_xact_lock_shared(hashtext('hearthwall nodes'))";
+constexpr const char* share_the_table = "pg_advisory_xact_lock_shared(hashtext('hearthwall nodes'))";
 
 /// The counts of changes that games ask after instead of being told of every write: an announcement on one channel
 /// woke every game for every write, and each announcing commit waited for all the others.
@@ -305,7 +305,7 @@ public:
         if (!server) connect();
         std::vector<Statement> sent;
         // A transaction begins with its first exchange, which saves one trip to the server for each.
-        if (std::exchange(beginning, false)) sent = {{"BEGIN", {}}, {share_the_table, {}}};
+        if (std::exchange(beginning, false)) sent = {{"BEGIN", {}}, {transaction_opening, {}}};
         const size_t opening = sent.size();
         sent.insert(sent.end(), statements.begin(), statements.end());
         // Kept here, as libpq tells a transaction's state only once the pipeline is idle.
@@ -493,12 +493,26 @@ private:
         // Every statement of a game finds its rows by their paths in the primary key, whatever the tables hold: a
         // statement prepared is planned once, not again at each use as the server may choose for a large table, and
         // by the index, also where a table was small when it was planned and has grown since.
-        std::vector<Statement> settings{{"SET idle_in_transaction_session_timeout = '5s'", {}},
-                                        {"SET lock_timeout = '6s'", {}},
-                                        {"SET plan_cache_mode = force_generic_plan", {}},
-                                        {"SET enable_seqscan = off", {}}};
-        if (PQserverVersion(server.get()) >= 140000)
-            settings.push_back({"SET client_connection_check_interval = '2s'", {}});
+        // The check of the client is armed and disarmed around every statement, a tenth of what a poll costs the
+        // server, so it is set for a writer's transaction alone: only a writer waits for records, and a read that
+        // waits for an operator's lock of the table gives up at the lock's time-out.
+        // Behind a pooler that lends a server connection for a transaction at a time, a setting made for the connection
+        // would stay with whichever connection it was sent on: the operator sets them for the login, and a writer sets
+        // its own for its transaction.
+        const bool checks_client = PQserverVersion(server.get()) >= 140000;
+        transaction_opening =
+            fmt::format("SELECT {}{}{}", share_the_table,
+                        address.pooled ? ", set_config('idle_in_transaction_session_timeout', '5s', true), "
+                                         "set_config('lock_timeout', '6s', true)"
+                                       : "",
+                        checks_client ? ", set_config('client_connection_check_interval', '2s', true)" : "");
+        std::vector<Statement> settings;
+        if (!address.pooled) {
+            settings = {{"SET idle_in_transaction_session_timeout = '5s'", {}},
+                        {"SET lock_timeout = '6s'", {}},
+                        {"SET plan_cache_mode = force_generic_plan", {}},
+                        {"SET enable_seqscan = off", {}}};
+        }
         settings.push_back({counts::set_up(), {}});
         prepared.forget();
         exchange(settings);
@@ -597,7 +611,9 @@ private:
         std::vector<const char*> values;
         for (const std::string& parameter : statement.parameters) values.push_back(parameter.c_str());
         const int count = static_cast<int>(values.size());
-        const auto [name, preparing] = prepared.name_for(statement.sql);
+        // A pooler may run the next statement on another server connection, which has none of this one's.
+        const auto [name, preparing] =
+            address.pooled ? std::pair<std::string, bool>() : prepared.name_for(statement.sql);
         if (preparing && !PQsendPrepare(server.get(), name.c_str(), statement.sql.c_str(), count, nullptr)) fail();
         if (!name.empty()) {
             if (!PQsendQueryPrepared(server.get(), name.c_str(), count, values.data(), nullptr, nullptr, 0)) fail();
@@ -657,6 +673,8 @@ private:
     bool counts_usable = false;  ///< the counts were whole and readable at the last look, and no read of them failed
     steady_clock::time_point look_at_counts;
     PreparedStatements prepared;
+    /// What a transaction runs after its BEGIN: the shared key and the writer's own settings.
+    std::string transaction_opening;
 };
 
 }  // namespace
