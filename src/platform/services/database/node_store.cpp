@@ -530,7 +530,6 @@ void NodeStore::set(const DbPath& path, const DbValue& value) {
         change->unsent = take_unsent();
     if (rows.size() > rows_per_insert) {
         // Too many rows for one statement, as a value far larger than the game writes.
-        change->unsent = take_unsent();
         change->unsent.push_back({"DELETE FROM nodes WHERE path = $1 OR (path > $2 AND path < $3)",
                                   {path.text(), first_below(path), after_all_below(path)}});
         add(rows);
