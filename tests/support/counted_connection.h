@@ -43,6 +43,7 @@ public:
     std::optional<Statement> locking(const std::vector<RecordLock>& locks, bool wait) const override {
         return server->locking(locks, wait);
     }
+    std::vector<Statement> rewriting(const Rewrite& rewrite) const override { return server->rewriting(rewrite); }
     std::string row_version() const override { return server->row_version(); }
     std::string position_in(const std::string& text, const std::string& part) const override {
         return server->position_in(text, part);

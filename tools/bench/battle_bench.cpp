@@ -32,9 +32,8 @@ constexpr double least_speed = 25;
 constexpr double longest_step_p99 = 0.002;  // seconds
 constexpr int most_battle_calls = 250;
 constexpr int timed_steps = 600;
-/// The steps in which allocations are counted, the timed ones first: 25 seconds, which hold the citizens' first water
-/// throws and at least one of the account's checks that no other device has taken the save, made every 20 seconds.
-constexpr int counted_steps = 1500;
+/// The wave is counted to its last death, which comes after about 70 seconds; one that lasts longer than this fails.
+constexpr int longest_wave_steps = 600 * SceneTime::steps_per_second;
 constexpr int settling_frames = 30;         // more than the renderer needs to take what stands still for scenery
 constexpr double longest_frame = 1.0 / 30;  // seconds
 
@@ -68,14 +67,28 @@ void begin_the_fight(Battlefield& game) {
 /// after as long as the timed stretch, draws every pool and list up to its high-water mark: the steps of the second
 /// round are the steady ones. The first frame also draws the still scenery's shadows, which the frames after it keep,
 /// so it is the dearest; `steady_calls` are those of a frame once the scenery has settled. Allocations are counted in
-/// every step of the second round's first `counted_steps`, and in nothing else.
+/// every step of the second round, from the first after the wave is set up to the one of its last death, and in
+/// nothing else: the wave on its way out, the timed steps, the steps between the frames and the thinning wave.
 void heaviest_battle_step(benchmark::State& state) {
     Battlefield game(heaviest_army);
     begin_the_fight(game);
     game.wait(float(timed_steps) / SceneTime::steps_per_second);
     game.gate().giveup_yes(true);
     game.wait(2);
-    begin_the_fight(game);
+
+    std::uint64_t allocations = 0;
+    int counted = 0;
+    const auto counted_step = [&] {
+        const std::uint64_t before = allocations_so_far();
+        game.step();
+        allocations += allocations_so_far() - before;
+        ++counted;
+    };
+    game.start_round();
+    std::ranges::fill(game.gate().Wait_second, 0);
+    while (!game.gate().wave_done && counted < longest_wave_steps) counted_step();
+    for (int step = 0; step < 2 * SceneTime::steps_per_second; ++step) counted_step();
+    const std::uint64_t allocations_on_the_way = allocations;
 
     std::vector<double> steps;
     steps.reserve(timed_steps);
@@ -89,15 +102,11 @@ void heaviest_battle_step(benchmark::State& state) {
             steps.push_back(seconds_since(start));
         }
         timed_allocations = allocations_so_far() - before;
+        counted += timed_steps;
         state.SetIterationTime(std::accumulate(steps.begin(), steps.end(), 0.0));
     }
     const int enemies = int(game.enemies().size());
-    std::uint64_t allocations = timed_allocations;
-    const auto counted_step = [&] {
-        const std::uint64_t before = allocations_so_far();
-        game.step();
-        allocations += allocations_so_far() - before;
-    };
+    allocations += timed_allocations;
 
     const Surface surface(Surface::Kind::offscreen, {16, 16});
     const RenderTarget target({1280, 720}, 1);
@@ -108,8 +117,11 @@ void heaviest_battle_step(benchmark::State& state) {
         counted_step();
         renderer.draw(game.scene(), target.framebuffer(), target.size());
     }
-    // Untimed: by the end the wave has thinned, and the steps are no longer the heaviest.
-    for (int step = timed_steps + settling_frames; step < counted_steps; ++step) counted_step();
+    // Untimed: by the end the wave has thinned, and the steps are no longer the heaviest. Its last death clears the
+    // wave and counts the round as won; what follows is the round's end, not the battle.
+    const int wins = game.state().win_stack;
+    while (game.state().win_stack == wins && counted < longest_wave_steps) counted_step();
+    const bool wave_cleared = game.state().win_stack != wins;
 
     std::ranges::sort(steps);
     const double mean = std::accumulate(steps.begin(), steps.end(), 0.0) / double(steps.size());
@@ -117,7 +129,9 @@ void heaviest_battle_step(benchmark::State& state) {
     state.counters["times_real_time"] = 1 / (mean * SceneTime::steps_per_second);
     state.counters["p99_ms"] = p99 * 1000;
     state.counters["allocations_timed"] = double(timed_allocations);
+    state.counters["allocations_on_the_way"] = double(allocations_on_the_way);
     state.counters["allocations_counted"] = double(allocations);
+    state.counters["counted_steps"] = counted;
     state.counters["enemies"] = enemies;
     state.counters["calls"] = first_calls;
     state.counters["steady_calls"] = renderer.cost().calls;
@@ -125,7 +139,8 @@ void heaviest_battle_step(benchmark::State& state) {
     std::string misses;
     if (1 / (mean * SceneTime::steps_per_second) < least_speed) misses += " slower than 25 times real time;";
     if (p99 > longest_step_p99) misses += " the 99th percentile step is over 2 ms;";
-    if (allocations > 0) misses += " a steady step allocates;";
+    if (allocations > 0) misses += " a step of the wave allocates;";
+    if (!wave_cleared) misses += " the wave outlasted the counted steps;";
     if (std::max(first_calls, renderer.cost().calls) > most_battle_calls) misses += " over 250 draw calls;";
     state.SetLabel(misses.empty() ? "meets its marks" : "MISSES:" + misses);
 }

@@ -30,6 +30,7 @@ constexpr float golem_attack_speeds[]{1.5f, 1.8f, 2.1f, 2.4f};
 
 void CharAlly::on_wire() {
     animator = &object().need<Animator>();
+    animator->make_room_for({"Run", "Attack", "Attack_speed", "Death"});  // set whether or not a clip reads them
     body = &object().need<ModelView>();
     animator->on("set_Attack", [this] { set_Attack(); });
     animator->on("set_Magic", [this] { set_Magic(); });

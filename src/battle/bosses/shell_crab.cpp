@@ -21,12 +21,19 @@ constexpr int wall_slamming_difficulty = 3;
 /// A boss is hit many times a second, so it only blushes now and then: a flash would blot it out.
 constexpr float flinch_period = 0.6f, flinch_time = 0.1f;
 constexpr Colour flinch_tint{1, 0.78f, 0.74f};
+/// Two grouped numbers of up to 17 digits, beyond which a double holds no whole numbers, and the stroke between.
+constexpr std::size_t health_text_room = 2 * 23 + 1;
 
 void set_shown_if_any(Object* object, bool shown) {
     if (object) object->set_shown(shown);
 }
 
 }  // namespace
+
+Shell_crab::Shell_crab(Boss_kind kind) : what_boss(kind) {
+    health_text_.reserve(health_text_room);
+    whole_text_.reserve(health_text_room);
+}
 
 // Coming and going
 
@@ -101,7 +108,9 @@ void Shell_crab::Damage_boss(float damage) {
 }
 
 void Shell_crab::show_health() {
-    HP__text->set(grouped(Boss_HP) + "/" + grouped(orgin_health));
+    write_grouped(health_text_, Boss_HP);
+    write_grouped(whole_text_, orgin_health);
+    HP__text->set(health_text_.append("/").append(whole_text_));
     HP_->set_fill(float(rate_health * Boss_HP));
 }
 

@@ -75,7 +75,7 @@ public:
 protected:
     static constexpr float reach = 30;
 
-    explicit Shell_crab(Boss_kind kind) : what_boss(kind) {}
+    explicit Shell_crab(Boss_kind kind);
 
     // Coming and going.
     void start_raid(int difficulty, int round);
@@ -120,4 +120,6 @@ private:
     double rate_health = 0;
     float Busset_Time = 0;
     double next_flinch_ = 0;
+    /// The health bar's "left/whole", written over at every hit into room made with the boss.
+    std::string health_text_, whole_text_;
 };

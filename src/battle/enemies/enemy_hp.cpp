@@ -3,8 +3,11 @@
 #include "battle/enemies/damage_number.h"
 #include "battle/enemies/enemy_gate.h"
 
+/// Every number of the gate's pools may float over one enemy at once, as over a boss that all the towers hit: the
+/// canvas has room for them all, so that no hit makes it allocate.
 void EnemyHP::on_wire() {
-    object().reserve_children(object().child_count() + numbers_at_once);
+    object().reserve_children(object().child_count() +
+                              int(Enemys_gate->Damage_T.size() + Enemys_gate->cri_Damage_T.size()));
 }
 
 void EnemyHP::Damage(float damage, bool cri) {

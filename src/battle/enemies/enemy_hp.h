@@ -17,9 +17,6 @@ public:
     Sole<Enemy_Gate> Enemys_gate;
 
 private:
-    /// Numbers that may float over one enemy at once, plain and critical, without its canvas allocating.
-    static constexpr int numbers_at_once = 4;
-
     void on_wire() override;
 
     DamageNumber* latest_ = nullptr;

@@ -19,6 +19,7 @@ constexpr float poison_reach = 3;
 
 void EnemyUnit::on_wire() {
     animator = object().get<Animator>();
+    if (animator) animator->make_room_for({"Run", "Attack"});  // the gait, which a kind's clips may not read
     body = object().get<ModelView>();
     colleague.reserve(AllyUnit::most_drawn);
 }

@@ -50,10 +50,17 @@ void Animator::on(std::string event, std::function<void()> handler) {
 
 /// Makes room for every parameter that the clips read, so that a unit's first moves in battle allocate nothing.
 void Animator::on_wire() {
+    make_room_for({});
+}
+
+void Animator::make_room_for(std::initializer_list<std::string_view> set_by_code) {
     std::vector<std::string_view> names;
+    const auto note = [&](std::string_view name) {
+        if (!name.empty() && std::ranges::find(names, name) == names.end()) names.push_back(name);
+    };
     for (const Clip& clip : model_->data().clips)
-        for (const std::string* name : {&clip.when, &clip.speed})
-            if (!name->empty() && std::ranges::find(names, *name) == names.end()) names.push_back(*name);
+        for (const std::string* name : {&clip.when, &clip.speed}) note(*name);
+    for (std::string_view name : set_by_code) note(name);
     parameters_.reserve(names.size());
 }
 

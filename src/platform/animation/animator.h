@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "platform/animation/pose.h"
 #include "platform/scene/scene.h"
 
@@ -17,6 +19,9 @@ public:
     void set(std::string_view parameter, bool value) { set_value(parameter, value ? 1 : 0); }
     void set(std::string_view parameter, float value) { set_value(parameter, value); }
     bool flag(std::string_view parameter) const { return value(parameter) != 0; }
+    /// Makes room, besides the parameters that the clips read, for those that the owner sets whether or not a clip
+    /// reads them, so that setting one for the first time in battle does not allocate. Made when the owner is wired.
+    void make_room_for(std::initializer_list<std::string_view> set_by_code);
     float value(std::string_view parameter, float unset = 0) const;
 
     /// Starts a clip from its beginning.

@@ -14,7 +14,7 @@ constexpr auto later = [](const auto& a, const auto& b) { return a.due != b.due 
 }  // namespace
 
 void Scheduler::start(Component& owner, Routine routine, bool outlives_hiding, RoutineHandle& handle) {
-    if (spare_.empty()) spare_.push_back(&tasks_.emplace_back());
+    if (spare_.empty()) add_task_block();
     Task& task = *spare_.back();
     spare_.pop_back();
 
@@ -31,6 +31,14 @@ void Scheduler::start(Component& owner, Routine routine, bool outlives_hiding, R
     handle.task_ = &task;
     handle.run_ = ++task.run;
     resume(task);
+}
+
+void Scheduler::add_task_block() {
+    Task* block = task_blocks_.emplace_back(std::make_unique<Task[]>(tasks_a_block)).get();
+    const std::size_t places = task_blocks_.size() * tasks_a_block;
+    running_.reserve(places);
+    spare_.reserve(places);
+    for (std::size_t index = tasks_a_block; index > 0; --index) spare_.push_back(&block[index - 1]);
 }
 
 void Scheduler::resume(Task& task) {

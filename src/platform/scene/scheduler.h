@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/scene/routine.h"
@@ -39,7 +39,7 @@ struct Task {
 /// fall due. Stopping only marks a task; its frame is freed at the end of the step, when nothing can be inside it.
 class Scheduler {
 public:
-    explicit Scheduler(const SceneTime& time) : time_(time) {}
+    explicit Scheduler(const SceneTime& time) : time_(time) { add_task_block(); }
 
     /// Writes `handle` before the first stretch runs, so that the routine can be stopped from inside that stretch.
     void start(Component& owner, Routine routine, bool outlives_hiding, RoutineHandle& handle);
@@ -63,11 +63,16 @@ private:
         std::function<void()> call;
     };
 
+    /// The places of routines that may run at once, made a block at a time so that a step that runs more of them than
+    /// any before it seldom allocates: the first, made with the scene, holds well over what the heaviest battle runs.
+    static constexpr std::size_t tasks_a_block = 2048;
+
+    void add_task_block();
     void resume(Task& task);
     Call* pending_call(std::uint64_t id);
 
     const SceneTime& time_;
-    std::deque<Task> tasks_;
+    std::vector<std::unique_ptr<Task[]>> task_blocks_;
     std::vector<Task*> running_;
     std::vector<Task*> spare_;
     std::vector<Call> calls_;  ///< a heap, the earliest on top

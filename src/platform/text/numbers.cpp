@@ -130,6 +130,10 @@ std::string grouped(double value, int decimals) {
     return with_decimals(value, decimals, true);
 }
 
+void write_grouped(std::string& text, double value, int decimals) {
+    write_with_decimals(text, value, decimals, true);
+}
+
 std::string grouped_or_blank(double value) {
     std::string text = grouped(value);
     return text == "0" ? "" : text;

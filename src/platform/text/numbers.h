@@ -11,6 +11,9 @@
 /// "N0" and "N2": `grouped(1234567.5)` is "1,234,568".
 std::string grouped(double value, int decimals = 0);
 
+/// As `grouped`, written over `text` so that its storage is reused.
+void write_grouped(std::string& text, double value, int decimals = 0);
+
 /// "{0:#,###}": as `grouped`, but zero is written as nothing.
 std::string grouped_or_blank(double value);
 

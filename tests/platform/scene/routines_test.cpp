@@ -84,6 +84,21 @@ TEST_F(Routines, AnOldHandleDoesNotStopTheRoutineThatTookItsPlace) {
     EXPECT_TRUE(young.running());
 }
 
+TEST_F(Routines, ThousandsAtOnceAllRunAndTheirPlacesAreReused) {
+    constexpr int many = 5000;
+    std::vector<RoutineHandle> handles;
+    for (int i = 0; i < many; ++i) handles.push_back(owner.start(count()));
+    run(scene, 2);
+    EXPECT_EQ(after, 3 * many);
+    for (RoutineHandle& counting : handles) counting.stop();
+    scene.step();
+    after = 0;
+    for (int i = 0; i < many; ++i) owner.start(wait_then_count(next_frame()));
+    scene.step();
+    EXPECT_EQ(after, many);
+    EXPECT_TRUE(std::ranges::none_of(handles, &RoutineHandle::running));
+}
+
 TEST_F(Routines, WaitsFollowTheirOwnClock) {
     scene.time.scale = 0.5f;
     owner.start(wait_then_count(seconds(1)));

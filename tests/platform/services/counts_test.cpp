@@ -7,6 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <map>
+#include <sstream>
 #include <thread>
 
 #include "platform/services/clock.h"
@@ -237,6 +239,50 @@ TEST(Counts, CountsThatStopWhileGamesRunAreNoticed) {
 
 /// An alliance dissolved takes its counts with it, and one founded again under the name is told as new to a game
 /// that knew the old one.
+// A node written again, as an award writes its fields, is there before and after its write: its count row is kept and
+// counts the write, rather than let go as of a node gone and made anew, which cost a write on the server half again.
+TEST(Counts, ANodeWrittenAgainKeepsItsCountRow) {
+    const std::string location = PostgresqlServer::shared().new_database();
+    const auto game = game_at(location);
+    NodeStore store(game_at(location));
+    const DbPath oaks{"Aliance", "Oaks"};
+    const auto award = [&](int points) {
+        store.atomically([&] {
+            store.set(oaks.child("exp"), DbValue::json(std::to_string(points)));
+            store.set(oaks.child("Rating_Score"), DbValue::json(std::to_string(points)));
+            store.set(oaks.child("Members").child("ann").child("Score"), DbValue::json(std::to_string(points)));
+            return true;
+        });
+    };
+    award(5);
+    game->changes_among(watched);
+    SessionByHand operator_session(location);
+    const auto counts = [&] {
+        std::map<std::string, long long> read;
+        for (const std::string& row : operator_session.run(
+                 "SELECT path || ' ' || here || ' ' || below FROM node_changes WHERE path LIKE 'Aliance/Oaks/%'")) {
+            std::istringstream words(row);
+            std::string path;
+            long long here = 0, below = 0;
+            words >> path >> here >> below;
+            read[path] = here + below;
+        }
+        return read;
+    };
+    const auto before = counts();
+    ASSERT_EQ(before.size(), 4U) << "exp, Rating_Score, Members and Members/ann";
+    award(10);
+    const auto after = counts();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [path, count] : before) {
+        ASSERT_TRUE(after.contains(path)) << path;
+        EXPECT_GT(after.at(path), count) << path;
+        EXPECT_LE(after.at(path), count + 4) << path << " was made anew";
+    }
+    EXPECT_EQ(store.get(oaks, any_row).json(), R"({"Members":{"ann":{"Score":10}},"Rating_Score":10,"exp":10})");
+    EXPECT_EQ(operator_session.run("SELECT count(*) FROM node_changes WHERE path = ''"), std::vector<std::string>{"1"});
+}
+
 TEST(Counts, CountRowsOfNodesThatAreGoneDoNotPileUp) {
     const std::string location = PostgresqlServer::shared().new_database();
     const auto game = game_at(location);

@@ -265,6 +265,42 @@ TEST_P(DatabaseContract, TransactionsThatTakeRecordsInOppositeOrdersLoseNothing)
     EXPECT_EQ(ann.json({"b", "y", "n"}), "48");
 }
 
+// The writes of one transaction go to the server together; each must still act as if it went alone and in turn,
+// over what was there before and over what the transaction wrote before it.
+TEST_P(DatabaseContract, WritesOfOneTransactionTakeEffectInTheirOrder) {
+    std::string many;
+    for (int child = 0; child < 300; ++child) many += fmt::format(R"({}"k{:03}":"{:060}")", child ? "," : "", child, 0);
+    ann.set({"a"}, R"({"x":{"deep":1},"y":2,"gone":{"z":1}})");
+    ann.set({"b", "c"}, "1");
+    const auto change = [&](Transaction& nodes) {
+        nodes.set({"a", "x"}, 3);                       // a row below that was there
+        nodes.set({"b"}, DbValue::json(R"({"d":2})"));  // above one that was there
+        nodes.set({"b", "d"}, 4);                       // below one written just before
+        nodes.set({"c"}, 1);
+        nodes.remove({"c"});
+        nodes.set({"a", "gone"}, DbValue::json("null"));
+        nodes.push({"chat"}, DbValue::json(R"("first")"));
+        nodes.push({"chat"}, DbValue::json(R"("second")"));
+        nodes.set({"e"}, DbValue::json("{" + many + "}"));  // more rows than one statement takes
+        nodes.set({"e", "k007"}, DbValue::json(R"("seven")"));
+        nodes.set({"f"}, 1);
+        nodes.set({"f"}, 2);
+        return true;
+    };
+    ASSERT_TRUE(ann.ask<bool>([&](Owner asker, auto answer) { ann.database.transact(change, asker, answer); }).value);
+    EXPECT_EQ(bob.json({"a"}), R"({"x":3,"y":2})");
+    EXPECT_EQ(bob.json({"b"}), R"({"d":4})");
+    EXPECT_EQ(bob.json({"c"}), "null");
+    const Snapshot chat = bob.get({"chat"}).value;
+    ASSERT_EQ(chat.children().size(), 2U);
+    EXPECT_EQ(chat.children()[0].json() + chat.children()[1].json(), R"("first""second")");
+    const Snapshot e = bob.get({"e"}).value;
+    EXPECT_EQ(e.children().size(), 300U);
+    EXPECT_EQ(e.child("k007").json(), R"("seven")");
+    EXPECT_EQ(e.child("k299").json().size(), 62U);
+    EXPECT_EQ(bob.json({"f"}), "2");
+}
+
 TEST_P(DatabaseContract, ATransactionThatGivesUpWritesNothing) {
     for (const DbPath& second : {DbPath{"b"}, DbPath{"not.valid"}}) {
         const auto change = [second](Transaction& nodes) {

@@ -46,6 +46,11 @@ TEST(Numbers, AreWrittenOverWhatATextHeld) {
         write_fixed(text, value);
         EXPECT_EQ(text, expected);
     }
+    for (const auto& [value, expected] :
+         {std::pair{1234567.5, "1,234,568"}, {999.0, "999"}, {1e15, "1,000,000,000,000,000"}, {-1000.0, "-1,000"}}) {
+        write_grouped(text, value);
+        EXPECT_EQ(text, expected);
+    }
 }
 
 TEST(Numbers, OnlyAWholeNumberInRangeIsReadFromTypedInput) {

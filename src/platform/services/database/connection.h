@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/services/database/path.h"
@@ -31,6 +32,28 @@ struct Statement {
     std::string sql;
     std::vector<std::string> parameters;
 };
+
+/// Nodes written again: the rows where `removed` holds go (a condition on `path`, empty for none, whose parameters are
+/// $1, $2... of `parameters`), then the rows of `added` come, each a path and its value, where a row that is still
+/// there is kept.
+struct Rewrite {
+    std::string removed;
+    std::vector<std::string> parameters;
+    std::vector<std::pair<std::string, std::string>> added;
+};
+
+/// The list of `rows` as VALUES takes it, their parameters put after those in `parameters`.
+inline std::string values_of(const std::vector<std::pair<std::string, std::string>>& rows,
+                             std::vector<std::string>& parameters) {
+    std::string values;
+    for (const auto& [path, value] : rows) {
+        parameters.push_back(path);
+        parameters.push_back(value);
+        values += (values.empty() ? "($" : ", ($") + std::to_string(parameters.size() - 1) + ", $" +
+                  std::to_string(parameters.size()) + ")";
+    }
+    return values;
+}
 
 /// A key that a writer holds until its transaction ends: exclusive for a record it reads or writes, shared for the
 /// nodes above that record, so that a write above waits for every writer below it and writers below wait for it.
@@ -77,6 +100,20 @@ public:
     /// time, as in a file.
     virtual std::optional<Statement> locking(const std::vector<RecordLock>& /*locks*/, bool /*wait*/) const {
         return std::nullopt;
+    }
+
+    /// The statements of `rewrite`, in turn: the removal, then the addition.
+    virtual std::vector<Statement> rewriting(const Rewrite& rewrite) const {
+        std::vector<Statement> statements;
+        if (!rewrite.removed.empty())
+            statements.push_back({"DELETE FROM nodes WHERE " + rewrite.removed, rewrite.parameters});
+        if (!rewrite.added.empty()) {
+            Statement adding;
+            adding.sql = "INSERT INTO nodes (path, value) VALUES " + values_of(rewrite.added, adding.parameters) +
+                         " ON CONFLICT DO NOTHING";
+            statements.push_back(std::move(adding));
+        }
+        return statements;
     }
 
     /// An expression over a row of `nodes` whose sum over some rows changes whenever one of them is added, removed or

@@ -18,6 +18,8 @@ constexpr int pushes_per_second_bits = 20;
 /// at once; it gives way again only for a record that it did not need before.
 constexpr int most_attempts = 16;
 constexpr size_t rows_per_insert = 200;
+/// Nodes written again in one statement, whose parameters then stay well within what any SQLite takes (999).
+constexpr size_t most_rewritten = 64;
 
 /// A lock's key: the same for a path in every game, whatever its build.
 long long key_of(const std::string& path) {
@@ -119,6 +121,10 @@ struct NodeStore::Change {
     std::vector<DbPath> known_above;    ///< nodes whose rows at and above them are in `rows`
     std::map<std::string, std::string> rows;
     std::vector<Statement> unsent;  ///< writes that go with the next exchange
+    /// Nodes written again after `unsent`, none at or below another, so that removing the rows of all of them before
+    /// adding theirs does what each in turn would.
+    std::optional<Rewrite> rewrites;
+    std::vector<DbPath> rewritten;  ///< the nodes in `rewrites`
 
     bool knows(const DbPath& path) const {
         return std::ranges::any_of(known, [&](const DbPath& node) { return lies_within(path, node); });
@@ -440,7 +446,7 @@ std::vector<std::vector<Connection::Row>> NodeStore::exchange(const std::vector<
     for (const DbPath& path : locked)
         for (const RecordLock& lock : change->missing_locks(path))
             wanted[lock.key] = wanted[lock.key] || lock.exclusive;
-    std::vector<Statement> statements = std::exchange(change->unsent, {});
+    std::vector<Statement> statements = take_unsent();
     std::optional<size_t> tried;
     if (!wanted.empty()) {
         std::vector<RecordLock> locks;
@@ -480,7 +486,7 @@ bool NodeStore::atomically(const std::function<bool()>& made) {
         try {
             connection->begin_writing();
             if (made()) {
-                std::vector<Statement> statements = std::exchange(change->unsent, {});
+                std::vector<Statement> statements = take_unsent();
                 statements.push_back({"COMMIT", {}});
                 connection->run_together(statements);
                 change.reset();
@@ -510,10 +516,36 @@ void NodeStore::set(const DbPath& path, const DbValue& value) {
     if (tree.is_discarded()) throw std::runtime_error("the value is not JSON that the database can hold");
     learn_above(path);
     split_down_to(path.first(path.depth() - 1));
-    change->unsent.push_back({"DELETE FROM nodes WHERE path = $1 OR (path > $2 AND path < $3)",
-                              {path.text(), first_below(path), after_all_below(path)}});
+    // Nothing to remove where the change knows that nothing lies at the node or below it, as at a key just pushed.
+    const bool nothing_there =
+        change->knows(path) && !change->rows.contains(path.text()) &&
+        change->rows.lower_bound(first_below(path)) == change->rows.lower_bound(after_all_below(path));
     change->forget_at_and_below(path);
-    insert(path.text(), tree);
+    std::vector<std::pair<std::string, std::string>> rows;
+    lay_out(path.text(), tree, rows);
+    const auto overlaps = [&](const DbPath& other) { return other.overlaps(path); };
+    if (change->rewrites &&
+        (change->rewrites->added.size() + rows.size() > rows_per_insert || change->rewritten.size() >= most_rewritten ||
+         std::ranges::any_of(change->rewritten, overlaps)))
+        change->unsent = take_unsent();
+    if (rows.size() > rows_per_insert) {
+        // Too many rows for one statement, as a value far larger than the game writes.
+        change->unsent.push_back({"DELETE FROM nodes WHERE path = $1 OR (path > $2 AND path < $3)",
+                                  {path.text(), first_below(path), after_all_below(path)}});
+        add(rows);
+    } else {
+        Rewrite& rewrite = change->rewrites ? *change->rewrites : change->rewrites.emplace();
+        change->rewritten.push_back(path);
+        if (!nothing_there) {
+            rewrite.parameters.insert(rewrite.parameters.end(),
+                                      {path.text(), first_below(path), after_all_below(path)});
+            const size_t at = rewrite.parameters.size() - 2;
+            rewrite.removed += fmt::format("{}path = ${} OR (path > ${} AND path < ${})",
+                                           rewrite.removed.empty() ? "" : " OR ", at, at + 1, at + 2);
+        }
+        rewrite.added.insert(rewrite.added.end(), std::make_move_iterator(rows.begin()),
+                             std::make_move_iterator(rows.end()));
+    }
     change->known.push_back(path);
     if (written.size() >= most_writes_remembered) written = {DbPath()};
     written.push_back(path);
@@ -564,35 +596,47 @@ void NodeStore::split_down_to(const DbPath& path) {
         // A row above a record is shared by the writers of all the records in it.
         if (depth < record_depth) hold(change->missing_locks(parent));
         const auto row = change->rows.extract(parent.text());
+        change->unsent = take_unsent();
         change->unsent.push_back({"DELETE FROM nodes WHERE path = $1", {parent.text()}});
         const Json value = json_tree::parse(row.mapped());
         if (!value.is_structured()) continue;
-        for (const auto& entry : value.items()) insert(parent.text() + '/' + entry.key(), entry.value());
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const auto& entry : value.items()) lay_out(parent.text() + '/' + entry.key(), entry.value(), rows);
+        add(rows);
     }
 }
 
-/// Writes a value as one row, or a larger one as its children. Only an operator's row can be in the way, and a
-/// deeper row holds over the record above it.
-void NodeStore::insert(const std::string& path, const Json& value) {
+/// The rows of a value: one row, or a larger value as its children. Only an operator's row can be in the way, and a
+/// deeper row holds over the record above it. The change knows them from now on.
+void NodeStore::lay_out(const std::string& path, const Json& value,
+                        std::vector<std::pair<std::string, std::string>>& rows) {
     if (value.is_null()) return;
     std::string text = json_tree::dump(value);
     if (text.size() > largest_row && value.is_structured()) {
-        for (const auto& entry : value.items()) insert(path + '/' + entry.key(), entry.value());
+        for (const auto& entry : value.items()) lay_out(path + '/' + entry.key(), entry.value(), rows);
         return;
     }
-    if (!change->rows.emplace(path, text).second) return;
-    std::vector<Statement>& unsent = change->unsent;
-    if (unsent.empty() || !unsent.back().sql.starts_with("INSERT") ||
-        unsent.back().parameters.size() >= 2 * rows_per_insert)
-        unsent.push_back({"INSERT INTO nodes (path, value) VALUES ($1, $2) ON CONFLICT DO NOTHING", {}});
-    Statement& statement = unsent.back();
-    if (!statement.parameters.empty()) {
-        const size_t at = statement.sql.rfind(" ON CONFLICT");
-        statement.sql.insert(
-            at, fmt::format(", (${}, ${})", statement.parameters.size() + 1, statement.parameters.size() + 2));
+    if (change->rows.emplace(path, text).second) rows.emplace_back(path, std::move(text));
+}
+
+/// Adds rows after every write before them.
+void NodeStore::add(const std::vector<std::pair<std::string, std::string>>& rows) {
+    change->unsent = take_unsent();
+    for (size_t first = 0; first < rows.size(); first += rows_per_insert)
+        for (Statement& adding : connection->rewriting(
+                 {.added = {rows.begin() + std::ptrdiff_t(first),
+                            rows.begin() + std::ptrdiff_t(std::min(rows.size(), first + rows_per_insert))}}))
+            change->unsent.push_back(std::move(adding));
+}
+
+/// The writes that are to go, in the order they were made.
+std::vector<Statement> NodeStore::take_unsent() {
+    std::vector<Statement> statements = std::exchange(change->unsent, {});
+    if (const std::optional<Rewrite> rewrites = std::exchange(change->rewrites, std::nullopt)) {
+        for (Statement& statement : connection->rewriting(*rewrites)) statements.push_back(std::move(statement));
+        change->rewritten.clear();
     }
-    statement.parameters.push_back(path);
-    statement.parameters.push_back(std::move(text));
+    return statements;
 }
 
 std::vector<DbPath> NodeStore::take_changes(const std::vector<DbPath>& watched) {

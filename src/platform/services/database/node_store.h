@@ -88,7 +88,10 @@ private:
     std::vector<std::vector<Connection::Row>> exchange(const std::vector<DbPath>& locked, std::vector<Statement> reads);
     void hold(const std::vector<RecordLock>& locks);
     void split_down_to(const DbPath& path);
-    void insert(const std::string& path, const nlohmann::json& value);
+    void lay_out(const std::string& path, const nlohmann::json& value,
+                 std::vector<std::pair<std::string, std::string>>& rows);
+    void add(const std::vector<std::pair<std::string, std::string>>& rows);
+    std::vector<Statement> take_unsent();
 
     std::unique_ptr<Connection> connection;
     std::unique_ptr<Change> change;  ///< while `atomically` runs

@@ -78,7 +78,8 @@ std::string paths_counted_by(const std::string& rows) {
 /// The body of the triggers' function. Whatever became of the counts (the table gone, its rights revoked, a table of
 /// another shape in its place) the write goes on uncounted, and games, which then find the counts not whole, read in
 /// full. A count that another writer holds is waited for as any lock is.
-const std::string function_body = fmt::format(R"(
+const std::string function_body =
+    fmt::format(R"(
 DECLARE
     base CONSTANT BIGINT := txid_current() * 1048576;
     gone TEXT[];
@@ -89,7 +90,10 @@ BEGIN
         RETURN NULL;
     END IF;
     IF TG_OP <> 'INSERT' THEN
-        SELECT array_agg(touched.path) INTO gone FROM (SELECT DISTINCT paths.path FROM ({0}) AS paths) AS touched
+        -- Only a row that went, not one written again, can leave a node where nothing is left.
+        WITH went AS (SELECT changed_rows.path FROM changed_rows
+                      WHERE NOT EXISTS (SELECT FROM nodes WHERE nodes.path = changed_rows.path))
+        SELECT array_agg(touched.path) INTO gone FROM (SELECT DISTINCT paths.path FROM ({2}) AS paths) AS touched
         WHERE NOT EXISTS (SELECT FROM nodes WHERE nodes.path = touched.path)
             AND (touched.path NOT LIKE {1} OR NOT EXISTS (SELECT FROM nodes WHERE nodes.path > touched.path || '/'
                                                            AND nodes.path < touched.path || '0'));
@@ -112,7 +116,7 @@ EXCEPTION
     WHEN lock_not_available OR deadlock_detected OR serialization_failure THEN RAISE;
     WHEN OTHERS THEN RETURN NULL;
 END)",
-                                              paths_counted_by("changed_rows"), at_least(record_depth));
+                paths_counted_by("changed_rows"), at_least(record_depth), paths_counted_by("went"));
 
 /// Whether `node_changes`, where there is one, has the columns that the counts are kept in.
 constexpr const char* of_its_shape =
@@ -356,6 +360,20 @@ public:
         statement.parameters[0] += '}';
         statement.parameters[1] += '}';
         return statement;
+    }
+
+    /// One statement, so that the counts' triggers, which run at its end, find a node written again there: its count
+    /// row is not let go and made anew as for a node gone. Rows with the same path as one removed are added only once
+    /// the removal has run to its end, which the addition's condition waits for; otherwise they would be kept out by
+    /// the rows about to go.
+    std::vector<Statement> rewriting(const Rewrite& rewrite) const override {
+        if (rewrite.removed.empty() || rewrite.added.empty()) return Connection::rewriting(rewrite);
+        Statement statement{{}, rewrite.parameters};
+        statement.sql = "WITH removed AS (DELETE FROM nodes WHERE " + rewrite.removed +
+                        " RETURNING 1) INSERT INTO nodes (path, value) SELECT * FROM (VALUES " +
+                        values_of(rewrite.added, statement.parameters) +
+                        ") AS added WHERE (SELECT count(*) FROM removed) >= 0 ON CONFLICT DO NOTHING";
+        return {std::move(statement)};
     }
 
     /// The transaction that wrote the row, as the fingerprints of watched nodes count it.

@@ -29,15 +29,13 @@ constexpr const char* set_up = R"(
 constexpr const char* counts_table =
     "CREATE TABLE IF NOT EXISTS node_changes (path TEXT PRIMARY KEY NOT NULL, below INTEGER NOT NULL);";
 
-/// The depth of a record's field, such as an alliance's chat: the rows added, removed or written again below each node
-/// of that depth are counted, and those below no other node, as the one kind of watch that reads the count is of a
-/// chat.
-constexpr size_t counted_depth = 3;
+// The rows added, removed or written again below each record, such as an alliance's chat, are counted, and those
+// below no other node, as the one kind of watch that reads the count is of a chat.
 
-/// The SQL of the node at the counted depth above the row at `path`, of a row deeper than that: up to its third "/".
+/// The SQL of the record above the row at `path`, of a row deeper than a record: up to its third "/".
 std::string counted_node_of(const std::string& path) {
     std::string end = "0";
-    for (size_t level = 0; level < counted_depth; ++level)
+    for (size_t level = 0; level < record_depth; ++level)
         end = "(" + end + " + instr(substr(" + path + ", " + end + " + 1), '/'))";
     return "substr(" + path + ", 1, " + end + " - 1)";
 }
@@ -49,9 +47,9 @@ std::string of_names(size_t names) {
     return pattern + "'";
 }
 
-/// Whether the row at `path` lies below a node of the counted depth.
+/// Whether the row at `path` lies below a record.
 std::string is_counted(const std::string& path) {
-    return path + " GLOB " + of_names(counted_depth + 1);
+    return path + " GLOB " + of_names(record_depth + 1);
 }
 
 /// The clock in 65,536 a millisecond, from SQLite's own functions of every version. A count kept afresh starts at it,
@@ -78,8 +76,8 @@ struct Trigger {
     std::string sql;  ///< as SQLite keeps it, so that one made otherwise is told apart
 };
 
-/// Triggers that count, below each node of the counted depth, the rows added, removed or written again, one for each,
-/// in the writer's own transaction, whoever writes: a game of any version or an operator in `sqlite3`. They use
+/// Triggers that count, below each record, the rows added, removed or written again, one for each, in the writer's
+/// own transaction, whoever writes: a game of any version or an operator in `sqlite3`. They use
 /// SQLite's own functions alone, so that every program can still write the file, and run only for the rows that lie
 /// that deep.
 std::vector<Trigger> counting_triggers() {
@@ -101,7 +99,7 @@ std::vector<Trigger> counting_triggers() {
 /// other depths, which earlier triggers kept, go.
 std::string restart_counts() {
     return std::string("UPDATE node_changes SET below = max(below + 1, ") + counts_clock + ");" +
-           "DELETE FROM node_changes WHERE path NOT GLOB " + of_names(counted_depth) + " OR " + is_counted("path") +
+           "DELETE FROM node_changes WHERE path NOT GLOB " + of_names(record_depth) + " OR " + is_counted("path") +
            " OR NOT EXISTS (SELECT 1 FROM nodes WHERE nodes.path > node_changes.path || '/' AND nodes.path < "
            "node_changes.path || '0');";
 }
@@ -194,7 +192,7 @@ public:
     /// each of its watches reads again what it watches.
     std::string changes_below(const DbPath& path, size_t parameter) override {
         if (!handle) open();
-        if (!counts_whole || path.depth() != counted_depth) return {};
+        if (!counts_whole || path.depth() != record_depth) return {};
         return "(coalesce((SELECT below FROM node_changes WHERE path = $" + std::to_string(parameter) + "), 0) + " +
                std::to_string(restarts << 40) + ")";
     }
