@@ -1,6 +1,7 @@
 #include "scenes/game.h"
 
 #include "core/scene_names.h"
+#include "platform/services/database.h"
 #include "platform/services/device.h"
 #include "scenes/loading/loading_scenes.h"
 #include "scenes/main_scene.h"
@@ -19,6 +20,11 @@ void Game::launch() {
 }
 
 void Game::step() {
+    const Input& input = scene.input;
+    // Others' writes are looked for more often while the player is at the game.
+    if (!input.pointer_events.empty() || !input.touches.empty() || !input.text_events.empty() || input.pinch != 0 ||
+        input.back)
+        services.database().player_is_here();
     services.deliver();
     scene.step();
 }

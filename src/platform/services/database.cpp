@@ -9,8 +9,12 @@
 
 namespace {
 
-/// How often listeners look for the writes of other games. This game's own are seen at the next step.
-constexpr int steps_between_checks = Clock::steps_per_second / 4;
+/// How often listeners look for the writes of other games: four times a second while something is going on, and once a
+/// second while nothing has been for `quiet_steps`. Something is going on when a look saw a change, this game wrote, a
+/// listener was made or the player touched the screen or typed. This game's own writes are seen at the next step.
+constexpr int steps_between_quick_checks = Clock::steps_per_second / 4;
+constexpr int steps_between_quiet_checks = Clock::steps_per_second;
+constexpr int quiet_steps = 10 * Clock::steps_per_second;
 
 std::vector<Watch::Events> check_all(NodeStore& store, const std::vector<std::shared_ptr<Watch>>& watches) {
     std::vector<Watch::Events> events;
@@ -140,6 +144,7 @@ void Database::write(std::function<bool(Value&)> change, Owner owner, Answer<Val
         return value;
     };
     request<Value>(std::move(owner), work, std::move(answer));
+    stir();
     steps_to_check = 0;
 }
 
@@ -208,13 +213,24 @@ Listener Database::on_child_added(const DbPath& path, size_t longest_row, Owner 
 Listener Database::listen(std::shared_ptr<Watch> watch, Owner owner, Answer<Snapshot> listener) {
     auto registration = std::make_shared<Registration>(std::move(watch), std::move(owner), std::move(listener));
     registrations.push_back(registration);
+    stir();
     steps_to_check = 0;
     return registration;
 }
 
+void Database::player_is_here() {
+    stir();
+}
+
+void Database::stir() {
+    steps_quiet = 0;
+    steps_to_check = std::min(steps_to_check, steps_between_quick_checks);
+}
+
 void Database::on_step() {
+    if (steps_quiet < quiet_steps) ++steps_quiet;
     if (checking || --steps_to_check > 0) return;
-    steps_to_check = steps_between_checks;
+    steps_to_check = steps_quiet < quiet_steps ? steps_between_quick_checks : steps_between_quiet_checks;
     std::erase_if(registrations, [](const auto& entry) { return entry.expired() || entry.lock()->owner.expired(); });
     std::erase_if(standing_reads, [](const auto& read) { return read.use_count() == 1 && !read->out; });
     if (!registrations.empty()) check_listeners();
@@ -236,6 +252,8 @@ void Database::check_listeners() {
         checking = false;
         const auto& listeners = check->listeners;
         for (size_t i = 0; i < listeners.size(); ++i) {
+            // A change seen, or the database gone out of reach or back, is something going on.
+            if (!check->events[i].empty()) stir();
             for (const auto& event : check->events[i]) {
                 // Looked up for each event: a listener may remove itself or another.
                 const auto registration = listeners[i].lock();

@@ -134,6 +134,9 @@ public:
     /// they are those of the file, or of the login in the address.
     void sign_in(DatabaseAccount credential, Owner owner, Answer<DatabaseAccount> answer);
 
+    /// The player touched the screen or typed: listeners look for others' writes at the quick rate again, from now.
+    void player_is_here();
+
 private:
     struct Registration;
     struct Check;
@@ -146,6 +149,8 @@ private:
     Listener listen(std::shared_ptr<Watch> watch, Owner owner, Answer<Snapshot> listener);
     void on_step() override;
     void check_listeners();
+    /// Something is going on: the quick rate of looks holds from now, and the next look is at most that far off.
+    void stir();
 
     const Clock& clock;
     std::shared_ptr<NodeStore> store;
@@ -153,5 +158,6 @@ private:
     std::vector<std::shared_ptr<StandingRead>> standing_reads;  ///< kept while a read is out, also if it is dropped
     std::unique_ptr<Check> check;  ///< kept from one check to the next, so that checking allocates nothing
     int steps_to_check = 0;
+    int steps_quiet = 0;  ///< since something was last going on, counted up to where it makes no difference
     bool checking = false;
 };

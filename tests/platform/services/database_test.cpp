@@ -332,6 +332,57 @@ TEST_P(DatabaseContract, AValueListenerHearsRealChangesOnly) {
     EXPECT_EQ(heard, (Texts{"null", R"("")", R"("Oaks")", "null"}));
 }
 
+/// A game where nothing is going on looks for others' writes less often, and whatever goes on brings the quick looks
+/// back at once.
+TEST_P(DatabaseContract, AnIdleGameHearsOthersWithinASecondAndABusyOneWithinAQuarter) {
+    constexpr int quick = Clock::steps_per_second / 4, slow = Clock::steps_per_second;
+    constexpr int quiet = 11 * Clock::steps_per_second;  // past the while that something goes on for
+    const DbPath watched{"Userss", "ann", "SAliance_me"};
+    Texts heard;
+    Listener listener = ann.database.on_value(watched, any_row, ann.owner, ann.into(heard));
+    ann.run(1);
+    int written = 0;
+    const auto steps_to_hear = [&] {
+        bob.set(watched, fmt::format("{}", ++written));
+        const size_t known = heard.size();
+        for (int steps = 1; steps <= 3 * slow; ++steps) {
+            ann.run(1);
+            if (heard.size() > known) return steps;
+        }
+        return 3 * slow + 1;
+    };
+
+    int longest = 0;
+    for (const int offset : {0, 16, 32, 48}) {
+        ann.run(quiet + offset);
+        const int steps = steps_to_hear();
+        EXPECT_LE(steps, slow) << "idle, " << offset << " steps on";
+        longest = std::max(longest, steps);
+        EXPECT_LE(steps_to_hear(), quick) << "just after a change was heard";
+    }
+    EXPECT_GT(longest, quick) << "an idle game looks as often as a busy one";
+
+    Listener other;
+    const std::vector<std::pair<std::string, std::function<void()>>> stirs{
+        {"the player touched the screen", [&] { ann.database.player_is_here(); }},
+        {"this game wrote",
+         [&] {
+             ann.set({"Userss", "ann", "Sround"}, "1");
+         }},
+        {"a listener was made",
+         [&] {
+             other = ann.database.on_value({"Userss", "bob"}, any_row, ann.owner, [](const auto&) {});
+         }},
+    };
+    for (const auto& [what, stir] : stirs) {
+        ann.run(quiet);
+        stir();
+        ann.run(1);  // past the look that a write or a new listener makes at once
+        EXPECT_LE(steps_to_hear(), quick) << what;
+    }
+    EXPECT_EQ(heard.size(), size_t(written + 1));
+}
+
 TEST_P(DatabaseContract, AChildListenerReplaysAndThenFollows) {
     Texts heard;
     bob.set({"Chat"}, R"({"-01":"a","-02":"b"})");

@@ -190,8 +190,8 @@ END $do$)",
                        in_the_catalog(), function_body, make_triggers, of_its_shape);
 }
 
-/// Whether this login may use the counts: whole in the catalog and readable. The mark of whole counts is asked after
-/// apart, as a read of a table that is not there cannot even be planned.
+/// Whether this login may use the counts: whole in the catalog and readable. The mark of whole counts is asked in a
+/// statement of its own, as a read of a table that is not there cannot even be planned.
 std::string usable() {
     return fmt::format("SELECT CASE WHEN {} THEN has_table_privilege('node_changes', 'SELECT') ELSE false END",
                        in_the_catalog());
@@ -530,8 +530,15 @@ private:
         look_at_counts = steady_clock::now() + counts_looked_at;
         static const std::string usable = counts::usable();
         try {
-            counts_usable = exchange({{usable, {}}}).front().at(0).at(0) == "t" &&
-                            exchange({{counts::marked_whole, {}}}).front().at(0).at(0) == "1";
+            // Counts that were usable are asked after with their mark in one exchange, as an idle game asks every
+            // time; others first alone, so that a login that may not read them is not refused every time.
+            if (counts_usable) {
+                const auto answers = exchange({{usable, {}}, {counts::marked_whole, {}}});
+                counts_usable = answers.at(0).at(0).at(0) == "t" && answers.at(1).at(0).at(0) == "1";
+            } else {
+                counts_usable = exchange({{usable, {}}}).front().at(0).at(0) == "t" &&
+                                exchange({{counts::marked_whole, {}}}).front().at(0).at(0) == "1";
+            }
         } catch (const std::runtime_error&) {
             if (!server) throw;
             counts_usable = false;
