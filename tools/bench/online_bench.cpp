@@ -894,6 +894,31 @@ struct ServerSample {
 /// looked at 20 times a second. The figures are those of the stretch in which every game was playing. At the end each
 /// member's score must be its game's won rounds' points less what its save still owes, and each alliance's score its
 /// members' sum; what the saves still owe is counted.
+/// The key of scripted game number `game`.
+std::string key_of(int game) {
+    return fmt::format("g{:03}@example", game);
+}
+
+/// The data folder of scripted game number `game` below `folder`: a player of `alliance` past the tutorial, on the
+/// database at `location`, with `more_settings` in its `[online]` table.
+std::filesystem::path lay_out_game(const std::filesystem::path& folder, int game, const std::string& location,
+                                   const std::string& alliance, const std::string& more_settings = {}) {
+    const std::filesystem::path data = folder / fmt::format("g{:03}", game);
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "settings.toml")
+        << fmt::format("[online]\naccount = \"{}.com\"\ndatabase = \"{}\"\n{}", key_of(game), location, more_settings);
+    std::ofstream(data / "state.json") << fmt::format(
+        R"({{"STutoSkip": true, "SSave_nick": "G{:03}", "SAliance_me": "{}"}})", game, alliance);
+    return data;
+}
+
+/// Lets one game launch on `data` and end, which makes the table as a player's first launch would.
+void make_the_table(const std::filesystem::path& data) {
+    PlayingGame first = launch_drive(data);
+    close(std::exchange(first.commands, -1));
+    while (follow(first, 0)) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
 void play_games_on_one_server(benchmark::State& state, int chat_lines, int last_round) {
     const int games = int(state.range(0)), alliances = int(state.range(1));
     const auto delay = std::chrono::milliseconds(state.range(2));
@@ -905,25 +930,12 @@ void play_games_on_one_server(benchmark::State& state, int chat_lines, int last_
     if (delay.count() > 0) proxy.emplace(port_of(direct), delay);
     const std::string location = proxy ? through_port(direct, proxy->port()) : direct;
     const TemporaryFolder folder;
-    const auto key_of = [](int game) { return fmt::format("g{:03}@example", game); };
     const auto alliance_of = [&](int game) { return fmt::format("Band{}", game % alliances); };
-    const auto lay_out = [&](int game) {
-        const std::filesystem::path data = folder.path() / fmt::format("g{:03}", game);
-        std::filesystem::create_directories(data);
-        std::ofstream(data / "settings.toml")
-            << fmt::format("[online]\naccount = \"{}.com\"\ndatabase = \"{}\"\n", key_of(game), location);
-        std::ofstream(data / "state.json") << fmt::format(
-            R"({{"STutoSkip": true, "SSave_nick": "G{:03}", "SAliance_me": "{}"}})", game, alliance_of(game));
-        return data;
-    };
+    const auto lay_out = [&](int game) { return lay_out_game(folder.path(), game, location, alliance_of(game)); };
 
     // The game makes its own table, as a player's first launch would; then an operator lays out the alliances and
     // counts each award as it commits, by the one row of the alliance's score that every award writes.
-    {
-        PlayingGame first = launch_drive(lay_out(games));
-        close(std::exchange(first.commands, -1));
-        while (follow(first, 0)) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    make_the_table(lay_out(games));
     std::string rows;
     for (int a = 0; a < alliances; ++a) {
         std::string roll;
@@ -1134,24 +1146,13 @@ void idle_games_on_one_server(benchmark::State& state) {
     const std::string location =
         pooled_connections > 0 ? PostgresqlServer::shared().through_pooler(direct, pooled_connections) : direct;
     const TemporaryFolder folder;
-    const auto key_of = [](int game) { return fmt::format("g{:03}@example", game); };
     const auto alliance_of = [&](int game) { return fmt::format("Band{}", game / members); };
     const auto lay_out = [&](int game) {
-        const std::filesystem::path data = folder.path() / fmt::format("g{:03}", game);
-        std::filesystem::create_directories(data);
-        std::ofstream(data / "settings.toml")
-            << fmt::format("[online]\naccount = \"{}.com\"\ndatabase = \"{}\"\n{}", key_of(game), location,
-                           pooled_connections > 0 ? "database_pooled = true\n" : "");
-        std::ofstream(data / "state.json") << fmt::format(
-            R"({{"STutoSkip": true, "SSave_nick": "G{:03}", "SAliance_me": "{}"}})", game, alliance_of(game));
-        return data;
+        return lay_out_game(folder.path(), game, location, alliance_of(game),
+                            pooled_connections > 0 ? "database_pooled = true\n" : "");
     };
     // The game makes its own table, as a player's first launch would; then an operator lays out the alliances.
-    {
-        PlayingGame first = launch_drive(lay_out(games));
-        close(std::exchange(first.commands, -1));
-        while (follow(first, 0)) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    make_the_table(lay_out(games));
     std::string rows;
     for (int a = 0; a * members < games; ++a) {
         std::string roll;
