@@ -210,6 +210,16 @@ void run_as_operator(const std::string& location, const std::string& sql) {
     (address.is_postgresql() ? connect_postgresql(address, [] { return false; }) : connect_sqlite(location))->run(sql);
 }
 
+std::string as_the_player_login(const std::string& location) {
+    run_as_operator(location, R"(DO $do$ BEGIN
+        IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'player') THEN
+            CREATE ROLE player LOGIN PASSWORD 'player-secret';
+        END IF;
+    END $do$)");
+    run_as_operator(location, "GRANT SELECT, INSERT, UPDATE, DELETE ON nodes TO player");
+    return "postgresql://player:player-secret@" + location.substr(location.find('@') + 1);
+}
+
 std::string new_database(BackEnd back_end, const fs::path& folder) {
     return back_end == BackEnd::sqlite ? (folder / "shared.db").string() : PostgresqlServer::shared().new_database();
 }

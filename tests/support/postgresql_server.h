@@ -62,6 +62,9 @@ private:
 
 /// Runs SQL on a SQLite file or a postgresql:// address behind the game's back, as an operator would.
 void run_as_operator(const std::string& location, const std::string& sql);
+/// The address of the server at `location` as the login "player", made where there is none, that may write `nodes`
+/// and does not own it.
+std::string as_the_player_login(const std::string& location);
 /// The bound of a read that takes every row, as an operator's own does.
 inline constexpr size_t any_row = 0x7fffffff;
 

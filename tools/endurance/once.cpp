@@ -320,14 +320,15 @@ private:
         ann->relaunch();
         ann->dismiss();
         settle({&*ann});
-        check_after_coming_back(
-            [&] {
-                old_copy = copy;
-                ann->relaunch_unsaved();
-                ann->dismiss();
-                settle({&*ann});
-            },
-            waves_between(), "the older copy loaded");
+        check_after_coming_back([&] { launch_from(copy); }, waves_between(), "the older copy loaded");
+    }
+
+    /// Ann's game launches from `copy`, put back as the newest copy of the save, without saving what it played.
+    void launch_from(const std::string& copy) {
+        old_copy = copy;
+        ann->relaunch_unsaved();
+        ann->dismiss();
+        settle({&*ann});
     }
 
     void put_back_old_copy(const std::filesystem::path& data) {
@@ -495,14 +496,7 @@ private:
                    "a wave's award is unanswered on a database that answers");
             check_scores("a wave won after the record was deleted");
         }
-        check_after_coming_back(
-            [&] {
-                old_copy = copy;
-                ann->relaunch_unsaved();
-                ann->dismiss();
-                settle({&*ann});
-            },
-            pick(0, 2), "the older copy loaded");
+        check_after_coming_back([&] { launch_from(copy); }, pick(0, 2), "the older copy loaded");
     }
 
     std::mt19937_64 random;

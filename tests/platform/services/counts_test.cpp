@@ -186,14 +186,9 @@ TEST(Counts, RowsOlderThanTheCountsAreSeenWhenChangedByHand) {
 /// The address of a login that may write `nodes` and read the counts, which the owner made first.
 std::string as_a_player(const std::string& location) {
     game_at(location)->run("SELECT 1");
-    run_as_operator(location, R"(DO $do$ BEGIN
-        IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'player') THEN
-            CREATE ROLE player LOGIN PASSWORD 'player-secret';
-        END IF;
-    END $do$)");
-    run_as_operator(location, "GRANT SELECT, INSERT, UPDATE, DELETE ON nodes TO player");
+    const std::string address = as_the_player_login(location);
     run_as_operator(location, "GRANT SELECT ON node_changes TO player");
-    return "postgresql://player:player-secret@" + location.substr(location.find('@') + 1);
+    return address;
 }
 
 /// A chat's listener reads the lines after the last one it has by the count below the chat; where that read is

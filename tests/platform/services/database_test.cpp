@@ -1211,12 +1211,7 @@ TEST(Database, AGameWhoseLoginDoesNotOwnTheTableIsToldOfEveryWrite) {
         const bool reads_counts = counts == Counts::readable;
         const std::string location = PostgresqlServer::shared().new_database();
         connect_postgresql({location}, [] { return false; })->run("SELECT 1");
-        run_as_operator(location, R"(DO $do$ BEGIN
-            IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'player') THEN
-                CREATE ROLE player LOGIN PASSWORD 'player-secret';
-            END IF;
-        END $do$)");
-        run_as_operator(location, "GRANT SELECT, INSERT, UPDATE, DELETE ON nodes TO player");
+        const std::string as_player = as_the_player_login(location);
         run_as_operator(location, std::string(reads_counts ? "GRANT" : "REVOKE") + " SELECT ON node_changes " +
                                       (reads_counts ? "TO" : "FROM") + " player");
         // As an operator does without the counts. The owner's next game would make them again.
@@ -1226,7 +1221,6 @@ TEST(Database, AGameWhoseLoginDoesNotOwnTheTableIsToldOfEveryWrite) {
                 DROP TRIGGER count_updated_from ON nodes; DROP TRIGGER count_updated_to ON nodes;
                 DROP TRIGGER count_truncated ON nodes; DROP FUNCTION count_node_changes(); DROP TABLE node_changes;
             END $do$)");
-        const std::string as_player = "postgresql://player:player-secret@" + location.substr(location.find('@') + 1);
         const auto game = connect_postgresql({as_player}, [] { return false; });
         const auto writer = connect_postgresql({as_player}, [] { return false; });
         const DbPath chat{"Aliance", "Oaks", "Chat"};
