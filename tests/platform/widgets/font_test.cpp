@@ -128,3 +128,28 @@ TEST(Font, WithoutTheSecondFaceAnEmptySyllableIsASquare) {
     }
     EXPECT_THROW(Font({{"/nowhere/NanumSquareRoundB.ttf"}, {}}), std::runtime_error);
 }
+
+/// A line of blanks of every kind and Latin letters is set from the main face alone, each blank at a width and with no
+/// ink, and leaves the second face unopened; a character that the main face leaves empty still opens it and is drawn.
+TEST(Font, OnlyACharacterThatTheMainFaceLeavesEmptyOpensTheSecondFace) {
+    Font font(Font::usual_files());
+    Font lone({Font::usual_files().main, {}});
+    const std::u32string blanks = U" \t\n\u00a0\u2003\u202f\u205f\u3000\u2800";
+    for (const char32_t character : U"The walls held,\tand the gate was shut at 9 o'clock." + blanks) {
+        SCOPED_TRACE(std::uint32_t(character));
+        EXPECT_EQ(font.advance(character), lone.advance(character));
+        EXPECT_EQ(font.draws(character), lone.draws(character));
+        font.rasterise(character, 29, 0, 0);
+    }
+    for (const char32_t blank : blanks) {
+        SCOPED_TRACE(std::uint32_t(blank));
+        EXPECT_FALSE(inked(font.rasterise(blank, 29, 0, 0)));
+        EXPECT_GT(font.advance(blank), font.advance(U'i') / 2);
+    }
+    EXPECT_FALSE(font.opened_second_face());
+
+    EXPECT_FALSE(lone.draws(U'갂'));
+    EXPECT_TRUE(font.draws(U'갂'));
+    EXPECT_TRUE(inked(font.rasterise(U'갂', 29, 0, 0)));
+    EXPECT_TRUE(font.opened_second_face());
+}
