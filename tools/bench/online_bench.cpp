@@ -1204,7 +1204,14 @@ void idle_games_on_one_server(benchmark::State& state) {
         operator_reads(direct,
                        "SELECT count(*) FROM pg_settings WHERE name = 'shared_preload_libraries' AND "
                        "setting LIKE '%pg_stat_statements%'") == "1";
-    if (statements_counted) run_as_operator(direct, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
+    if (statements_counted) {
+        run_as_operator(direct, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
+        run_as_operator(direct, "SELECT pg_stat_statements_reset()");
+    }
+    const std::string statements_asked =
+        "SELECT calls, total_plan_time + total_exec_time, left(regexp_replace(query, '\\s+', ' ', 'g'), 150) "
+        "FROM pg_stat_statements WHERE dbid = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+        "ORDER BY {} DESC LIMIT 20";
 
     const auto looker = connect_postgresql({direct}, [] { return false; });
     // The pooler that this run started, and not another that runs beside it on the machine.
@@ -1222,6 +1229,7 @@ void idle_games_on_one_server(benchmark::State& state) {
     }
     const auto launched = steady_clock::now();
     std::optional<ServerTime> server_time, pooler_time;
+    std::vector<std::vector<std::string>> launch_statements, statements;
     // A game that ended, as one that refused its settings does at once, is told with its last lines, and nothing is
     // measured without it.
     std::string ended;
@@ -1261,18 +1269,16 @@ void idle_games_on_one_server(benchmark::State& state) {
             ended = fmt::format("{} of the {} games are on the server", on, games);
         server_time.emplace(server);
         if (pooler != 0) pooler_time.emplace(pooler);
-        if (statements_counted) run_as_operator(direct, "SELECT pg_stat_statements_reset()");
+        if (statements_counted) {
+            launch_statements =
+                looker->run(fmt::format(fmt::runtime(statements_asked), "total_plan_time + total_exec_time"));
+            run_as_operator(direct, "SELECT pg_stat_statements_reset()");
+        }
         pace(launched + std::chrono::duration_cast<steady_clock::duration>(settling + measured));
         server_time->look();
         if (pooler_time) pooler_time->look();
     }
-    std::vector<std::vector<std::string>> statements;
-    if (statements_counted) {
-        statements = looker->run(
-            "SELECT calls, total_plan_time + total_exec_time, left(regexp_replace(query, '\\s+', ' ', 'g'), 150) "
-            "FROM pg_stat_statements WHERE dbid = (SELECT oid FROM pg_database WHERE datname = current_database()) "
-            "ORDER BY calls DESC LIMIT 20");
-    }
+    if (statements_counted) statements = looker->run(fmt::format(fmt::runtime(statements_asked), "calls"));
     for (PlayingGame& game : idle) {
         read_on(game);
         if (game.commands >= 0) close(std::exchange(game.commands, -1));
@@ -1306,6 +1312,10 @@ void idle_games_on_one_server(benchmark::State& state) {
     for (const auto& [kind, seconds] : by_kind)
         fmt::print(stderr, "{:>8.3f} ms a player-second in {}\n", seconds * 1000 / player_seconds,
                    kind.empty() ? "(ended)" : kind);
+    if (!launch_statements.empty())
+        fmt::print(stderr, "calls and ms of the server a game, to 15 s after the launches\n");
+    for (const auto& row : launch_statements)
+        fmt::print(stderr, "{:>8.3f} {:>8.4f}: {}\n", std::stod(row[0]) / games, std::stod(row[1]) / games, row[2]);
     if (!statements.empty()) fmt::print(stderr, "calls and ms of the server a player-second: statement\n");
     for (const auto& row : statements)
         fmt::print(stderr, "{:>8.3f} {:>8.4f}: {}\n", std::stod(row[0]) / player_seconds,
