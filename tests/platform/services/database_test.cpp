@@ -1,6 +1,7 @@
 #include "platform/services/database.h"
 
 #include <fmt/format.h>
+#include <libpq-fe.h>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -1119,6 +1120,26 @@ TEST(Database, AWriteThatWaitsTooLongOnAServerFailsAndKeepsItsConnection) {
     step_until(game, done, 5s);
     EXPECT_TRUE(done);
     EXPECT_EQ(connections(), "2") << "the game still has its one connection";
+}
+
+/// A benchmark measures the pooler that it started, also where another runs beside it: the process named for an address
+/// is the one that answers there, so that while it is stopped that address alone is silent.
+TEST(Database, ThePoolerNamedForAnAddressIsTheOneThatAnswersThere) {
+    PostgresqlServer& server = PostgresqlServer::shared();
+    const std::string database = server.new_database();
+    const std::string first = server.through_pooler(database, 1), second = server.through_pooler(database, 1);
+    const auto answers = [](const std::string& address) {
+        return PQping((address + "?connect_timeout=2").c_str()) == PQPING_OK;
+    };
+    for (const auto& [stopped, other] : {std::pair{first, second}, {second, first}}) {
+        const pid_t pooler = server.pooler_of(stopped);
+        ASSERT_EQ(kill(pooler, SIGSTOP), 0);
+        const bool stopped_answers = answers(stopped), other_answers = answers(other);
+        kill(pooler, SIGCONT);
+        EXPECT_FALSE(stopped_answers);
+        EXPECT_TRUE(other_answers);
+    }
+    EXPECT_THROW(server.pooler_of(database), std::logic_error);
 }
 
 /// Two games behind a pooler that lends them one server connection, a transaction at a time: each one's statements

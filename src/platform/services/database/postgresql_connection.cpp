@@ -190,6 +190,17 @@ END $do$)",
                        in_the_catalog(), function_body, make_triggers, of_its_shape);
 }
 
+/// Whether the set-up would find everything as it makes it, but for the mark of whole counts, which can be asked only
+/// where the table is there: a plain look, so that a game that finds the counts whole, as nearly every launch does,
+/// does not have the set-up's block compiled and run.
+std::string set_up_done() {
+    return fmt::format(
+        "SELECT to_regclass('nodes') IS NOT NULL AND NOT EXISTS (SELECT FROM pg_trigger WHERE tgrelid = "
+        "to_regclass('nodes') AND tgname = 'announce') AND {} AND coalesce((SELECT prosrc = $body${}$body$ FROM "
+        "pg_proc WHERE oid = to_regprocedure('count_node_changes()')), false)",
+        in_the_catalog(), function_body);
+}
+
 /// Whether this login may use the counts: whole in the catalog and readable. The mark of whole counts is asked in a
 /// statement of its own, as a read of a table that is not there cannot even be planned.
 std::string usable() {
@@ -517,9 +528,22 @@ private:
                         {"SET plan_cache_mode = force_generic_plan", {}},
                         {"SET enable_seqscan = off", {}}};
         }
-        settings.push_back({counts::set_up(), {}});
+        static const std::string set_up_done = counts::set_up_done();
+        settings.push_back({set_up_done, {}});
         prepared.forget();
-        exchange(settings);
+        bool done = exchange(settings).back().at(0).at(0) == "t";
+        if (done) {
+            try {
+                done = exchange({{counts::marked_whole, {}}}).front().at(0).at(0) == "1";
+            } catch (const std::runtime_error&) {
+                if (!server) throw;
+                done = false;
+            }
+        }
+        if (!done) {
+            static const std::string set_up = counts::set_up();
+            exchange({{set_up, {}}});
+        }
         look_at_counts();
         newly_connected = true;
     }
