@@ -922,6 +922,28 @@ TEST(Database, ALockHeldTooLongDoesNotTurnASharedFilesCountsOff) {
     EXPECT_EQ(read_by_hand(file, "SELECT count(*) FROM sqlite_master WHERE name GLOB 'count_*'"), "3");
 }
 
+/// A write that fails lets go of the file at once, so that no other program waits for the game's next request.
+TEST(Database, AWriteThatFailsOnASharedFileHoldsNoOtherWriterOff) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.path() / "shared.db").string();
+    run_as_operator(file, "SELECT 1");
+    ASSERT_EQ(run_by_hand(file,
+                          "CREATE TRIGGER refused AFTER INSERT ON nodes WHEN NEW.path GLOB 'Aliance/Oaks/*' "
+                          "BEGIN SELECT RAISE(ABORT, 'refused here'); END"),
+              "");
+    NodeStore game(connect_sqlite(file));
+    try {
+        game.atomically([&] {
+            game.set(DbPath{"Aliance", "Oaks", "Chat", "-1"}, DbValue::json("1"));
+            return true;
+        });
+        ADD_FAILURE() << "written";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_EQ(std::string(failure.what()), "SQLite: refused here");
+    }
+    EXPECT_EQ(run_by_hand(file, "INSERT INTO nodes VALUES ('Other', '1')"), "");
+}
+
 /// A file of the version before the counts: the lines written before them are counted once they are removed, and a
 /// line written out of order after that is heard.
 TEST(Database, ASharedFilesRowsOlderThanTheCountsAreSeen) {

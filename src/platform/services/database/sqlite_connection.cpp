@@ -454,6 +454,10 @@ private:
 
     /// Also lets go of the file, so that the next request starts afresh.
     [[noreturn]] void fail(const std::string& error) {
+        // The handle closes only once its kept statements are freed, at the next open: until then a transaction
+        // would hold every other writer off.
+        if (handle && sqlite3_get_autocommit(handle.get()) == 0)
+            sqlite3_exec(handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         handle.reset();
         throw std::runtime_error("SQLite: " + error);
     }
