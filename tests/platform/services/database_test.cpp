@@ -677,7 +677,18 @@ TEST(Database, AFilesKeptStatementsReadWhatIsThere) {
     run_as_operator(file, "ALTER TABLE nodes ADD COLUMN note TEXT");
     EXPECT_EQ(game->run(read, {"a"}).at(0).at(0), "1");
     for (int other = 0; other < 100; ++other) game->run(fmt::format("SELECT {} FROM nodes", other));
-    EXPECT_THROW(game->run("SELECT nothing FROM nodes"), std::runtime_error);
+    // A failure that is not of the counts says its own cause, whatever the game looks at after it.
+    for (const auto& [refused, cause] : std::vector<std::pair<std::string, std::string>>{
+             {"SELECT missing FROM nodes", "no such column: missing"},
+             {"INSERT INTO nodes (path, value) VALUES ('Aliance/Oaks/Chat/-1', NULL)",
+              "NOT NULL constraint failed: nodes.value"}}) {
+        try {
+            game->run(refused);
+            ADD_FAILURE() << refused;
+        } catch (const std::runtime_error& failure) {
+            EXPECT_EQ(failure.what(), "SQLite: " + cause);
+        }
+    }
     run_as_operator(file, "DELETE FROM nodes");
     EXPECT_EQ(game->run(read, {"a"}).at(0).at(0), "0");
 }
@@ -807,6 +818,131 @@ TEST(Database, ASharedFilesCountsDroppedWhileGamesRunStopNoWriteAndBlindNoGame) 
                                "(name GLOB 'count_*' AND sql LIKE '%node_changes%')"),
                   "4");
     }
+}
+
+/// What an operator may leave in the place of the table of counts, found when a game opens the file or while games
+/// run: a write goes on, the table is made again of its own shape (it holds nothing but counts), a game that reads a
+/// chat by its count is told of the write, and so is one of a write by hand after it.
+TEST(Database, ASharedFilesCountsOfAnotherShapeStopNoWriteAndAreMadeAgain) {
+    const std::vector<std::pair<const char*, const char*>> shapes{
+        {"other columns", "CREATE TABLE node_changes (node TEXT PRIMARY KEY, changes INTEGER)"},
+        {"no primary key", "CREATE TABLE node_changes (path TEXT, below INTEGER)"},
+        {"a column that every row must fill",
+         "CREATE TABLE node_changes (path TEXT PRIMARY KEY NOT NULL, below INTEGER NOT NULL, note TEXT NOT NULL)"},
+        {"a check that no count meets",
+         "CREATE TABLE node_changes (path TEXT PRIMARY KEY NOT NULL, below INTEGER NOT NULL CHECK (below < 0))"},
+        {"a trigger that refuses every count",
+         "CREATE TABLE node_changes (path TEXT PRIMARY KEY NOT NULL, below INTEGER NOT NULL); CREATE TRIGGER refused "
+         "BEFORE INSERT ON node_changes BEGIN SELECT RAISE(ABORT, 'refused'); END"},
+        {"a view", "CREATE VIEW node_changes AS SELECT 'Aliance/Oaks/Chat' AS path, 1 AS below"},
+    };
+    const DbPath chat{"Aliance", "Oaks", "Chat"};
+    for (const auto& [shape, made] : shapes) {
+        for (const bool running : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", shape, running ? "while games run" : "before a game opens"));
+            const TemporaryFolder folder;
+            const std::string file = (folder.path() / "shared.db").string();
+            run_as_operator(file, chat_rows(chat.text(), 1));
+            std::optional<NodeStore> writer, reader;
+            const auto open = [&] {
+                writer.emplace(connect_sqlite(file));
+                reader.emplace(connect_sqlite(file));
+            };
+            const auto write = [&](int line) {
+                try {
+                    writer->atomically([&] {
+                        writer->set(chat.child(fmt::format("-{:016x}", line)), DbValue::json(R"("new")"));
+                        return true;
+                    });
+                    return std::string();
+                } catch (const std::exception& failure) {
+                    return std::string(failure.what());
+                }
+            };
+            const auto changes = [&]() -> long long {
+                try {
+                    reader->take_changes();
+                    return reader->get_children_after(chat, "", any_row).changes.value_or(-1);
+                } catch (const std::exception& failure) {
+                    ADD_FAILURE() << failure.what();
+                    return -2;
+                }
+            };
+            long long seen = -1;
+            if (running) {
+                open();
+                ASSERT_EQ(write(2), "");
+                seen = changes();
+                ASSERT_GE(seen, 0);
+            }
+            ASSERT_EQ(run_by_hand(file, std::string("DROP TABLE node_changes; ") + made), "");
+            if (!running) open();
+            EXPECT_EQ(write(3), "");
+            EXPECT_EQ(read_by_hand(file, "SELECT sql FROM sqlite_master WHERE name = 'node_changes'"),
+                      "CREATE TABLE node_changes (path TEXT PRIMARY KEY NOT NULL, below INTEGER NOT NULL)");
+            EXPECT_EQ(read_by_hand(file,
+                                   "SELECT count(*) FROM sqlite_master WHERE tbl_name = 'node_changes' OR "
+                                   "(name GLOB 'count_*' AND sql LIKE '%node_changes%')"),
+                      "5");
+            EXPECT_GT(changes(), seen);
+            seen = changes();
+            EXPECT_EQ(run_by_hand(file, chat_rows(chat.text(), 1, 5)), "");
+            EXPECT_GT(changes(), seen);
+            EXPECT_NO_THROW(EXPECT_EQ(reader->get(chat, any_row).children().size(), running ? 4u : 3u));
+        }
+    }
+}
+
+/// The counts are turned off only where they cannot be made: a lock that another program holds too long fails the
+/// look that would make them, as it fails any request, and the next look makes them.
+TEST(Database, ALockHeldTooLongDoesNotTurnASharedFilesCountsOff) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.path() / "shared.db").string();
+    const DbPath chat{"Aliance", "Oaks", "Chat"};
+    run_as_operator(file, chat_rows(chat.text(), 1));
+    NodeStore game(connect_sqlite(file));
+    const auto counted = [&] { return game.get_children_after(chat, "", any_row).changes.has_value(); };
+    ASSERT_TRUE(counted());
+
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "DROP TRIGGER count_inserted; BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::string said;
+    try {
+        game.take_changes();
+    } catch (const std::runtime_error& failure) {
+        said = failure.what();
+    }
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(said, "SQLite: database is locked");
+
+    game.take_changes();
+    EXPECT_TRUE(counted());
+    EXPECT_EQ(read_by_hand(file, "SELECT count(*) FROM sqlite_master WHERE name GLOB 'count_*'"), "3");
+}
+
+/// A write that fails lets go of the file at once, so that no other program waits for the game's next request.
+TEST(Database, AWriteThatFailsOnASharedFileHoldsNoOtherWriterOff) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.path() / "shared.db").string();
+    run_as_operator(file, "SELECT 1");
+    ASSERT_EQ(run_by_hand(file,
+                          "CREATE TRIGGER refused AFTER INSERT ON nodes WHEN NEW.path GLOB 'Aliance/Oaks/*' "
+                          "BEGIN SELECT RAISE(ABORT, 'refused here'); END"),
+              "");
+    NodeStore game(connect_sqlite(file));
+    try {
+        game.atomically([&] {
+            game.set(DbPath{"Aliance", "Oaks", "Chat", "-1"}, DbValue::json("1"));
+            return true;
+        });
+        ADD_FAILURE() << "written";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_EQ(std::string(failure.what()), "SQLite: refused here");
+    }
+    EXPECT_EQ(run_by_hand(file, "INSERT INTO nodes VALUES ('Other', '1')"), "");
 }
 
 /// A file of the version before the counts: the lines written before them are counted once they are removed, and a

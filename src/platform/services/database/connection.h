@@ -40,6 +40,15 @@ struct Rewrite {
     std::string removed;
     std::vector<std::string> parameters;
     std::vector<std::pair<std::string, std::string>> added;
+
+    /// Removes the row at `path` too, and every row below it: in byte order, those between "a/" and "a0".
+    void remove_at_and_below(const DbPath& path) {
+        const std::string at = std::to_string(parameters.size() + 1), first = std::to_string(parameters.size() + 2),
+                          after = std::to_string(parameters.size() + 3);
+        parameters.insert(parameters.end(), {path.text(), path.text() + '/', path.text() + '0'});
+        removed += (removed.empty() ? "path = $" : " OR path = $") + at + " OR (path > $" + first + " AND path < $" +
+                   after + ")";
+    }
 };
 
 /// The list of `rows` as VALUES takes it, their parameters put after those in `parameters`.

@@ -87,6 +87,7 @@ private:
     void learn_above(const DbPath& path);
     std::vector<std::vector<Connection::Row>> exchange(const std::vector<DbPath>& locked, std::vector<Statement> reads);
     void hold(const std::vector<RecordLock>& locks);
+    void rewrite(const DbPath& path, bool to_remove, std::vector<std::pair<std::string, std::string>> rows);
     void split_down_to(const DbPath& path);
     void lay_out(const std::string& path, const nlohmann::json& value,
                  std::vector<std::pair<std::string, std::string>>& rows);
