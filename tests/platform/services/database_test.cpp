@@ -1171,6 +1171,32 @@ TEST(Database, GamesBehindAPoolerThatShareOneConnectionMissNothing) {
     EXPECT_EQ(settings, (std::vector<Connection::Row>{{"6s", "5s", "2s"}}));
 }
 
+/// Games that do not know that a pooler lends them one server connection in turn: each game's statements, prepared
+/// there, must never run with another game's parameters, nor make another's fail.
+TEST(Database, GamesBehindAPoolerNobodyNamedRunOnlyTheirOwnStatements) {
+    PostgresqlServer& server = PostgresqlServer::shared();
+    const std::string pooled = server.through_pooler(server.new_database(), 1);
+    const std::vector<std::string> names{"ann", "bob", "cat"};
+    std::vector<std::unique_ptr<Connection>> games;
+    for (size_t game = 0; game < names.size(); ++game)
+        games.push_back(connect_postgresql({pooled}, [] { return false; }));
+    // Each sends its statement again and again, so that it is prepared; one game's failure would make it drop what the
+    // server connection holds, and another then prepare its own in that place.
+    const std::vector<std::pair<size_t, int>> turns{{0, 2}, {2, 3}, {1, 2}, {0, 2}, {2, 2}, {1, 1}};
+    for (const auto& [game, sends] : turns) {
+        for (int sent = 0; sent < sends; ++sent) {
+            const std::string sql = fmt::format("SELECT '{}', CAST($1 AS TEXT)", names[game]);
+            try {
+                EXPECT_EQ(games[game]->run(sql, {names[game] + "'s"}),
+                          (std::vector<Connection::Row>{{names[game], names[game] + "'s"}}))
+                    << names[game] << "'s statement, sent " << sent + 1 << " times in this turn";
+            } catch (const std::runtime_error& refused) {
+                ADD_FAILURE() << names[game] << " was refused: " << refused.what();
+            }
+        }
+    }
+}
+
 TEST(Database, AGameOnAServerIsToldOnlyOfWritesToWhatItWatches) {
     const std::string location = PostgresqlServer::shared().new_database();
     const auto game = connect_postgresql({location}, [] { return false; });

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/services/crypto.h"
 #include "platform/services/database/connection.h"
 
 using namespace std::chrono;
@@ -254,7 +255,8 @@ Statement fingerprints(const std::vector<DbPath>& watched) {
 }
 
 /// The statements prepared on one connection. A statement is prepared the second time it is sent, so that one sent
-/// once, such as the set-up, is not kept; past a bound, the rest go as they are.
+/// once, such as the set-up, is not kept; past a bound, the rest go as they are. Their names are this game's own: a
+/// pooler may lend the server connection that holds them to another game, which must never run one of them.
 class PreparedStatements {
 public:
     /// The name under which to send `sql` prepared, and whether it is to be prepared now; no name to send it as it is.
@@ -264,7 +266,7 @@ public:
             if (sent_once.size() > 4 * most) sent_once.clear();
             return {};
         }
-        const std::string name = fmt::format("s{}", ++made);
+        const std::string name = fmt::format("{}{}", prefix, ++made);
         names.emplace(sql, name);
         return {name, true};
     }
@@ -286,6 +288,7 @@ public:
 
 private:
     static constexpr size_t most = 256;
+    const std::string prefix = fmt::format("h{}_", random_token().substr(0, 16));
     std::map<std::string, std::string> names;
     std::set<std::string> sent_once;
     long long made = 0;
