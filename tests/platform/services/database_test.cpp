@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <libpq-fe.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -1278,54 +1280,190 @@ TEST(Database, ThePoolerNamedForAnAddressIsTheOneThatAnswersThere) {
     EXPECT_THROW(server.pooler_of(database), std::logic_error);
 }
 
-/// Two games behind a pooler that lends them one server connection, a transaction at a time: each one's statements
-/// and settings must hold on a connection that the other has just used.
-TEST(Database, GamesBehindAPoolerThatShareOneConnectionMissNothing) {
+/// What the game writes to its log while this lives. Read it once the games that write are gone.
+struct CapturedLog {
+    CapturedLog() {
+        spdlog::set_default_logger(
+            std::make_shared<spdlog::logger>("captured", std::make_shared<spdlog::sinks::ostream_sink_mt>(lines)));
+    }
+    ~CapturedLog() { spdlog::set_default_logger(before); }
+    CapturedLog(const CapturedLog&) = delete;
+    CapturedLog& operator=(const CapturedLog&) = delete;
+
+    /// The lines that hold `part`.
+    int count(const std::string& part) const {
+        std::istringstream text(lines.str());
+        int found = 0;
+        for (std::string line; std::getline(text, line);) found += line.find(part) != std::string::npos;
+        return found;
+    }
+
+    std::ostringstream lines;
+    std::shared_ptr<spdlog::logger> before = spdlog::default_logger();
+};
+
+/// Games behind a pooler that lends them a few server connections, a transaction at a time, whether the settings name
+/// it or not: each one's statements and settings must hold on a connection that another has just used, and every
+/// award and chat line counts once.
+TEST(Database, GamesBehindAPoolerMissNothing) {
     using namespace std::chrono_literals;
+    struct Case {
+        bool named;
+        int connections;
+        int games;
+    };
+    for (const Case& pooler : {Case{true, 1, 2}, Case{false, 2, 6}}) {
+        SCOPED_TRACE(pooler.named ? "a pooler named in the settings" : "a pooler that nobody named");
+        PostgresqlServer& server = PostgresqlServer::shared();
+        const std::string direct = server.new_database();
+        const std::string pooled = server.through_pooler(direct, pooler.connections);
+        const CapturedLog log;
+        {
+            const Clock clock(std::nullopt);
+            std::vector<std::unique_ptr<Database>> games;
+            for (int game = 0; game < pooler.games; ++game)
+                games.push_back(
+                    std::make_unique<Database>(DatabaseAddress{.location = pooled, .pooled = pooler.named}, clock));
+            const auto owner = std::make_shared<int>();
+            const DbPath score{"Aliance", "Oaks", "Rating_Score"}, chat{"Aliance", "Oaks", "Chat"};
+            int last_heard = 0, answered = 0, failed = 0;
+            const Listener listening =
+                games.back()->on_value(score, any_row, owner, [&](const Result<Snapshot>& heard) {
+                    if (heard.ok()) last_heard = heard.value.as_int();
+                });
+            constexpr int awards = 10;
+            const int all = awards * pooler.games;
+            for (int award = 0; award < awards; ++award) {
+                for (const auto& game : games) {
+                    game->transact(
+                        score, any_row, [](int points) { return points + 1; }, owner,
+                        [&](const Result<Counted>& counted) {
+                            ++answered;
+                            failed += !counted.ok() || !counted.value.committed;
+                        });
+                    game->push(chat, DbValue::json(R"("gg")"), owner, [&](const Result<std::string>& pushed) {
+                        ++answered;
+                        failed += !pushed.ok();
+                    });
+                    game->get(score, any_row, owner, [&](const Result<Snapshot>& read) { failed += !read.ok(); });
+                }
+            }
+            for (const auto end = std::chrono::steady_clock::now() + 20s;
+                 (answered < 2 * all || last_heard < all) && std::chrono::steady_clock::now() < end;) {
+                for (const auto& game : games) game->deliver(false);
+                std::this_thread::sleep_for(5ms);
+            }
+            EXPECT_EQ(failed, 0);
+            EXPECT_EQ(answered, 2 * all);
+            EXPECT_EQ(last_heard, all) << "the listener heard every award";
+            NodeStore operator_view(connect_postgresql({direct}, [] { return false; }));
+            EXPECT_EQ(operator_view.get(score, any_row).as_int(), all) << "each award counted once";
+            EXPECT_EQ(operator_view.get(chat, any_row).children().size(), size_t(all)) << "each line said once";
+        }
+        const int told = log.count("through a pooler");
+        if (pooler.named) {
+            EXPECT_EQ(told, 0);
+        } else {
+            EXPECT_GE(told, 1) << "a game found the pooler out";
+            EXPECT_LE(told, pooler.games) << "no game said it twice";
+        }
+
+        if (!pooler.named) continue;
+        // A writer's own settings hold in its transaction, whichever connection it is lent.
+        const auto writer = connect_postgresql({.location = pooled, .pooled = true}, [] { return false; });
+        writer->begin_writing();
+        const auto settings = writer->run(
+            "SELECT current_setting('lock_timeout'), current_setting('idle_in_transaction_session_timeout'), "
+            "current_setting('client_connection_check_interval')");
+        writer->run("COMMIT");
+        EXPECT_EQ(settings, (std::vector<Connection::Row>{{"6s", "5s", "2s"}}));
+    }
+}
+
+/// A game that finds behind a pooler nobody named what it prepared or set undone goes on as if the pooler were named:
+/// what was refused goes again, a transaction from its start, so that nothing is lost or kept twice, and the log says
+/// why once. The operator undoes one thing on the one server connection that the pooler lends.
+TEST(Database, AGameThatFindsAPoolerGoesOnWithoutWhatItUndoes) {
+    struct Case {
+        const char* undone;
+        std::string by_hand;  ///< a statement whose first column is one of the game's statements, or empty
+        int runs_of_the_change;
+    };
+    const std::vector<Case> cases{
+        {"a read outside a transaction", "SELECT path, CASE%", 1},
+        {"the transaction's beginning", "BEGIN", 2},
+        {"a write in the middle of the transaction", "WITH removed AS%", 2},
+        {"the commit", "COMMIT", 2},
+        {"a setting of the connection", "", 2},
+    };
+    for (const Case& undoing : cases) {
+        SCOPED_TRACE(undoing.undone);
+        PostgresqlServer& server = PostgresqlServer::shared();
+        const std::string pooled = server.through_pooler(server.new_database(), 1);
+        const CapturedLog log;
+        NodeStore game(connect_postgresql({pooled}, [] { return false; }));
+        const DbPath score{"Aliance", "Oaks", "Rating_Score"};
+        int runs = 0;
+        const auto award = [&] {
+            return game.atomically([&] {
+                ++runs;
+                game.set(score, game.get(score, any_row).as_int() + 1);
+                return true;
+            });
+        };
+        // Sent three times, each statement is prepared and then run by its name.
+        for (int sent = 0; sent < 3; ++sent) {
+            EXPECT_EQ(game.get(score, any_row).as_int(), sent);
+            award();
+        }
+        SessionByHand by_hand(pooled);
+        if (undoing.by_hand.empty()) {
+            by_hand.run("RESET lock_timeout");
+        } else {
+            const std::vector<std::string> names =
+                by_hand.run("SELECT name FROM pg_prepared_statements WHERE statement LIKE '" + undoing.by_hand + "'");
+            ASSERT_EQ(names.size(), 1u) << "the game prepared it";
+            by_hand.run("DEALLOCATE \"" + names.front() + "\"");
+        }
+        const std::string prepared = "SELECT count(*) FROM pg_prepared_statements";
+        const std::string prepared_before = by_hand.run(prepared).at(0);
+
+        runs = 0;
+        EXPECT_EQ(game.get(score, any_row).as_int(), 3);
+        EXPECT_TRUE(award());
+        EXPECT_EQ(runs, undoing.runs_of_the_change);
+        EXPECT_EQ(game.get(score, any_row).as_int(), 4) << "the award counted once";
+        for (int sent = 0; sent < 3; ++sent) award();
+        EXPECT_EQ(game.get(score, any_row).as_int(), 7);
+        EXPECT_EQ(by_hand.run(prepared).at(0), prepared_before) << "the game prepares nothing more";
+        EXPECT_EQ(log.count("through a pooler"), 1);
+    }
+}
+
+/// Games that do not know that a pooler lends them one server connection in turn: each game's statements, prepared
+/// there, must never run with another game's parameters, nor make another's fail.
+TEST(Database, GamesBehindAPoolerNobodyNamedRunOnlyTheirOwnStatements) {
     PostgresqlServer& server = PostgresqlServer::shared();
     const std::string pooled = server.through_pooler(server.new_database(), 1);
-    const Clock clock(std::nullopt);
-    Database ann(DatabaseAddress{.location = pooled, .pooled = true}, clock);
-    Database bob(DatabaseAddress{.location = pooled, .pooled = true}, clock);
-    const auto owner = std::make_shared<int>();
-    const DbPath score{"Aliance", "Oaks", "Rating_Score"};
-    int last_heard = 0, answered = 0, failed = 0;
-    const Listener listening = bob.on_value(score, any_row, owner, [&](const Result<Snapshot>& heard) {
-        if (heard.ok()) last_heard = heard.value.as_int();
-    });
-    const auto step_both = [&](const std::function<bool()>& done) {
-        for (const auto end = std::chrono::steady_clock::now() + 10s;
-             !done() && std::chrono::steady_clock::now() < end;) {
-            ann.deliver(false);
-            bob.deliver(false);
-            std::this_thread::sleep_for(5ms);
-        }
-    };
-    constexpr int awards = 10;
-    for (int award = 0; award < awards; ++award) {
-        for (Database* game : {&ann, &bob}) {
-            game->transact(
-                score, any_row, [](int points) { return points + 1; }, owner,
-                [&](const Result<Counted>& counted) {
-                    ++answered;
-                    failed += !counted.ok() || !counted.value.committed;
-                });
-            game->get(score, any_row, owner, [&](const Result<Snapshot>& read) { failed += !read.ok(); });
+    const std::vector<std::string> names{"ann", "bob", "cat"};
+    std::vector<std::unique_ptr<Connection>> games;
+    for (size_t game = 0; game < names.size(); ++game)
+        games.push_back(connect_postgresql({pooled}, [] { return false; }));
+    // Each sends its statement again and again, so that it is prepared; one game's failure would make it drop what the
+    // server connection holds, and another then prepare its own in that place.
+    const std::vector<std::pair<size_t, int>> turns{{0, 2}, {2, 3}, {1, 2}, {0, 2}, {2, 2}, {1, 1}};
+    for (const auto& [game, sends] : turns) {
+        for (int sent = 0; sent < sends; ++sent) {
+            const std::string sql = fmt::format("SELECT '{}', CAST($1 AS TEXT)", names[game]);
+            try {
+                EXPECT_EQ(games[game]->run(sql, {names[game] + "'s"}),
+                          (std::vector<Connection::Row>{{names[game], names[game] + "'s"}}))
+                    << names[game] << "'s statement, sent " << sent + 1 << " times in this turn";
+            } catch (const std::runtime_error& refused) {
+                ADD_FAILURE() << names[game] << " was refused: " << refused.what();
+            }
         }
     }
-    step_both([&] { return answered == 2 * awards && last_heard == 2 * awards; });
-    EXPECT_EQ(failed, 0);
-    EXPECT_EQ(answered, 2 * awards);
-    EXPECT_EQ(last_heard, 2 * awards) << "the listener heard every award";
-
-    // A writer's own settings hold in its transaction, whichever connection it is lent.
-    const auto writer = connect_postgresql({.location = pooled, .pooled = true}, [] { return false; });
-    writer->begin_writing();
-    const auto settings = writer->run(
-        "SELECT current_setting('lock_timeout'), current_setting('idle_in_transaction_session_timeout'), "
-        "current_setting('client_connection_check_interval')");
-    writer->run("COMMIT");
-    EXPECT_EQ(settings, (std::vector<Connection::Row>{{"6s", "5s", "2s"}}));
 }
 
 TEST(Database, AGameOnAServerIsToldOnlyOfWritesToWhatItWatches) {

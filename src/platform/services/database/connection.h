@@ -21,7 +21,8 @@ struct DatabaseAddress {
     bool synced_commits = true;
     /// A PostgreSQL server reached through a pooler that lends a server connection for a transaction at a time: the
     /// game then prepares no statement and sets nothing for its connection, as the next statement may run on another
-    /// connection.
+    /// connection. Without it, a game that finds a statement it prepared gone or a setting of its connection undone
+    /// goes on as with it.
     bool pooled = false;
 
     bool is_postgresql() const { return location.starts_with("postgresql://") || location.starts_with("postgres://"); }
@@ -78,6 +79,14 @@ struct RecordLock {
 class Contended : public std::runtime_error {
 public:
     Contended() : std::runtime_error("a record is held by another writer") {}
+};
+
+/// A connection that found out in mid-transaction that it is lent a server connection a transaction at a time, where
+/// what it prepared or set before does not hold: nothing of the transaction is kept, and it goes again from the start,
+/// in a way that holds there.
+class Undone : public std::runtime_error {
+public:
+    Undone() : std::runtime_error("the transaction was undone, as the server connection is lent by a pooler") {}
 };
 
 /// A SQL back end that holds the table `nodes(path, value)`. It connects at first use and again after a loss, blocks,

@@ -521,6 +521,11 @@ bool NodeStore::atomically(const std::function<bool()>& made) {
             connection->roll_back();
             change.reset();
             if (attempt == most_attempts) throw std::runtime_error("the records stay busy");
+        } catch (const Undone&) {
+            // Nothing of it was kept, and the connection now makes it in a way that holds: at most once for each.
+            connection->roll_back();
+            change.reset();
+            if (attempt == most_attempts) throw;
         } catch (...) {
             connection->roll_back();
             change.reset();

@@ -58,7 +58,8 @@ public:
                                       size_t longest_row);
 
     /// Runs `change` with no other writer at work on what it reads and writes, and keeps its writes if it returns
-    /// true. A change that would wait for one record while holding another is run again from the start.
+    /// true. A change that would wait for one record while holding another, or that its connection undid, is run again
+    /// from the start.
     bool atomically(const std::function<bool()>& change);
 
     /// For use inside `atomically`: reads the nodes in one statement, so that getting them later costs nothing.
