@@ -135,3 +135,37 @@ TEST(RefusedSharedFile, AMemberIsToldOnTheAlliancesPagesAndUnderTheChatsField) {
         EXPECT_FALSE(ann.sees("alliance_message")) << "the network is not to blame";
     }
 }
+
+/// What an operator or another program leaves in the rows is never shown in the log, nor said more than once: a row of
+/// awards that is no record is begun afresh, and a row too long or not JSON is passed over, each said once by its
+/// place.
+TEST(RefusedRows, EachIsLoggedOnceByItsPlaceAndNeverByWhatItHolds) {
+    const TemporaryFolder folder;
+    const std::string database = (folder.path() / "online.db").string();
+    const Log log;
+    PlayedGame ann{veteran("Ann") + R"(, "SAliance_me": "Oaks")", player_of("ann", database)};
+    make_ann_duke_of_oaks(database);
+    const std::string hostile = "\u202e<b>evil</b>";
+    run_as_operator(database,
+                    fmt::format(R"(INSERT INTO nodes VALUES
+        ('Aliance/Oaks/Awards/ann@example', '{{"rubbish": "{}"}}'),
+        ('Aliance/Oaks/Notice', '"{}"'),
+        ('Aliance/Oaks/Extra', '{{"broken": "{}"'))",
+                                hostile + " in the awards", std::string(largest_row, 'x'), hostile + " never closed"));
+    settle({&ann});
+    ASSERT_EQ(ann.state().Aliance_me, "Oaks");
+    for (int award = 0; award < 3; ++award) {
+        ann.sole<Glogin>().Transaction_point(5);
+        settle({&ann});
+        ann.tap("alliance");
+        settle({&ann});
+        ann.tap("Aliance/frame/close");
+    }
+    const Snapshot awards = node_of(ann, alliance_path("Oaks").child("Awards").child("ann@example"));
+    EXPECT_TRUE(awards.text_view().starts_with("#")) << awards.json() << ": begun afresh";
+
+    EXPECT_EQ(log.lines_with("Aliance/Oaks/Awards/ann@example"), 1) << log.said.str();
+    EXPECT_EQ(log.lines_with("Aliance/Oaks/Notice is longer than"), 1) << log.said.str();
+    EXPECT_EQ(log.lines_with("Aliance/Oaks/Extra is not JSON"), 1) << log.said.str();
+    EXPECT_EQ(log.said.str().find("evil"), std::string::npos) << log.said.str();
+}
