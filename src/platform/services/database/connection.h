@@ -164,4 +164,4 @@ inline constexpr std::chrono::milliseconds counts_looked_at_every{30'000};
 
 /// Every wait ends early once `give_up` is true.
 std::unique_ptr<Connection> connect_postgresql(DatabaseAddress address, std::function<bool()> give_up,
-                                               std::chrono::milliseconds counts_looked_at = counts_looked_at_every);
+                                               std::chrono::milliseconds between_looks = counts_looked_at_every);

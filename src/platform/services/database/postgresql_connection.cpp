@@ -296,8 +296,8 @@ private:
 /// falls silent costs a time-out and no more.
 class PostgresqlConnection : public Connection {
 public:
-    PostgresqlConnection(DatabaseAddress address, std::function<bool()> give_up, milliseconds counts_looked_at)
-        : address(std::move(address)), give_up(std::move(give_up)), counts_looked_at(counts_looked_at) {}
+    PostgresqlConnection(DatabaseAddress address, std::function<bool()> give_up, milliseconds between_looks)
+        : address(std::move(address)), give_up(std::move(give_up)), between_looks(between_looks) {}
 
     std::vector<Row> run(const std::string& sql, const std::vector<std::string>& parameters = {}) override {
         return run_together({{sql, parameters}}).front();
@@ -399,7 +399,7 @@ public:
             changes.emplace_back();
             known_prints.clear();
         }
-        if (steady_clock::now() >= look_at_counts) look_at_the_counts();
+        if (steady_clock::now() >= next_look_at_counts) look_at_counts();
         if (watched.empty()) return changes;
         const bool shallow =
             std::ranges::any_of(watched, [](const DbPath& path) { return path.depth() < record_depth; });
@@ -520,14 +520,14 @@ private:
         settings.push_back({counts::set_up(), {}});
         prepared.forget();
         exchange(settings);
-        look_at_the_counts();
+        look_at_counts();
         newly_connected = true;
     }
 
     /// Learns whether the counts are whole and this login may read them, which an operator may change at any time;
     /// until the next look, a game that finds them not whole reads every row below what it watches, as exactly.
-    void look_at_the_counts() {
-        look_at_counts = steady_clock::now() + counts_looked_at;
+    void look_at_counts() {
+        next_look_at_counts = steady_clock::now() + between_looks;
         static const std::string usable = counts::usable();
         try {
             // Counts that were usable are asked after with their mark in one exchange, as an idle game asks every
@@ -680,9 +680,9 @@ private:
     bool beginning = false;  ///< a transaction is begun and not yet sent
     bool newly_connected = false;
     std::map<std::string, std::string> known_prints;  ///< what each watched node's fingerprint was at the last look
-    milliseconds counts_looked_at;
+    milliseconds between_looks;
     bool counts_usable = false;  ///< the counts were whole and readable at the last look, and no read of them failed
-    steady_clock::time_point look_at_counts;
+    steady_clock::time_point next_look_at_counts;
     PreparedStatements prepared;
     /// What a transaction runs after its BEGIN: the shared key and the writer's own settings.
     std::string transaction_opening;
@@ -691,6 +691,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Connection> connect_postgresql(DatabaseAddress address, std::function<bool()> give_up,
-                                               std::chrono::milliseconds counts_looked_at) {
-    return std::make_unique<PostgresqlConnection>(std::move(address), std::move(give_up), counts_looked_at);
+                                               std::chrono::milliseconds between_looks) {
+    return std::make_unique<PostgresqlConnection>(std::move(address), std::move(give_up), between_looks);
 }
