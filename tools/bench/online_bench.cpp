@@ -344,6 +344,105 @@ void writes_on_a_shared_file(benchmark::State& state) {
 }
 
 /// The peak of the resident memory since the last `restart_peak`, in megabytes.
+/// The time on a processor of the process `pid` so far, in milliseconds, to the nanosecond as the scheduler counts it.
+double processor_ms_of(int pid) {
+    std::ifstream stat(fmt::format("/proc/{}/schedstat", pid));
+    long long on_cpu_ns = 0;
+    stat >> on_cpu_ns;
+    return double(on_cpu_ns) / 1e6;
+}
+
+/// `writes_on_a_shared_file` on a PostgreSQL server of its own: one member's game of an alliance of twenty with a chat
+/// of 500 lines, awarding points 600 times and then posting 600 chat lines, each as soon as the one before is
+/// answered. It counts the processor time of the server process that serves the game for each write, and the writes a
+/// second. The argument 1 drops the counts' triggers from `nodes` first, to give the cost of a write without them.
+void writes_on_a_server(benchmark::State& state) {
+    constexpr int members = 20, chat_lines = 500, writes = 600;
+    const std::string location = PostgresqlServer::shared().new_database();
+    const Clock clock(std::nullopt);
+    Database game(DatabaseAddress{.location = location}, clock);
+    std::string roll;
+    for (int i = 0; i < members; ++i) roll += fmt::format(R"({}"m{:02}":{{"Rank":{}}})", i ? "," : "", i, i ? 1 : 5);
+    game.set({"Aliance", "Oaks"}, DbValue::json(R"({"Name":"Oaks","Level":1,"Members":{)" + roll + "}}"));
+    game.finish(std::chrono::seconds(10));
+    std::string chat = "INSERT INTO nodes VALUES ";
+    for (int line = 1; line <= chat_lines; ++line)
+        chat += fmt::format(R"({}('Aliance/Oaks/Chat/-{:016x}', '{{"user_name":"m01","Message":"line {}"}}'))",
+                            line > 1 ? "," : "", line, line);
+    run_as_operator(location, chat);
+    // By a session that sets nothing up, as another game's connection would make the triggers again; the game keeps
+    // its own.
+    SessionByHand looker(location);
+    if (state.range(0) == 1)
+        looker.run(
+            "DROP TRIGGER count_inserted ON nodes; DROP TRIGGER count_deleted ON nodes; "
+            "DROP TRIGGER count_updated_from ON nodes; DROP TRIGGER count_updated_to ON nodes; "
+            "DROP TRIGGER count_truncated ON nodes");
+    game.get({"Aliance", "Oaks", "Level"}, row_limits::alliance, {}, {});
+    game.finish(std::chrono::seconds(10));
+    const std::string database = location.substr(location.rfind('/') + 1);
+    const std::string serving = looker
+                                    .run(fmt::format("SELECT coalesce(string_agg(pid::text, ','), '') FROM "
+                                                     "pg_stat_activity WHERE datname = '{}' AND backend_type = "
+                                                     "'client backend' AND pid <> pg_backend_pid()",
+                                                     database))
+                                    .at(0);
+    if (serving.empty() || serving.find(',') != std::string::npos) {
+        state.SkipWithError(fmt::format("the game is served by '{}', not one process", serving).c_str());
+        return;
+    }
+    const int server = std::stoi(serving);
+
+    const auto owner = std::make_shared<int>();
+    int done = 0, failed = 0;
+    const auto write_all = [&](const std::function<void(int, Answer<bool>)>& write) {
+        const double start_cpu = processor_ms_of(server);
+        const auto start = steady_clock::now();
+        for (int i = 0; i < writes; ++i) {
+            bool answered = false;
+            write(i, [&](const Result<bool>& result) {
+                result.ok() && result.value ? ++done : ++failed;
+                answered = true;
+            });
+            while (!answered) {
+                game.deliver(false);
+                std::this_thread::yield();
+            }
+        }
+        return std::pair{(processor_ms_of(server) - start_cpu) / writes,
+                         writes / Seconds(steady_clock::now() - start).count()};
+    };
+    for (auto _ : state) {
+        const auto [award_ms, awards_per_s] = write_all([&](int i, Answer<bool> answer) {
+            AllianceNodes::transact(
+                game, "Oaks", "m01",
+                [id = fmt::format("award {}", i)](AllianceNodes& alliance) { return alliance.award(5, {id}); }, owner,
+                [answer](const Result<std::optional<AllianceTally>>& result) {
+                    answer({result.outcome, result.error, result.ok() && result.value.has_value()});
+                });
+        });
+        const auto [line_ms, lines_per_s] = write_all([&](int i, Answer<bool> answer) {
+            AllianceNodes::transact(
+                game, "Oaks", "m01",
+                [i](AllianceNodes& alliance) {
+                    return alliance.post({"m01", fmt::format("said {}", i)}, {fmt::format("line {}", i)});
+                },
+                owner,
+                [answer](const Result<Verdict>& result) {
+                    answer({result.outcome, result.error, result.ok() && result.value == Verdict::done});
+                });
+        });
+        state.counters["award_server_ms"] = award_ms;
+        state.counters["awards_per_s"] = awards_per_s;
+        state.counters["line_server_ms"] = line_ms;
+        state.counters["lines_per_s"] = lines_per_s;
+    }
+    state.counters["triggers"] = std::stoi(
+        looker.run("SELECT count(*) FROM pg_trigger WHERE tgrelid = 'nodes'::regclass AND NOT tgisinternal").at(0));
+    state.counters["failed"] = failed;
+    if (failed > 0 || done != 2 * writes) state.SkipWithError(fmt::format("{} writes failed", failed).c_str());
+}
+
 double peak_mb() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
@@ -1266,6 +1365,7 @@ void communities(benchmark::internal::Benchmark* runs) {
 BENCHMARK(launch_to_first_playable_frame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(twenty_writers_on_one_file)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(writes_on_a_shared_file)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(writes_on_a_server)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_5000_saves, sqlite, BackEnd::sqlite)
     ->Iterations(1)
     ->UseRealTime()
