@@ -208,6 +208,37 @@ TEST(Counts, CountsThatCanNoLongerBeWrittenStopNoWriteAndBlindNoGame) {
     }
 }
 
+/// A statement that names the counts and fails for its moment, not for the counts, leaves them in use: the game still
+/// reads a chat's new lines by its count.
+TEST(Counts, AFailureThatIsNotARefusalOfTheCountsKeepsThem) {
+    for (const bool lost : {false, true}) {
+        const std::string location = PostgresqlServer::shared().new_database();
+        const auto game = game_at(location);
+        game->changes_among(watched);
+        ASSERT_FALSE(game->changes_below(chat, 1).empty());
+        SessionByHand operator_session(location);
+        if (!lost) {
+            game->run("SET lock_timeout = '100ms'");
+            operator_session.run("BEGIN");
+            operator_session.run("LOCK TABLE node_changes IN ACCESS EXCLUSIVE MODE");
+        }
+        EXPECT_THROW(game->run(lost ? "SELECT count(*) FROM node_changes WHERE pg_terminate_backend(pg_backend_pid())"
+                                    : "SELECT count(*) FROM node_changes"),
+                     std::runtime_error)
+            << lost;
+        if (!lost) {
+            // The ask reads in full meanwhile, and is told of nothing that did not change.
+            game->changes_among(watched);
+            EXPECT_EQ(game->changes_among(watched), Paths{});
+            operator_session.run("ROLLBACK");
+        }
+        EXPECT_FALSE(game->changes_below(chat, 1).empty()) << (lost ? "a lost connection" : "a lock's time-out");
+        game->changes_among(watched);
+        operator_session.run(R"(INSERT INTO nodes VALUES ('Aliance/Oaks/Chat/-1', '"hi"'))");
+        EXPECT_EQ(told_within(*game, {chat}, 2s), Paths{chat}) << lost;
+    }
+}
+
 /// Games of two versions on one database: a game keeps counts that a later version made and that it can read, and
 /// makes anew those of an earlier version, of none, of a later one that it cannot read, or whose body was changed.
 TEST(Counts, AGameKeepsCountsOfItsVersionOrALaterOneThatItReads) {

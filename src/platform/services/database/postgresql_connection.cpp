@@ -364,9 +364,8 @@ public:
             answers = exchange(sent);
         } catch (const std::runtime_error&) {
             // A read of the counts that is refused, as when an operator revoked it, goes without them from now on.
-            if (std::ranges::any_of(statements, [](const Statement& sent) {
-                    return sent.sql.find("node_changes") != std::string::npos;
-                }))
+            if (counts_refused() && refused_at >= opening &&
+                statements[refused_at - opening].sql.find("node_changes") != std::string::npos)
                 counts_usable = false;
             throw;
         }
@@ -485,6 +484,8 @@ private:
                 if (row.size() == 2) counts[row[0]] = std::move(row[1]);
         } catch (const std::runtime_error&) {
             if (!server) throw;
+            // Counts that are there but could not be read this time, as behind an operator's lock, stay in use.
+            if (!counts_refused()) return std::nullopt;
         }
         const auto mark = counts.find("");
         if (mark == counts.end()) {
@@ -586,9 +587,13 @@ private:
             }
         } catch (const std::runtime_error&) {
             if (!server) throw;
-            counts_usable = false;
+            if (counts_refused()) counts_usable = false;
         }
     }
+
+    /// Whether the last refusal was of the statement itself, as of a table or a right that is not there, rather than
+    /// of its moment, as a lock that did not come in time.
+    bool counts_refused() const { return server && refusal_state.starts_with("42"); }
 
     /// Notices a server that went away while nothing was being asked of it.
     void drop_if_closed() {
