@@ -81,12 +81,10 @@ DECLARE
     counted TEXT[];
     gone TEXT[];
 BEGIN
+    -- Rows of `nodes` alone are read before the block that catches errors, which costs a subtransaction.
     IF TG_OP = 'TRUNCATE' THEN
-        DELETE FROM node_changes WHERE path <> '';
-        UPDATE node_changes SET here = base, below = base WHERE path = '';
-        RETURN NULL;
-    END IF;
-    IF TG_ARGV[0] IS DISTINCT FROM 'removed' THEN
+        NULL;
+    ELSIF TG_ARGV[0] IS DISTINCT FROM 'removed' THEN
         SELECT array_agg(changed_rows.path) INTO counted FROM changed_rows;
     ELSE
         SELECT array_agg(changed_rows.path) INTO counted FROM changed_rows
@@ -94,46 +92,54 @@ BEGIN
         IF counted IS NULL THEN
             RETURN NULL;
         END IF;
-        -- A node left empty by the rows that went loses its count row.
-        SELECT array_agg(touched.path) INTO gone FROM (
-            SELECT DISTINCT node.path FROM unnest(counted) AS went(path), LATERAL (
-                SELECT went.path WHERE went.path NOT LIKE '%/%/%/%'
-                UNION ALL SELECT array_to_string(names[1:depth], '/')
-                FROM string_to_array(went.path, '/') AS names, generate_series(3, cardinality(names) - 1) AS depth
-            ) AS node(path)) AS touched
-        WHERE NOT EXISTS (SELECT FROM nodes WHERE nodes.path = touched.path)
-            AND (touched.path NOT LIKE '%/%/%' OR NOT EXISTS (SELECT FROM nodes WHERE nodes.path > touched.path || '/'
-                                                              AND nodes.path < touched.path || '0'));
-        -- A node gone that has no count was never counted, as rows older than the counts: every game is told.
-        IF EXISTS (SELECT FROM unnest(gone) AS uncounted(path)
-                   WHERE NOT EXISTS (SELECT FROM node_changes WHERE node_changes.path = uncounted.path)) THEN
+    END IF;
+    BEGIN
+        IF TG_OP = 'TRUNCATE' THEN
+            DELETE FROM node_changes WHERE path <> '';
             UPDATE node_changes SET here = base, below = base WHERE path = '';
+            RETURN NULL;
         END IF;
-    END IF;
-    INSERT INTO node_changes AS counts (path, here, below)
-    SELECT touched.path, base + sum(touched.here), base + sum(touched.below) FROM (
-        SELECT written.path, 1, 0 FROM unnest(counted) AS written(path) WHERE written.path NOT LIKE '%/%/%/%'
-        UNION ALL SELECT array_to_string(names[1:depth], '/'), 0, 1
-        FROM unnest(counted) AS written(path), string_to_array(written.path, '/') AS names,
-            generate_series(3, cardinality(names) - 1) AS depth
-    ) AS touched(path, here, below)
-    GROUP BY touched.path ORDER BY touched.path
-    ON CONFLICT (path) DO UPDATE SET here = counts.here + excluded.here - base,
-                                     below = counts.below + excluded.below - base;
-    IF gone IS NOT NULL THEN
-        DELETE FROM node_changes WHERE path = ANY (gone);
-    END IF;
+        IF TG_ARGV[0] = 'removed' THEN
+            -- A node left empty by the rows that went loses its count row.
+            SELECT array_agg(touched.path) INTO gone FROM (
+                SELECT DISTINCT node.path FROM unnest(counted) AS went(path), LATERAL (
+                    SELECT went.path WHERE went.path NOT LIKE '%/%/%/%'
+                    UNION ALL SELECT array_to_string(names[1:depth], '/')
+                    FROM string_to_array(went.path, '/') AS names, generate_series(3, cardinality(names) - 1) AS depth
+                ) AS node(path)) AS touched
+            WHERE NOT EXISTS (SELECT FROM nodes WHERE nodes.path = touched.path)
+                AND (touched.path NOT LIKE '%/%/%' OR NOT EXISTS (SELECT FROM nodes WHERE nodes.path > touched.path || '/'
+                                                                  AND nodes.path < touched.path || '0'));
+            -- A node gone that has no count was never counted, as rows older than the counts: every game is told.
+            IF EXISTS (SELECT FROM unnest(gone) AS uncounted(path)
+                       WHERE NOT EXISTS (SELECT FROM node_changes WHERE node_changes.path = uncounted.path)) THEN
+                UPDATE node_changes SET here = base, below = base WHERE path = '';
+            END IF;
+        END IF;
+        INSERT INTO node_changes AS counts (path, here, below)
+        SELECT touched.path, base + sum(touched.here), base + sum(touched.below) FROM (
+            SELECT written.path, 1, 0 FROM unnest(counted) AS written(path) WHERE written.path NOT LIKE '%/%/%/%'
+            UNION ALL SELECT array_to_string(names[1:depth], '/'), 0, 1
+            FROM unnest(counted) AS written(path), string_to_array(written.path, '/') AS names,
+                generate_series(3, cardinality(names) - 1) AS depth
+        ) AS touched(path, here, below)
+        GROUP BY touched.path ORDER BY touched.path
+        ON CONFLICT (path) DO UPDATE SET here = counts.here + excluded.here - base,
+                                         below = counts.below + excluded.below - base;
+        IF gone IS NOT NULL THEN
+            DELETE FROM node_changes WHERE path = ANY (gone);
+        END IF;
+    EXCEPTION
+        WHEN lock_not_available OR deadlock_detected OR serialization_failure THEN RAISE;
+        WHEN OTHERS THEN
+            BEGIN
+                DELETE FROM node_changes WHERE path = '';
+            EXCEPTION
+                WHEN lock_not_available OR deadlock_detected OR serialization_failure THEN RAISE;
+                WHEN OTHERS THEN NULL;
+            END;
+    END;
     RETURN NULL;
-EXCEPTION
-    WHEN lock_not_available OR deadlock_detected OR serialization_failure THEN RAISE;
-    WHEN OTHERS THEN
-        BEGIN
-            DELETE FROM node_changes WHERE path = '';
-        EXCEPTION
-            WHEN lock_not_available OR deadlock_detected OR serialization_failure THEN RAISE;
-            WHEN OTHERS THEN NULL;
-        END;
-        RETURN NULL;
 END)";
 
 /// Whether `node_changes`, where there is one, has the columns that the counts are kept in.
