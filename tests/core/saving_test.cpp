@@ -5,6 +5,7 @@
 #include "core/data_secen.h"
 #include "core/save_record.h"
 #include "core/scene_names.h"
+#include "online/account/start_up/save_view.h"
 #include "platform/services/crypto.h"
 #include "platform/services/files.h"
 #include "platform/services/save_store.h"
@@ -345,6 +346,41 @@ TEST(Saving, StartingAnewNamesTheCopiesThatAreThereAndSetsAsideAllOrNone) {
                                         [](const std::string& name) { return name.ends_with(".set-aside-1"); }),
                   planted.copies)
             << "nothing is set aside that was not there";
+    }
+}
+
+/// A start anew that could not set every copy aside says why, and where each copy is that would not go back to its
+/// name, a fault too rare to stage in a launch.
+TEST(Saving, AStartAnewThatCouldNotSetEveryCopyAsideSaysWhereTheCopiesAre) {
+    struct Case {
+        bool korean;
+        std::vector<std::filesystem::path> left_aside;
+        const char* told;
+    };
+    const std::vector<std::filesystem::path> left_aside{"/data/Zozire.set-aside-1", "/data/Zozire.1.set-aside-1"};
+    const Case cases[]{
+        {false,
+         {},
+         "Not every copy of the save could be set aside, so no new game begins. No file was deleted, and every copy is "
+         "where it was.\nZozire.2 could not be set aside (Operation not permitted)."},
+        {false, left_aside,
+         "Not every copy of the save could be set aside, so no new game begins. No file was deleted.\nZozire.2 could "
+         "not be set aside (Operation not permitted).\nThese copies could not be given their names back, and are in "
+         "this folder under these names:\n/data\nZozire.set-aside-1, Zozire.1.set-aside-1"},
+        {true,
+         {},
+         "저장 파일을 모두 따로 보관하지는 못해서 새로 시작하지 않았습니다. 지운 파일은 없으며, 모든 파일이 원래 "
+         "자리에 있습니다.\nZozire.2 파일을 따로 보관하지 못했습니다 (Operation not permitted)."},
+        {true, left_aside,
+         "저장 파일을 모두 따로 보관하지는 못해서 새로 시작하지 않았습니다. 지운 파일은 없습니다.\nZozire.2 파일을 "
+         "따로 보관하지 못했습니다 (Operation not permitted).\n아래 파일은 원래 이름으로 되돌리지 못해 이 폴더에 이 "
+         "이름으로 있습니다.\n/data\nZozire.set-aside-1, Zozire.1.set-aside-1"},
+    };
+    Scene scene;
+    for (const Case& refused : cases) {
+        scene.korean = refused.korean;
+        EXPECT_EQ(started_anew_notice(scene, std::nullopt, {"/data/Zozire.2", EPERM, refused.left_aside}),
+                  refused.told);
     }
 }
 

@@ -72,7 +72,7 @@ PostgresqlServer::PostgresqlServer()
 }
 
 PostgresqlServer::~PostgresqlServer() {
-    for (const pid_t pooler : poolers) {
+    for (const auto& [address, pooler] : poolers) {
         kill(pooler, SIGTERM);
         waitpid(pooler, nullptr, 0);
     }
@@ -147,24 +147,31 @@ std::string PostgresqlServer::through_pooler(const std::string& database, int co
     const int pooler_port = free_port();
     const fs::path settings = folder / fmt::format("pooler-{}.ini", pooler_port);
     write_file(folder / "pooler-logins", fmt::format("\"tester\" \"{}\"\n", password), Durability::cached);
-    write_file(settings,
-               fmt::format("[databases]\n{} = host=127.0.0.1 port={}\n[pgbouncer]\nlisten_addr = 127.0.0.1\n"
-                           "listen_port = {}\nunix_socket_dir =\nauth_type = scram-sha-256\nauth_file = {}\n"
-                           "pool_mode = transaction\ndefault_pool_size = {}\nmax_client_conn = 1000\n",
-                           name, port, pooler_port, (folder / "pooler-logins").string(), connections),
-               Durability::cached);
+    write_file(
+        settings,
+        fmt::format("[databases]\n{} = host=127.0.0.1 port={}\n[pgbouncer]\nlisten_addr = 127.0.0.1\n"
+                    "listen_port = {}\nunix_socket_dir =\nauth_type = scram-sha-256\nauth_file = {}\n"
+                    "pool_mode = transaction\ndefault_pool_size = {}\nmax_client_conn = 1000\nadmin_users = tester\n",
+                    name, port, pooler_port, (folder / "pooler-logins").string(), connections),
+        Durability::cached);
     hand_over(folder / "pooler-logins");
     hand_over(settings);
     const fs::path pooler = "/usr/sbin/pgbouncer";
     if (!fs::exists(pooler)) throw std::runtime_error("the pooler pgbouncer is not installed");
-    poolers.push_back(spawn({pooler.string(), settings.string()}));
     const std::string address = fmt::format("postgresql://tester:{}@127.0.0.1:{}/{}", password, pooler_port, name);
+    poolers[address] = spawn({pooler.string(), settings.string()});
     for (int tries = 0; PQping(address.c_str()) != PQPING_OK; ++tries) {
         if (tries == 250)
             throw std::runtime_error("the pooler did not start: " + read_file(folder / "log").value_or(""));
         std::this_thread::sleep_for(20ms);
     }
     return address;
+}
+
+pid_t PostgresqlServer::pooler_of(const std::string& address) const {
+    const auto pooler = poolers.find(address);
+    if (pooler == poolers.end()) throw std::logic_error("no pooler was started for that address");
+    return pooler->second;
 }
 
 std::string PostgresqlServer::new_database() {

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     /// The address of `database` through a pooler that lends each client one of `connections` server connections for
     /// a transaction at a time. It ends with the server.
     std::string through_pooler(const std::string& database, int connections);
+    /// The process of the pooler that `through_pooler` started for `address`, whatever other poolers run beside it.
+    pid_t pooler_of(const std::string& address) const;
 
     /// Stops as in a crash; `start` brings the same data back at the same address.
     void stop();
@@ -38,7 +41,7 @@ private:
     int port = 0;
     pid_t server = 0;
     int databases_made = 0;
-    std::vector<pid_t> poolers;
+    std::map<std::string, pid_t> poolers;  ///< by the address that each serves
 };
 
 /// A session of an operator's own at a postgresql:// address, which sets nothing up: the database stays as it was

@@ -904,40 +904,46 @@ bool follow(PlayingGame& game, int last_round) {
     return true;
 }
 
-/// The processor time of each process of a PostgreSQL server, from the server's main process down, as the system
-/// counts it. A process that ends between two looks keeps what it had at the last.
+/// The processor time of a PostgreSQL server or a pooler, from its main process down, as the system counts it: the
+/// main process's own, what it reaped of the processes that ended, and what each process still running used so far.
 class ServerTime {
 public:
-    explicit ServerTime(pid_t main) : main(main) { look(); }
+    explicit ServerTime(pid_t main) : main(main) {
+        first = total();
+        look();
+    }
 
     void look() {
         for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
             const std::string name = entry.path().filename().string();
             if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-            const auto [parent, ticks] = stat_of(entry.path() / "stat");
-            if (std::stoi(name) != main && parent != main) continue;
-            auto [at, fresh] = seen.try_emplace(std::stoi(name), Times{.first = looks == 0 ? ticks : 0, .last = 0});
-            at->second.last = ticks;
+            const Stat stat = stat_of(entry.path() / "stat");
+            if (std::stoi(name) != main && stat.parent != main) continue;
+            auto [at, fresh] =
+                seen.try_emplace(std::stoi(name), Times{.first = looks == 0 ? stat.ticks : 0, .last = 0});
+            at->second.last = stat.ticks;
             if (fresh) at->second.kind = kind_of(entry.path() / "cmdline");
         }
         ++looks;
+        last = total();
     }
-    double seconds() const {
-        long long ticks = 0;
-        for (const auto& [pid, times] : seen) ticks += times.last - times.first;
-        return double(ticks) / double(sysconf(_SC_CLK_TCK));
-    }
-    /// The seconds of each kind of process: those that serve a game, and each of the server's own.
+    double seconds() const { return double(last - first) / double(sysconf(_SC_CLK_TCK)); }
+    /// The seconds of each kind of process: those that serve a game, and each of the server's own; a process that
+    /// ended between two looks keeps what it had at the last, and what it used after is counted in "(ended)".
     std::map<std::string, double> seconds_by_kind() const {
         std::map<std::string, double> kinds;
-        for (const auto& [pid, times] : seen)
+        long long ticks = 0;
+        for (const auto& [pid, times] : seen) {
             kinds[times.kind] += double(times.last - times.first) / double(sysconf(_SC_CLK_TCK));
+            ticks += times.last - times.first;
+        }
+        kinds[""] += double(last - first - ticks) / double(sysconf(_SC_CLK_TCK));
         return kinds;
     }
     /// The server's main process, the parent of the process that serves `connection`.
     static pid_t main_of(Connection& connection) {
         const int serving = std::stoi(connection.run("SELECT pg_backend_pid()").at(0).at(0));
-        return stat_of(fmt::format("/proc/{}/stat", serving)).first;
+        return stat_of(fmt::format("/proc/{}/stat", serving)).parent;
     }
 
 private:
@@ -945,6 +951,25 @@ private:
         long long first = 0, last = 0;
         std::string kind;
     };
+    struct Stat {
+        pid_t parent = 0;
+        long long ticks = 0;         ///< user and system
+        long long reaped_ticks = 0;  ///< of the children that it waited for
+    };
+    /// The main process's and its children's ticks now. A child reaped between the two reads is missed at this look
+    /// alone.
+    long long total() const {
+        const Stat own = stat_of(fmt::format("/proc/{}/stat", main));
+        if (own.parent == 0) throw std::runtime_error(fmt::format("the process {} has ended", main));
+        long long ticks = own.ticks + own.reaped_ticks;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            const std::string name = entry.path().filename().string();
+            if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+            const Stat stat = stat_of(entry.path() / "stat");
+            if (stat.parent == main) ticks += stat.ticks;
+        }
+        return ticks;
+    }
     /// What a file of a process holds, or nothing once the process has ended.
     static std::string text_of(const std::filesystem::path& file) {
         try {
@@ -961,20 +986,21 @@ private:
         if (title.find("127.0.0.1(") != std::string::npos) return "client";
         return title.substr(0, title.find('\0'));
     }
-    /// The parent and the user and system ticks.
-    static std::pair<pid_t, long long> stat_of(const std::filesystem::path& file) {
+    static Stat stat_of(const std::filesystem::path& file) {
         const std::string text = text_of(file);
         const size_t name_end = text.rfind(')');
-        if (name_end == std::string::npos) return {0, 0};
+        if (name_end == std::string::npos) return {};
         std::istringstream fields(text.substr(name_end + 2));
         std::vector<std::string> field{std::istream_iterator<std::string>(fields), {}};
-        if (field.size() < 13) return {0, 0};
-        // After the name: state, parent, ..., user ticks at 11 and system ticks at 12.
-        return {std::stoi(field[1]), std::stoll(field[11]) + std::stoll(field[12])};
+        if (field.size() < 15) return {};
+        // After the name: state, parent, ..., user and system ticks at 11 and 12, those of reaped children at 13, 14.
+        return {std::stoi(field[1]), std::stoll(field[11]) + std::stoll(field[12]),
+                std::stoll(field[13]) + std::stoll(field[14])};
     }
 
     pid_t main;
     int looks = 0;
+    long long first = 0, last = 0;
     std::map<int, Times> seen;
 };
 
@@ -1277,81 +1303,122 @@ void idle_games_on_one_server(benchmark::State& state) {
         operator_reads(direct,
                        "SELECT count(*) FROM pg_settings WHERE name = 'shared_preload_libraries' AND "
                        "setting LIKE '%pg_stat_statements%'") == "1";
-    if (statements_counted) run_as_operator(direct, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
+    if (statements_counted) {
+        run_as_operator(direct, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
+        run_as_operator(direct, "SELECT pg_stat_statements_reset()");
+    }
+    const std::string statements_asked =
+        "SELECT calls, total_plan_time + total_exec_time, left(regexp_replace(query, '\\s+', ' ', 'g'), 150) "
+        "FROM pg_stat_statements WHERE dbid = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+        "ORDER BY {} DESC LIMIT 20";
 
-    std::vector<PlayingGame> idle;
-    for (int i = 0; i < games; ++i) idle.push_back(launch_drive(lay_out(i)));
     const auto looker = connect_postgresql({direct}, [] { return false; });
+    // The pooler that this run started, and not another that runs beside it on the machine.
+    const pid_t pooler = pooled_connections > 0 ? PostgresqlServer::shared().pooler_of(location) : 0;
+    // From before the first launch to after the last game's exit, for what a launch costs beyond the steady rate.
     const pid_t server = ServerTime::main_of(*looker);
-    // The pooler runs beside the server, on its machine, and is counted with it.
-    std::optional<ServerTime> pooler_time;
-    const auto pooler_pid = [] {
-        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-            std::ifstream name(entry.path() / "comm");
-            std::string comm;
-            if (std::getline(name, comm) && comm == "pgbouncer") return std::stoi(entry.path().filename().string());
-        }
-        return 0;
-    };
+    ServerTime whole_run(server);
+    std::optional<ServerTime> whole_run_of_the_pooler;
+    if (pooler != 0) whole_run_of_the_pooler.emplace(pooler);
+    std::vector<PlayingGame> idle;
+    std::vector<steady_clock::time_point> launched_at, ended_at(static_cast<size_t>(games));
+    for (int i = 0; i < games; ++i) {
+        launched_at.push_back(steady_clock::now());
+        idle.push_back(launch_drive(lay_out(i)));
+    }
     const auto launched = steady_clock::now();
-    std::optional<ServerTime> server_time;
-    double server_s = 0;
-    std::map<std::string, double> by_kind;
+    std::optional<ServerTime> server_time, pooler_time;
+    std::vector<std::vector<std::string>> launch_statements, statements;
+    // A game that ended, as one that refused its settings does at once, is told with its last lines, and nothing is
+    // measured without it.
+    std::string ended;
+    const auto read_on = [&](PlayingGame& game) {
+        char buffer[4096];
+        ssize_t got = 0;
+        while (game.output >= 0 && (got = read(game.output, buffer, sizeof buffer)) > 0)
+            game.last_lines =
+                (game.last_lines + std::string(buffer, size_t(got))).substr(game.last_lines.size() > 2000 ? 1000 : 0);
+        if (got == 0 && ended.empty())
+            ended = fmt::format("game {} ended early: {}", &game - idle.data(), game.last_lines);
+    };
     // Each game is given the steps of the time that has passed, so that it steps 60 times a real second.
     const auto pace = [&](steady_clock::time_point until) {
-        for (auto tick = steady_clock::now(); tick < until; tick += feed) {
+        for (auto tick = steady_clock::now(); tick < until && ended.empty(); tick += feed) {
             std::this_thread::sleep_until(tick);
             for (PlayingGame& game : idle) {
                 tell(game, fmt::format("wait {}\n", Seconds(feed).count()));
-                char buffer[4096];
-                while (game.output >= 0 && read(game.output, buffer, sizeof buffer) > 0) {
-                }
+                read_on(game);
             }
         }
     };
+    // Each game on the server: its own connection, or one of the pooler's clients.
+    const auto connected = [&] {
+        if (pooler == 0)
+            return std::stoi(operator_reads(direct,
+                                            "SELECT count(*) FROM pg_stat_activity WHERE datname = "
+                                            "current_database() AND pid <> pg_backend_pid() AND "
+                                            "backend_type = 'client backend'")) -
+                   1;
+        SessionByHand console(location.substr(0, location.rfind('/') + 1) + "pgbouncer");
+        return int(console.run("SHOW CLIENTS").size()) - 1;
+    };
     for (auto _ : state) {
         pace(launched + std::chrono::duration_cast<steady_clock::duration>(settling));
+        if (const int on = connected(); on < games && ended.empty())
+            ended = fmt::format("{} of the {} games are on the server", on, games);
         server_time.emplace(server);
-        if (pooled_connections > 0) pooler_time.emplace(pooler_pid());
-        if (statements_counted) run_as_operator(direct, "SELECT pg_stat_statements_reset()");
+        if (pooler != 0) pooler_time.emplace(pooler);
+        if (statements_counted) {
+            launch_statements =
+                looker->run(fmt::format(fmt::runtime(statements_asked), "total_plan_time + total_exec_time"));
+            run_as_operator(direct, "SELECT pg_stat_statements_reset()");
+        }
         pace(launched + std::chrono::duration_cast<steady_clock::duration>(settling + measured));
         server_time->look();
-        server_s = server_time->seconds();
-        by_kind = server_time->seconds_by_kind();
-        if (pooler_time) {
-            pooler_time->look();
-            by_kind["pooler"] = pooler_time->seconds();
-            server_s += pooler_time->seconds();
-        }
+        if (pooler_time) pooler_time->look();
     }
-    std::vector<std::vector<std::string>> statements;
-    if (statements_counted) {
-        statements = looker->run(
-            "SELECT calls, total_plan_time + total_exec_time, left(regexp_replace(query, '\\s+', ' ', 'g'), 150) "
-            "FROM pg_stat_statements WHERE dbid = (SELECT oid FROM pg_database WHERE datname = current_database()) "
-            "ORDER BY calls DESC LIMIT 20");
-    }
-    int ended_early = 0;
+    if (statements_counted) statements = looker->run(fmt::format(fmt::runtime(statements_asked), "calls"));
     for (PlayingGame& game : idle) {
-        ended_early += game.commands < 0;
+        read_on(game);
         if (game.commands >= 0) close(std::exchange(game.commands, -1));
     }
     for (PlayingGame& game : idle) {
         fcntl(game.output, F_SETFL, 0);
         while (follow(game, 0)) {
         }
+        ended_at[size_t(&game - idle.data())] = steady_clock::now();
     }
+    // The server processes of the games that left end a little after them.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    whole_run.look();
+    if (whole_run_of_the_pooler) whole_run_of_the_pooler->look();
+    if (!ended.empty()) return state.SkipWithError(ended.c_str());
+
     const double player_seconds = games * measured.count();
+    double server_s = server_time->seconds(), whole_s = whole_run.seconds();
+    std::map<std::string, double> by_kind = server_time->seconds_by_kind();
+    if (pooler_time) {
+        by_kind["pooler"] = pooler_time->seconds();
+        server_s += pooler_time->seconds();
+        whole_s += whole_run_of_the_pooler->seconds();
+    }
+    double alive_s = 0;
+    for (int i = 0; i < games; ++i) alive_s += Seconds(ended_at[size_t(i)] - launched_at[size_t(i)]).count();
     state.counters["server_cpu_ms_per_player_s"] = server_s * 1000 / player_seconds;
-    state.counters["games_ended_early"] = ended_early;
+    // What the server and the pooler spent beyond the steady rate of every second that a game was up: its launch,
+    // connect and exit.
+    state.counters["launch_server_cpu_ms_per_game"] = (whole_s - server_s / player_seconds * alive_s) * 1000 / games;
     for (const auto& [kind, seconds] : by_kind)
         fmt::print(stderr, "{:>8.3f} ms a player-second in {}\n", seconds * 1000 / player_seconds,
                    kind.empty() ? "(ended)" : kind);
+    if (!launch_statements.empty())
+        fmt::print(stderr, "calls and ms of the server a game, to 15 s after the launches\n");
+    for (const auto& row : launch_statements)
+        fmt::print(stderr, "{:>8.3f} {:>8.4f}: {}\n", std::stod(row[0]) / games, std::stod(row[1]) / games, row[2]);
     if (!statements.empty()) fmt::print(stderr, "calls and ms of the server a player-second: statement\n");
     for (const auto& row : statements)
         fmt::print(stderr, "{:>8.3f} {:>8.4f}: {}\n", std::stod(row[0]) / player_seconds,
                    std::stod(row[1]) / player_seconds, row[2]);
-    if (ended_early > 0) state.SkipWithError(fmt::format("{} games ended early", ended_early).c_str());
 }
 
 /// The games, the alliances they are shared among and the delay each way, in milliseconds, of the runs on one server.
@@ -1389,11 +1456,12 @@ BENCHMARK(played_games_beside_a_chat)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-/// 200 idle games, each on its own connection or through a pooler of 20 connections.
+/// 200 idle games, each on its own connection or through a pooler of 20 connections, and 400 through the pooler.
 BENCHMARK(idle_games_on_one_server)
     ->ArgNames({"games", "pooled_connections"})
     ->Args({200, 0})
     ->Args({200, 20})
+    ->Args({400, 20})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -68,12 +68,14 @@ void load_the_font(benchmark::State& state) {
 }
 
 /// What a chat line of 30 syllables costs the first time that it is drawn at the chat's size, from fonts just opened:
-/// each glyph's face, advance and coverage, which the atlas then keeps. Syllables of the main face (0), or syllables
-/// that the main face leaves empty (1), which are drawn from the second face.
+/// each glyph's face, advance and coverage, which the atlas then keeps. Syllables of the main face (0), syllables that
+/// the main face leaves empty (1), which are drawn from the second face, or an English line with its blanks (2), as
+/// the first screens of an English game show, which needs the main face alone.
 void first_draw_of_a_korean_line(benchmark::State& state) {
-    const std::u32string line =
-        utf8::decode(state.range(0) == 0 ? "성벽을지키는용감한기사들이오늘도마을을지켜냈습니다모두의수고"
-                                         : "갂갃갅갆갋갌갍갎갏갘갞갟갡갢갣갥갦갧갨갩갪갫갮갲갳갴갵갶갷갺");
+    const char* const lines[]{"성벽을지키는용감한기사들이오늘도마을을지켜냈습니다모두의수고",
+                              "갂갃갅갆갋갌갍갎갏갘갞갟갡갢갣갥갦갧갨갩갪갫갮갲갳갴갵갶갷갺",
+                              "Hold the east wall until dawn."};
+    const std::u32string line = utf8::decode(lines[state.range(0)]);
     double texels = 0, glyphs = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -92,7 +94,7 @@ void first_draw_of_a_korean_line(benchmark::State& state) {
 }
 
 BENCHMARK(load_the_font)->Iterations(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(first_draw_of_a_korean_line)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(first_draw_of_a_korean_line)->Arg(0)->Arg(1)->Arg(2)->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(step_with_an_open_window)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(draw_an_open_window)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(draw_floating_texts)->Arg(0)->Arg(500)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);

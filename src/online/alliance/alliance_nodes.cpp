@@ -189,7 +189,7 @@ std::optional<AllianceTally> AllianceNodes::award(int points, const once::Ask& a
                       root.child("Point_num"), root.child("Rating_Score"), row_path(key)});
     if (!exists() || !has_row(key)) return std::nullopt;
     const once::Taking taking =
-        once::take(nodes, root.child("Awards").child(key), row_limits::alliance, award, once::Record::kept);
+        once::take(nodes, root.child("Awards").child(key), row_limits::alliance, award, once::Keeps::ids_and_record);
     if (taking.took) {
         // What is left over is not carried into the new level.
         if (add(root.child("exp"), points) >= My_Aliance::exp_per_level) {

@@ -175,16 +175,17 @@ const Font::Shape& Font::shape_of(char32_t character) const {
     const float own_advance = advance_of(main_.face, own);
     if (has_ink(main_.face, own)) {
         shape = {&main_, own, own_advance, 0, true};
+    } else if (utf8::is_space(character)) {
+        // Shows nothing whatever the second face gives it (a speck, for the ideographic space), so it never opens
+        // that face. One that the main face lacks, such as the Braille blank, is still a blank.
+        const unsigned blank = own ? own : FT_Get_Char_Index(main_.face, U' ');
+        shape = {&main_, blank, advance_of(main_.face, blank), 0, own != 0};
     } else if (const Face* second = second_face();
                second && has_ink(second->face, FT_Get_Char_Index(second->face, character))) {
         const unsigned index = FT_Get_Char_Index(second->face, character);
         // Where the main face has an entry, its advance is kept, so that a line sets as it would in the main face.
         shape = own ? Shape{second, index, own_advance, second->inset, true}
                     : Shape{second, index, advance_of(second->face, index) * second->across, 0, true};
-    } else if (utf8::is_space(character)) {
-        // A blank that it lacks, such as the Braille blank, is still a blank.
-        const unsigned blank = own ? own : FT_Get_Char_Index(main_.face, U' ');
-        shape = {&main_, blank, advance_of(main_.face, blank), 0, own != 0};
     } else {
         const unsigned square = FT_Get_Char_Index(main_.face, hollow_square);
         shape = {&main_, square, advance_of(main_.face, square), 0, false};

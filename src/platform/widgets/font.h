@@ -17,8 +17,8 @@ struct GlyphBitmap {
 
 /// The game's typeface. Its measures are unhinted and in ems, so a text wraps the same way on every screen and with no
 /// screen at all. A character that the main face leaves without a shape (it has no entry for it, or an entry with no
-/// outline, as for most of the rarer Korean syllables) is drawn from a second face, sized and weighted to stand among
-/// the main face's letters. What neither face draws is shown as a hollow square, and a blank as a space.
+/// outline, as for most of the rarer Korean syllables) and is no blank is drawn from a second face, sized and weighted
+/// to stand among the main face's letters. What neither face draws is shown as a hollow square, and a blank as a space.
 class Font {
 public:
     static constexpr float line_height = 1.22f;
@@ -45,6 +45,10 @@ public:
     /// Whether a face gives the character ink, or it is a blank that the main face has: what a player sees as what
     /// was written, rather than the hollow square.
     bool draws(char32_t character) const;
+
+    /// Whether the second face is open. It costs some 2.2 MB and half a millisecond, so only a character that the main
+    /// face leaves without ink, and that is not a blank, opens it.
+    bool opened_second_face() const { return second_.face != nullptr; }
 
     /// `swell` widens the strokes all round and `shift` moves them right, both in pixels.
     GlyphBitmap rasterise(char32_t character, int pixel_size, float swell, float shift);

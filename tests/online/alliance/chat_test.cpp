@@ -88,4 +88,48 @@ TEST_P(ChatUnderFaults, ALongChatOpensOnItsNewestLinesAndKeepsThemWhenTheNextCom
     EXPECT_NE(chat.text().find("Line 399 of"), std::string::npos) << "the lines shown before stay beside the new one";
 }
 
+/// Ann's game, in the chat and left alone past the while that something goes on for, looks for Bob's lines once a
+/// second; her touch on the screen or her typing brings the quick looks back at once, before anything else goes on.
+using AnIdleChat = ChatUnderFaults;
+INSTANTIATE_TEST_SUITE_P(, AnIdleChat, both_back_ends, back_end_name);
+
+TEST_P(AnIdleChat, ThePlayersTouchOrTypingBringsTheQuickLooksBack) {
+    constexpr int quick = SceneTime::steps_per_second / 4, slow = SceneTime::steps_per_second;
+    constexpr int quiet = 11 * SceneTime::steps_per_second;
+    const Text& chat = *ann.sole<Aliance>().show_chat;
+    int said = 0;
+    const auto steps_to_show = [&] {
+        const Aliance_chat line{"Bob", fmt::format("Line {} of Bob", ++said)};
+        run_as_operator(database, fmt::format("INSERT INTO nodes VALUES ('Aliance/Oaks/Chat/-{:016x}', '{}')",
+                                              std::int64_t(said) << 20, stored::value_of(line).as_json()));
+        for (int steps = 1; steps <= 3 * slow; ++steps) {
+            ann.step();
+            if (chat.text().find(line.Message) != std::string::npos) return steps;
+        }
+        return 3 * slow + 1;
+    };
+    struct Input {
+        const char* what;
+        std::function<void()> before_the_quiet, input;
+    };
+    const Input inputs[]{
+        {"nothing", [] {}, [] {}},
+        {"a touch", [] {}, [&] { ann.tap("0.5,0.3"); }},  // on the chat's lines, where it does nothing else
+        {"typing", [&] { ann.tap("entry/message"); }, [&] { ann.type("a"); }},
+    };
+    for (const Input& input : inputs) {
+        int longest = 0;
+        for (const int offset : {0, 16, 32, 48}) {
+            input.before_the_quiet();
+            ann.step(quiet + offset);
+            input.input();
+            longest = std::max(longest, steps_to_show());
+        }
+        if (std::string_view(input.what) == "nothing")
+            EXPECT_GT(longest, quick) << "an idle game looks as often as a busy one";
+        else
+            EXPECT_LE(longest, quick) << input.what;
+    }
+}
+
 }  // namespace

@@ -48,9 +48,9 @@ std::string database_of_the_version_before(bool announcing = true) {
 }
 
 std::unique_ptr<Connection> game_at(const std::string& location,
-                                    std::chrono::milliseconds counts_looked_at = counts_looked_at_every) {
+                                    std::chrono::milliseconds between_looks = counts_looked_at_every) {
     return connect_postgresql(
-        {location}, [] { return false; }, counts_looked_at);
+        {location}, [] { return false; }, between_looks);
 }
 
 /// Whether the counts are whole as the owner's set-up leaves them: the table of its shape, readable, its function,

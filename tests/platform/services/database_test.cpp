@@ -1,6 +1,9 @@
 #include "platform/services/database.h"
 
 #include <fmt/format.h>
+#include <libpq-fe.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -676,7 +679,18 @@ TEST(Database, AFilesKeptStatementsReadWhatIsThere) {
     run_as_operator(file, "ALTER TABLE nodes ADD COLUMN note TEXT");
     EXPECT_EQ(game->run(read, {"a"}).at(0).at(0), "1");
     for (int other = 0; other < 100; ++other) game->run(fmt::format("SELECT {} FROM nodes", other));
-    EXPECT_THROW(game->run("SELECT nothing FROM nodes"), std::runtime_error);
+    // A failure that is not of the counts says its own cause, whatever the game looks at after it.
+    for (const auto& [refused, cause] : std::vector<std::pair<std::string, std::string>>{
+             {"SELECT missing FROM nodes", "no such column: missing"},
+             {"INSERT INTO nodes (path, value) VALUES ('Aliance/Oaks/Chat/-1', NULL)",
+              "NOT NULL constraint failed: nodes.value"}}) {
+        try {
+            game->run(refused);
+            ADD_FAILURE() << refused;
+        } catch (const std::runtime_error& failure) {
+            EXPECT_EQ(failure.what(), "SQLite: " + cause);
+        }
+    }
     run_as_operator(file, "DELETE FROM nodes");
     EXPECT_EQ(game->run(read, {"a"}).at(0).at(0), "0");
 }
@@ -806,6 +820,131 @@ TEST(Database, ASharedFilesCountsDroppedWhileGamesRunStopNoWriteAndBlindNoGame) 
                                "(name GLOB 'count_*' AND sql LIKE '%node_changes%')"),
                   "4");
     }
+}
+
+/// What an operator may leave in the place of the table of counts, found when a game opens the file or while games
+/// run: a write goes on, the table is made again of its own shape (it holds nothing but counts), a game that reads a
+/// chat by its count is told of the write, and so is one of a write by hand after it.
+TEST(Database, ASharedFilesCountsOfAnotherShapeStopNoWriteAndAreMadeAgain) {
+    const std::vector<std::pair<const char*, const char*>> shapes{
+        {"other columns", "CREATE TABLE node_changes (node TEXT PRIMARY KEY, changes INTEGER)"},
+        {"no primary key", "CREATE TABLE node_changes (path TEXT, below INTEGER)"},
+        {"a column that every row must fill",
+         "CREATE TABLE node_changes (path TEXT PRIMARY KEY NOT NULL, below INTEGER NOT NULL, note TEXT NOT NULL)"},
+        {"a check that no count meets",
+         "CREATE TABLE node_changes (path TEXT PRIMARY KEY NOT NULL, below INTEGER NOT NULL CHECK (below < 0))"},
+        {"a trigger that refuses every count",
+         "CREATE TABLE node_changes (path TEXT PRIMARY KEY NOT NULL, below INTEGER NOT NULL); CREATE TRIGGER refused "
+         "BEFORE INSERT ON node_changes BEGIN SELECT RAISE(ABORT, 'refused'); END"},
+        {"a view", "CREATE VIEW node_changes AS SELECT 'Aliance/Oaks/Chat' AS path, 1 AS below"},
+    };
+    const DbPath chat{"Aliance", "Oaks", "Chat"};
+    for (const auto& [shape, made] : shapes) {
+        for (const bool running : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", shape, running ? "while games run" : "before a game opens"));
+            const TemporaryFolder folder;
+            const std::string file = (folder.path() / "shared.db").string();
+            run_as_operator(file, chat_rows(chat.text(), 1));
+            std::optional<NodeStore> writer, reader;
+            const auto open = [&] {
+                writer.emplace(connect_sqlite(file));
+                reader.emplace(connect_sqlite(file));
+            };
+            const auto write = [&](int line) {
+                try {
+                    writer->atomically([&] {
+                        writer->set(chat.child(fmt::format("-{:016x}", line)), DbValue::json(R"("new")"));
+                        return true;
+                    });
+                    return std::string();
+                } catch (const std::exception& failure) {
+                    return std::string(failure.what());
+                }
+            };
+            const auto changes = [&]() -> long long {
+                try {
+                    reader->take_changes();
+                    return reader->get_children_after(chat, "", any_row).changes.value_or(-1);
+                } catch (const std::exception& failure) {
+                    ADD_FAILURE() << failure.what();
+                    return -2;
+                }
+            };
+            long long seen = -1;
+            if (running) {
+                open();
+                ASSERT_EQ(write(2), "");
+                seen = changes();
+                ASSERT_GE(seen, 0);
+            }
+            ASSERT_EQ(run_by_hand(file, std::string("DROP TABLE node_changes; ") + made), "");
+            if (!running) open();
+            EXPECT_EQ(write(3), "");
+            EXPECT_EQ(read_by_hand(file, "SELECT sql FROM sqlite_master WHERE name = 'node_changes'"),
+                      "CREATE TABLE node_changes (path TEXT PRIMARY KEY NOT NULL, below INTEGER NOT NULL)");
+            EXPECT_EQ(read_by_hand(file,
+                                   "SELECT count(*) FROM sqlite_master WHERE tbl_name = 'node_changes' OR "
+                                   "(name GLOB 'count_*' AND sql LIKE '%node_changes%')"),
+                      "5");
+            EXPECT_GT(changes(), seen);
+            seen = changes();
+            EXPECT_EQ(run_by_hand(file, chat_rows(chat.text(), 1, 5)), "");
+            EXPECT_GT(changes(), seen);
+            EXPECT_NO_THROW(EXPECT_EQ(reader->get(chat, any_row).children().size(), running ? 4u : 3u));
+        }
+    }
+}
+
+/// The counts are turned off only where they cannot be made: a lock that another program holds too long fails the
+/// look that would make them, as it fails any request, and the next look makes them.
+TEST(Database, ALockHeldTooLongDoesNotTurnASharedFilesCountsOff) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.path() / "shared.db").string();
+    const DbPath chat{"Aliance", "Oaks", "Chat"};
+    run_as_operator(file, chat_rows(chat.text(), 1));
+    NodeStore game(connect_sqlite(file));
+    const auto counted = [&] { return game.get_children_after(chat, "", any_row).changes.has_value(); };
+    ASSERT_TRUE(counted());
+
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "DROP TRIGGER count_inserted; BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::string said;
+    try {
+        game.take_changes();
+    } catch (const std::runtime_error& failure) {
+        said = failure.what();
+    }
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(said, "SQLite: database is locked");
+
+    game.take_changes();
+    EXPECT_TRUE(counted());
+    EXPECT_EQ(read_by_hand(file, "SELECT count(*) FROM sqlite_master WHERE name GLOB 'count_*'"), "3");
+}
+
+/// A write that fails lets go of the file at once, so that no other program waits for the game's next request.
+TEST(Database, AWriteThatFailsOnASharedFileHoldsNoOtherWriterOff) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.path() / "shared.db").string();
+    run_as_operator(file, "SELECT 1");
+    ASSERT_EQ(run_by_hand(file,
+                          "CREATE TRIGGER refused AFTER INSERT ON nodes WHEN NEW.path GLOB 'Aliance/Oaks/*' "
+                          "BEGIN SELECT RAISE(ABORT, 'refused here'); END"),
+              "");
+    NodeStore game(connect_sqlite(file));
+    try {
+        game.atomically([&] {
+            game.set(DbPath{"Aliance", "Oaks", "Chat", "-1"}, DbValue::json("1"));
+            return true;
+        });
+        ADD_FAILURE() << "written";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_EQ(std::string(failure.what()), "SQLite: refused here");
+    }
+    EXPECT_EQ(run_by_hand(file, "INSERT INTO nodes VALUES ('Other', '1')"), "");
 }
 
 /// A file of the version before the counts: the lines written before them are counted once they are removed, and a
@@ -1121,54 +1260,210 @@ TEST(Database, AWriteThatWaitsTooLongOnAServerFailsAndKeepsItsConnection) {
     EXPECT_EQ(connections(), "2") << "the game still has its one connection";
 }
 
-/// Two games behind a pooler that lends them one server connection, a transaction at a time: each one's statements
-/// and settings must hold on a connection that the other has just used.
-TEST(Database, GamesBehindAPoolerThatShareOneConnectionMissNothing) {
+/// A benchmark measures the pooler that it started, also where another runs beside it: the process named for an address
+/// is the one that answers there, so that while it is stopped that address alone is silent.
+TEST(Database, ThePoolerNamedForAnAddressIsTheOneThatAnswersThere) {
+    PostgresqlServer& server = PostgresqlServer::shared();
+    const std::string database = server.new_database();
+    const std::string first = server.through_pooler(database, 1), second = server.through_pooler(database, 1);
+    const auto answers = [](const std::string& address) {
+        return PQping((address + "?connect_timeout=2").c_str()) == PQPING_OK;
+    };
+    for (const auto& [stopped, other] : {std::pair{first, second}, {second, first}}) {
+        const pid_t pooler = server.pooler_of(stopped);
+        ASSERT_EQ(kill(pooler, SIGSTOP), 0);
+        const bool stopped_answers = answers(stopped), other_answers = answers(other);
+        kill(pooler, SIGCONT);
+        EXPECT_FALSE(stopped_answers);
+        EXPECT_TRUE(other_answers);
+    }
+    EXPECT_THROW(server.pooler_of(database), std::logic_error);
+}
+
+/// What the game writes to its log while this lives. Read it once the games that write are gone.
+struct CapturedLog {
+    CapturedLog() {
+        spdlog::set_default_logger(
+            std::make_shared<spdlog::logger>("captured", std::make_shared<spdlog::sinks::ostream_sink_mt>(lines)));
+    }
+    ~CapturedLog() { spdlog::set_default_logger(before); }
+    CapturedLog(const CapturedLog&) = delete;
+    CapturedLog& operator=(const CapturedLog&) = delete;
+
+    /// The lines that hold `part`.
+    int count(const std::string& part) const {
+        std::istringstream text(lines.str());
+        int found = 0;
+        for (std::string line; std::getline(text, line);) found += line.find(part) != std::string::npos;
+        return found;
+    }
+
+    std::ostringstream lines;
+    std::shared_ptr<spdlog::logger> before = spdlog::default_logger();
+};
+
+/// Games behind a pooler that lends them a few server connections, a transaction at a time, whether the settings name
+/// it or not: each one's statements and settings must hold on a connection that another has just used, and every
+/// award and chat line counts once.
+TEST(Database, GamesBehindAPoolerMissNothing) {
     using namespace std::chrono_literals;
+    struct Case {
+        bool named;
+        int connections;
+        int games;
+    };
+    for (const Case& pooler : {Case{true, 1, 2}, Case{false, 2, 6}}) {
+        SCOPED_TRACE(pooler.named ? "a pooler named in the settings" : "a pooler that nobody named");
+        PostgresqlServer& server = PostgresqlServer::shared();
+        const std::string direct = server.new_database();
+        const std::string pooled = server.through_pooler(direct, pooler.connections);
+        const CapturedLog log;
+        {
+            const Clock clock(std::nullopt);
+            std::vector<std::unique_ptr<Database>> games;
+            for (int game = 0; game < pooler.games; ++game)
+                games.push_back(
+                    std::make_unique<Database>(DatabaseAddress{.location = pooled, .pooled = pooler.named}, clock));
+            const auto owner = std::make_shared<int>();
+            const DbPath score{"Aliance", "Oaks", "Rating_Score"}, chat{"Aliance", "Oaks", "Chat"};
+            int last_heard = 0, answered = 0, failed = 0;
+            const Listener listening =
+                games.back()->on_value(score, any_row, owner, [&](const Result<Snapshot>& heard) {
+                    if (heard.ok()) last_heard = heard.value.as_int();
+                });
+            constexpr int awards = 10;
+            const int all = awards * pooler.games;
+            for (int award = 0; award < awards; ++award) {
+                for (const auto& game : games) {
+                    game->transact(
+                        score, any_row, [](int points) { return points + 1; }, owner,
+                        [&](const Result<Counted>& counted) {
+                            ++answered;
+                            failed += !counted.ok() || !counted.value.committed;
+                        });
+                    game->push(chat, DbValue::json(R"("gg")"), owner, [&](const Result<std::string>& pushed) {
+                        ++answered;
+                        failed += !pushed.ok();
+                    });
+                    game->get(score, any_row, owner, [&](const Result<Snapshot>& read) { failed += !read.ok(); });
+                }
+            }
+            for (const auto end = std::chrono::steady_clock::now() + 20s;
+                 (answered < 2 * all || last_heard < all) && std::chrono::steady_clock::now() < end;) {
+                for (const auto& game : games) game->deliver(false);
+                std::this_thread::sleep_for(5ms);
+            }
+            EXPECT_EQ(failed, 0);
+            EXPECT_EQ(answered, 2 * all);
+            EXPECT_EQ(last_heard, all) << "the listener heard every award";
+            NodeStore operator_view(connect_postgresql({direct}, [] { return false; }));
+            EXPECT_EQ(operator_view.get(score, any_row).as_int(), all) << "each award counted once";
+            EXPECT_EQ(operator_view.get(chat, any_row).children().size(), size_t(all)) << "each line said once";
+        }
+        const int told = log.count("through a pooler");
+        if (pooler.named) {
+            EXPECT_EQ(told, 0);
+        } else {
+            EXPECT_GE(told, 1) << "a game found the pooler out";
+            EXPECT_LE(told, pooler.games) << "no game said it twice";
+        }
+
+        if (!pooler.named) continue;
+        // A writer's own settings hold in its transaction, whichever connection it is lent.
+        const auto writer = connect_postgresql({.location = pooled, .pooled = true}, [] { return false; });
+        writer->begin_writing();
+        const auto settings = writer->run(
+            "SELECT current_setting('lock_timeout'), current_setting('idle_in_transaction_session_timeout'), "
+            "current_setting('client_connection_check_interval')");
+        writer->run("COMMIT");
+        EXPECT_EQ(settings, (std::vector<Connection::Row>{{"6s", "5s", "2s"}}));
+    }
+}
+
+/// A game that finds behind a pooler nobody named what it prepared or set undone goes on as if the pooler were named:
+/// what was refused goes again, a transaction from its start, so that nothing is lost or kept twice, and the log says
+/// why once. The operator undoes one thing on the one server connection that the pooler lends.
+TEST(Database, AGameThatFindsAPoolerGoesOnWithoutWhatItUndoes) {
+    struct Case {
+        const char* undone;
+        std::string by_hand;  ///< a statement whose first column is one of the game's statements, or empty
+        int runs_of_the_change;
+    };
+    const std::vector<Case> cases{
+        {"a read outside a transaction", "SELECT path, CASE%", 1},
+        {"the transaction's beginning", "BEGIN", 2},
+        {"a write in the middle of the transaction", "WITH removed AS%", 2},
+        {"the commit", "COMMIT", 2},
+        {"a setting of the connection", "", 2},
+    };
+    for (const Case& undoing : cases) {
+        SCOPED_TRACE(undoing.undone);
+        PostgresqlServer& server = PostgresqlServer::shared();
+        const std::string pooled = server.through_pooler(server.new_database(), 1);
+        const CapturedLog log;
+        NodeStore game(connect_postgresql({pooled}, [] { return false; }));
+        const DbPath score{"Aliance", "Oaks", "Rating_Score"};
+        int runs = 0;
+        const auto award = [&] {
+            return game.atomically([&] {
+                ++runs;
+                game.set(score, game.get(score, any_row).as_int() + 1);
+                return true;
+            });
+        };
+        // Sent three times, each statement is prepared and then run by its name.
+        for (int sent = 0; sent < 3; ++sent) {
+            EXPECT_EQ(game.get(score, any_row).as_int(), sent);
+            award();
+        }
+        SessionByHand by_hand(pooled);
+        if (undoing.by_hand.empty()) {
+            by_hand.run("RESET lock_timeout");
+        } else {
+            const std::vector<std::string> names =
+                by_hand.run("SELECT name FROM pg_prepared_statements WHERE statement LIKE '" + undoing.by_hand + "'");
+            ASSERT_EQ(names.size(), 1u) << "the game prepared it";
+            by_hand.run("DEALLOCATE \"" + names.front() + "\"");
+        }
+        const std::string prepared = "SELECT count(*) FROM pg_prepared_statements";
+        const std::string prepared_before = by_hand.run(prepared).at(0);
+
+        runs = 0;
+        EXPECT_EQ(game.get(score, any_row).as_int(), 3);
+        EXPECT_TRUE(award());
+        EXPECT_EQ(runs, undoing.runs_of_the_change);
+        EXPECT_EQ(game.get(score, any_row).as_int(), 4) << "the award counted once";
+        for (int sent = 0; sent < 3; ++sent) award();
+        EXPECT_EQ(game.get(score, any_row).as_int(), 7);
+        EXPECT_EQ(by_hand.run(prepared).at(0), prepared_before) << "the game prepares nothing more";
+        EXPECT_EQ(log.count("through a pooler"), 1);
+    }
+}
+
+/// Games that do not know that a pooler lends them one server connection in turn: each game's statements, prepared
+/// there, must never run with another game's parameters, nor make another's fail.
+TEST(Database, GamesBehindAPoolerNobodyNamedRunOnlyTheirOwnStatements) {
     PostgresqlServer& server = PostgresqlServer::shared();
     const std::string pooled = server.through_pooler(server.new_database(), 1);
-    const Clock clock(std::nullopt);
-    Database ann(DatabaseAddress{.location = pooled, .pooled = true}, clock);
-    Database bob(DatabaseAddress{.location = pooled, .pooled = true}, clock);
-    const auto owner = std::make_shared<int>();
-    const DbPath score{"Aliance", "Oaks", "Rating_Score"};
-    int last_heard = 0, answered = 0, failed = 0;
-    const Listener listening = bob.on_value(score, any_row, owner, [&](const Result<Snapshot>& heard) {
-        if (heard.ok()) last_heard = heard.value.as_int();
-    });
-    const auto step_both = [&](const std::function<bool()>& done) {
-        for (const auto end = std::chrono::steady_clock::now() + 10s;
-             !done() && std::chrono::steady_clock::now() < end;) {
-            ann.deliver(false);
-            bob.deliver(false);
-            std::this_thread::sleep_for(5ms);
-        }
-    };
-    constexpr int awards = 10;
-    for (int award = 0; award < awards; ++award) {
-        for (Database* game : {&ann, &bob}) {
-            game->transact(
-                score, any_row, [](int points) { return points + 1; }, owner,
-                [&](const Result<Counted>& counted) {
-                    ++answered;
-                    failed += !counted.ok() || !counted.value.committed;
-                });
-            game->get(score, any_row, owner, [&](const Result<Snapshot>& read) { failed += !read.ok(); });
+    const std::vector<std::string> names{"ann", "bob", "cat"};
+    std::vector<std::unique_ptr<Connection>> games;
+    for (size_t game = 0; game < names.size(); ++game)
+        games.push_back(connect_postgresql({pooled}, [] { return false; }));
+    // Each sends its statement again and again, so that it is prepared; one game's failure would make it drop what the
+    // server connection holds, and another then prepare its own in that place.
+    const std::vector<std::pair<size_t, int>> turns{{0, 2}, {2, 3}, {1, 2}, {0, 2}, {2, 2}, {1, 1}};
+    for (const auto& [game, sends] : turns) {
+        for (int sent = 0; sent < sends; ++sent) {
+            const std::string sql = fmt::format("SELECT '{}', CAST($1 AS TEXT)", names[game]);
+            try {
+                EXPECT_EQ(games[game]->run(sql, {names[game] + "'s"}),
+                          (std::vector<Connection::Row>{{names[game], names[game] + "'s"}}))
+                    << names[game] << "'s statement, sent " << sent + 1 << " times in this turn";
+            } catch (const std::runtime_error& refused) {
+                ADD_FAILURE() << names[game] << " was refused: " << refused.what();
+            }
         }
     }
-    step_both([&] { return answered == 2 * awards && last_heard == 2 * awards; });
-    EXPECT_EQ(failed, 0);
-    EXPECT_EQ(answered, 2 * awards);
-    EXPECT_EQ(last_heard, 2 * awards) << "the listener heard every award";
-
-    // A writer's own settings hold in its transaction, whichever connection it is lent.
-    const auto writer = connect_postgresql({.location = pooled, .pooled = true}, [] { return false; });
-    writer->begin_writing();
-    const auto settings = writer->run(
-        "SELECT current_setting('lock_timeout'), current_setting('idle_in_transaction_session_timeout'), "
-        "current_setting('client_connection_check_interval')");
-    writer->run("COMMIT");
-    EXPECT_EQ(settings, (std::vector<Connection::Row>{{"6s", "5s", "2s"}}));
 }
 
 TEST(Database, AGameOnAServerIsToldOnlyOfWritesToWhatItWatches) {

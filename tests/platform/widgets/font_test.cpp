@@ -128,3 +128,38 @@ TEST(Font, WithoutTheSecondFaceAnEmptySyllableIsASquare) {
     }
     EXPECT_THROW(Font({{"/nowhere/NanumSquareRoundB.ttf"}, {}}), std::runtime_error);
 }
+
+/// A line of Latin letters and blanks of every kind is set from the main face alone and leaves the second face
+/// unopened, each blank at its width in ems and with no ink (the second face gives the ideographic space a speck); a
+/// blank that the main face lacks is as wide as a space. A character that the main face leaves empty still opens the
+/// second face and is drawn.
+TEST(Font, OnlyACharacterThatTheMainFaceLeavesEmptyOpensTheSecondFace) {
+    struct Blank {
+        char32_t character;
+        float ems;
+        bool main_face_has_it;
+    };
+    constexpr float space = 0.265f, syllable = 0.925f;
+    const Blank blanks[]{
+        {U' ', space, true},       {U'\t', space, true},        {U'\n', space, true},
+        {U'\u00a0', space, true},  {U'\u3000', syllable, true}, {U'\u2003', space, false},
+        {U'\u202f', space, false}, {U'\u205f', space, false},   {U'\u2800', space, false},
+    };
+    Font font(Font::usual_files());
+    for (const char32_t character : std::u32string_view(U"The walls held,\tand the gate was shut at 9 o'clock.")) {
+        font.advance(character);
+        font.rasterise(character, 29, 0, 0);
+    }
+    for (const Blank& blank : blanks) {
+        SCOPED_TRACE(std::uint32_t(blank.character));
+        EXPECT_FALSE(inked(font.rasterise(blank.character, 29, 0, 0)));
+        EXPECT_NEAR(font.advance(blank.character), blank.ems, 1e-4f);
+        EXPECT_EQ(font.draws(blank.character), blank.main_face_has_it);
+    }
+    EXPECT_FALSE(font.opened_second_face());
+
+    EXPECT_FALSE(Font({Font::usual_files().main, {}}).draws(U'갂'));
+    EXPECT_TRUE(font.draws(U'갂'));
+    EXPECT_TRUE(inked(font.rasterise(U'갂', 29, 0, 0)));
+    EXPECT_TRUE(font.opened_second_face());
+}

@@ -98,25 +98,22 @@ std::string start_anew_question(const Scene& scene, const std::vector<std::files
 std::string started_anew_notice(const Scene& scene, const std::optional<std::vector<std::filesystem::path>>& kept,
                                 const SetAsideFailure& failure) {
     if (!kept) {
+        const std::string not_begun = scene.tr("저장 파일을 모두 따로 보관하지는 못해서 새로 시작하지 않았습니다.",
+                                               "Not every copy of the save could be set aside, so no new game begins.");
         const std::string why = fmt::format(
             fmt::runtime(scene.tr("{} 파일을 따로 보관하지 못했습니다 ({}).", "{} could not be set aside ({}).")),
             file_names({failure.file}), std::strerror(failure.error));
         if (failure.left_aside.empty()) {
-            return fmt::format(
-                fmt::runtime(scene.tr("저장 파일을 모두 따로 보관하지는 못해서 새로 시작하지 않았습니다. 지운 파일은 "
-                                      "없으며, 모든 파일이 원래 자리에 있습니다.\n{}",
-                                      "Not every copy of the save could be set aside, so no new game begins. No file "
-                                      "was deleted, and every copy is where it was.\n{}")),
-                why);
+            return fmt::format(fmt::runtime(scene.tr("{} 지운 파일은 없으며, 모든 파일이 원래 자리에 있습니다.\n{}",
+                                                     "{} No file was deleted, and every copy is where it was.\n{}")),
+                               not_begun, why);
         }
         return fmt::format(
-            fmt::runtime(scene.tr("저장 파일을 모두 따로 보관하지는 못해서 새로 시작하지 않았습니다. 지운 파일은 "
-                                  "없습니다.\n{}\n아래 파일은 원래 이름으로 되돌리지 못해 이 폴더에 이 이름으로 "
-                                  "있습니다.\n{}\n{}",
-                                  "Not every copy of the save could be set aside, so no new game begins. No file was "
-                                  "deleted.\n{}\nThese copies could not be given their names back, and are in this "
-                                  "folder under these names:\n{}\n{}")),
-            why, utf8::plain(failure.left_aside.front().parent_path().string(), longest_folder_shown),
+            fmt::runtime(scene.tr("{} 지운 파일은 없습니다.\n{}\n아래 파일은 원래 이름으로 되돌리지 못해 이 폴더에 이 "
+                                  "이름으로 있습니다.\n{}\n{}",
+                                  "{} No file was deleted.\n{}\nThese copies could not be given their names back, and "
+                                  "are in this folder under these names:\n{}\n{}")),
+            not_begun, why, utf8::plain(failure.left_aside.front().parent_path().string(), longest_folder_shown),
             file_names(failure.left_aside));
     }
     const std::string folder =

@@ -21,7 +21,8 @@ struct DatabaseAddress {
     bool synced_commits = true;
     /// A PostgreSQL server reached through a pooler that lends a server connection for a transaction at a time: the
     /// game then prepares no statement and sets nothing for its connection, as the next statement may run on another
-    /// connection.
+    /// connection. Without it, a game that finds a statement it prepared gone or a setting of its connection undone
+    /// goes on as with it.
     bool pooled = false;
 
     bool is_postgresql() const { return location.starts_with("postgresql://") || location.starts_with("postgres://"); }
@@ -40,6 +41,15 @@ struct Rewrite {
     std::string removed;
     std::vector<std::string> parameters;
     std::vector<std::pair<std::string, std::string>> added;
+
+    /// Removes the row at `path` too, and every row below it: in byte order, those between "a/" and "a0".
+    void remove_at_and_below(const DbPath& path) {
+        const std::string at = std::to_string(parameters.size() + 1), first = std::to_string(parameters.size() + 2),
+                          after = std::to_string(parameters.size() + 3);
+        parameters.insert(parameters.end(), {path.text(), path.text() + '/', path.text() + '0'});
+        removed += (removed.empty() ? "path = $" : " OR path = $") + at + " OR (path > $" + first + " AND path < $" +
+                   after + ")";
+    }
 };
 
 /// The list of `rows` as VALUES takes it, their parameters put after those in `parameters`.
@@ -69,6 +79,14 @@ struct RecordLock {
 class Contended : public std::runtime_error {
 public:
     Contended() : std::runtime_error("a record is held by another writer") {}
+};
+
+/// A connection that found out in mid-transaction that it is lent a server connection a transaction at a time, where
+/// what it prepared or set before does not hold: nothing of the transaction is kept, and it goes again from the start,
+/// in a way that holds there.
+class Undone : public std::runtime_error {
+public:
+    Undone() : std::runtime_error("the transaction was undone, as the server connection is lent by a pooler") {}
 };
 
 /// A SQL back end that holds the table `nodes(path, value)`. It connects at first use and again after a loss, blocks,
@@ -146,4 +164,4 @@ inline constexpr std::chrono::milliseconds counts_looked_at_every{30'000};
 
 /// Every wait ends early once `give_up` is true.
 std::unique_ptr<Connection> connect_postgresql(DatabaseAddress address, std::function<bool()> give_up,
-                                               std::chrono::milliseconds counts_looked_at = counts_looked_at_every);
+                                               std::chrono::milliseconds between_looks = counts_looked_at_every);

@@ -38,6 +38,14 @@ bool lies_within(const DbPath& path, const DbPath& top) {
 const std::string bounded_rows =
     "SELECT path, CASE WHEN octet_length(value) <= CAST($1 AS INTEGER) THEN value ELSE '' END FROM nodes WHERE ";
 
+/// The tree of a value that the database can hold.
+Json tree_to_write(const DbValue& value) {
+    if (value.as_json().size() > largest_value) throw std::runtime_error("the value is too large to write");
+    Json tree = json_tree::parse(value.as_json());
+    if (tree.is_discarded()) throw std::runtime_error("the value is not JSON that the database can hold");
+    return tree;
+}
+
 void require_valid(const DbPath& path) {
     if (!path.is_valid()) throw std::runtime_error("a name in the path is empty or not allowed");
 }
@@ -175,6 +183,19 @@ struct NodeStore::Change {
     void forget_at_and_below(const DbPath& path) {
         rows.erase(path.text());
         rows.erase(rows.lower_bound(first_below(path)), rows.lower_bound(after_all_below(path)));
+    }
+
+    /// Whether the change knows that no row lies at `path` or below it, as at a key just pushed.
+    bool knows_nothing_at(const DbPath& path) const {
+        return knows(path) && !rows.contains(path.text()) &&
+               rows.lower_bound(first_below(path)) == rows.lower_bound(after_all_below(path));
+    }
+
+    /// Whether `added` more rows at `path` may join the rewrites that are not sent: they stay within one statement,
+    /// and no node there lies at, above or below `path`, whose removal would then come after its own rows.
+    bool fits_the_rewrites(const DbPath& path, size_t added) const {
+        return rewrites->added.size() + added <= rows_per_insert && rewritten.size() < most_rewritten &&
+               std::ranges::none_of(rewritten, [&](const DbPath& other) { return other.overlaps(path); });
     }
 };
 
@@ -501,6 +522,11 @@ bool NodeStore::atomically(const std::function<bool()>& made) {
             connection->roll_back();
             change.reset();
             if (attempt == most_attempts) throw std::runtime_error("the records stay busy");
+        } catch (const Undone&) {
+            // Nothing of it was kept, and the connection now makes it in a way that holds: at most once for each.
+            connection->roll_back();
+            change.reset();
+            if (attempt == most_attempts) throw;
         } catch (...) {
             connection->roll_back();
             change.reset();
@@ -512,44 +538,34 @@ bool NodeStore::atomically(const std::function<bool()>& made) {
 void NodeStore::set(const DbPath& path, const DbValue& value) {
     require_valid(path);
     if (!change) throw std::logic_error("a write outside a change");
-    if (value.as_json().size() > largest_value) throw std::runtime_error("the value is too large to write");
-    const Json tree = json_tree::parse(value.as_json());
-    if (tree.is_discarded()) throw std::runtime_error("the value is not JSON that the database can hold");
+    const Json tree = tree_to_write(value);
     learn_above(path);
     split_down_to(path.first(path.depth() - 1));
-    // Nothing to remove where the change knows that nothing lies at the node or below it, as at a key just pushed.
-    const bool nothing_there =
-        change->knows(path) && !change->rows.contains(path.text()) &&
-        change->rows.lower_bound(first_below(path)) == change->rows.lower_bound(after_all_below(path));
+    const bool nothing_there = change->knows_nothing_at(path);
     change->forget_at_and_below(path);
     std::vector<std::pair<std::string, std::string>> rows;
     lay_out(path.text(), tree, rows);
-    const auto overlaps = [&](const DbPath& other) { return other.overlaps(path); };
-    if (change->rewrites &&
-        (change->rewrites->added.size() + rows.size() > rows_per_insert || change->rewritten.size() >= most_rewritten ||
-         std::ranges::any_of(change->rewritten, overlaps)))
-        change->unsent = take_unsent();
-    if (rows.size() > rows_per_insert) {
-        // Too many rows for one statement, as a value far larger than the game writes.
-        change->unsent.push_back({"DELETE FROM nodes WHERE path = $1 OR (path > $2 AND path < $3)",
-                                  {path.text(), first_below(path), after_all_below(path)}});
-        add(rows);
-    } else {
-        Rewrite& rewrite = change->rewrites ? *change->rewrites : change->rewrites.emplace();
-        change->rewritten.push_back(path);
-        if (!nothing_there) {
-            rewrite.parameters.insert(rewrite.parameters.end(),
-                                      {path.text(), first_below(path), after_all_below(path)});
-            const size_t at = rewrite.parameters.size() - 2;
-            rewrite.removed += fmt::format("{}path = ${} OR (path > ${} AND path < ${})",
-                                           rewrite.removed.empty() ? "" : " OR ", at, at + 1, at + 2);
-        }
-        rewrite.added.insert(rewrite.added.end(), std::make_move_iterator(rows.begin()),
-                             std::make_move_iterator(rows.end()));
-    }
+    rewrite(path, !nothing_there, std::move(rows));
     change->known.push_back(path);
     if (written.size() >= most_writes_remembered) written = {DbPath()};
     written.push_back(path);
+}
+
+/// Sends, with the next exchange, the removal of what lay at `path` and below it (where `to_remove`), and then `rows`:
+/// together with the nodes written again before it where they fit in one statement.
+void NodeStore::rewrite(const DbPath& path, bool to_remove, std::vector<std::pair<std::string, std::string>> rows) {
+    if (change->rewrites && !change->fits_the_rewrites(path, rows.size())) change->unsent = take_unsent();
+    if (rows.size() > rows_per_insert) {
+        // Too many rows for one statement, as a value far larger than the game writes: the removal goes alone.
+        change->rewrites.emplace().remove_at_and_below(path);
+        add(rows);
+        return;
+    }
+    Rewrite& rewrite = change->rewrites ? *change->rewrites : change->rewrites.emplace();
+    change->rewritten.push_back(path);
+    if (to_remove) rewrite.remove_at_and_below(path);
+    rewrite.added.insert(rewrite.added.end(), std::make_move_iterator(rows.begin()),
+                         std::make_move_iterator(rows.end()));
 }
 
 std::string NodeStore::push(const DbPath& path, const DbValue& value, DateTime now) {

@@ -58,7 +58,8 @@ public:
                                       size_t longest_row);
 
     /// Runs `change` with no other writer at work on what it reads and writes, and keeps its writes if it returns
-    /// true. A change that would wait for one record while holding another is run again from the start.
+    /// true. A change that would wait for one record while holding another, or that its connection undid, is run again
+    /// from the start.
     bool atomically(const std::function<bool()>& change);
 
     /// For use inside `atomically`: reads the nodes in one statement, so that getting them later costs nothing.
@@ -88,6 +89,7 @@ private:
     std::vector<std::vector<Connection::Row>> exchange(const std::vector<DbPath>& locked, std::vector<Statement> reads,
                                                        bool rewrites_wait = false);
     void hold(const std::vector<RecordLock>& locks);
+    void rewrite(const DbPath& path, bool to_remove, std::vector<std::pair<std::string, std::string>> rows);
     void split_down_to(const DbPath& path);
     void lay_out(const std::string& path, const nlohmann::json& value,
                  std::vector<std::pair<std::string, std::string>>& rows);

@@ -2,6 +2,7 @@
 #include <poll.h>
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/services/crypto.h"
 #include "platform/services/database/connection.h"
 
 using namespace std::chrono;
@@ -24,6 +26,21 @@ constexpr milliseconds patience_check{50};
 /// Every writer holds this key, shared, for the whole of its transaction. A game of a version that made all writes
 /// one after another takes it alone, so that it and these writers still never overlap.
 constexpr const char* share_the_table = "pg_advisory_xact_lock_shared(hashtext('hearthwall nodes'))";
+
+/// What a game sets for its connection, as the server shows each: see `PostgresqlConnection::open`.
+constexpr std::array<std::pair<const char*, const char*>, 4> connection_settings{{
+    {"idle_in_transaction_session_timeout", "5s"},
+    {"lock_timeout", "6s"},
+    {"plan_cache_mode", "force_generic_plan"},
+    {"enable_seqscan", "off"},
+}};
+
+/// Where a game finds that its server connection is lent a transaction at a time, none of what it prepared or set
+/// holds from one transaction to the next.
+namespace signs_of_a_pooler {
+constexpr const char* statement_gone = "26000";  ///< a statement prepared before is not there
+constexpr const char* name_taken = "42P05";      ///< a name of this game's is there already
+}  // namespace signs_of_a_pooler
 
 /// The counts of changes that games ask after instead of being told of every write: an announcement on one channel
 /// woke every game for every write, and each announcing commit waited for all the others.
@@ -241,6 +258,16 @@ END $do$)",
                        fmt::arg("read_from", read_from_version), fmt::arg("make_triggers", make_triggers));
 }
 
+/// Whether the set-up would find everything as it makes it, but for the mark of whole counts, which can be asked only
+/// where the table is there: a plain look, so that a game that finds the counts whole, as nearly every launch does,
+/// does not have the set-up's block compiled and run.
+std::string set_up_done() {
+    return fmt::format(
+        "SELECT to_regclass('nodes') IS NOT NULL AND NOT EXISTS (SELECT FROM pg_trigger WHERE tgrelid = "
+        "to_regclass('nodes') AND tgname = 'announce') AND {} AND {}",
+        in_the_catalog(), of_a_version_kept());
+}
+
 /// Whether this login may use the counts: whole in the catalog and readable. The mark of whole counts is asked in a
 /// statement of its own, as a read of a table that is not there cannot even be planned.
 std::string usable() {
@@ -305,7 +332,8 @@ Statement fingerprints(const std::vector<DbPath>& watched) {
 }
 
 /// The statements prepared on one connection. A statement is prepared the second time it is sent, so that one sent
-/// once, such as the set-up, is not kept; past a bound, the rest go as they are.
+/// once, such as the set-up, is not kept; past a bound, the rest go as they are. Their names are this game's own: a
+/// pooler may lend the server connection that holds them to another game, which must never run one of them.
 class PreparedStatements {
 public:
     /// The name under which to send `sql` prepared, and whether it is to be prepared now; no name to send it as it is.
@@ -315,7 +343,7 @@ public:
             if (sent_once.size() > 4 * most) sent_once.clear();
             return {};
         }
-        const std::string name = fmt::format("s{}", ++made);
+        const std::string name = fmt::format("{}{}", prefix, ++made);
         names.emplace(sql, name);
         return {name, true};
     }
@@ -337,6 +365,7 @@ public:
 
 private:
     static constexpr size_t most = 256;
+    const std::string prefix = fmt::format("h{}_", random_token().substr(0, 16));
     std::map<std::string, std::string> names;
     std::set<std::string> sent_once;
     long long made = 0;
@@ -347,8 +376,8 @@ private:
 /// falls silent costs a time-out and no more.
 class PostgresqlConnection : public Connection {
 public:
-    PostgresqlConnection(DatabaseAddress address, std::function<bool()> give_up, milliseconds counts_looked_at)
-        : address(std::move(address)), give_up(std::move(give_up)), counts_looked_at(counts_looked_at) {}
+    PostgresqlConnection(DatabaseAddress address, std::function<bool()> give_up, milliseconds between_looks)
+        : address(std::move(address)), give_up(std::move(give_up)), between_looks(between_looks) {}
 
     std::vector<Row> run(const std::string& sql, const std::vector<std::string>& parameters = {}) override {
         return run_together({{sql, parameters}}).front();
@@ -368,6 +397,8 @@ public:
         std::vector<std::vector<Row>> answers;
         try {
             answers = exchange(sent);
+        } catch (const Undone&) {
+            throw;
         } catch (const std::runtime_error&) {
             // A read of the counts that is refused, as when an operator revoked it, goes without them from now on.
             if (counts_refused() && refused_at >= opening &&
@@ -376,6 +407,11 @@ public:
             throw;
         }
         if (!sent.empty() && (sent.back().sql == "COMMIT" || sent.back().sql == "ROLLBACK")) in_transaction = false;
+        // The opening tells, last, whether what was set for the connection holds in this transaction.
+        if (opening > 0 && !pooled && answers.at(1).at(0).back() != "t") {
+            go_pooled("a setting made for its connection did not hold in a later transaction");
+            if (in_transaction) throw Undone();
+        }
         answers.erase(answers.begin(), answers.begin() + std::ptrdiff_t(opening));
         return answers;
     }
@@ -449,7 +485,7 @@ public:
             changes.emplace_back();
             known_prints.clear();
         }
-        if (steady_clock::now() >= look_at_counts) look_at_the_counts();
+        if (steady_clock::now() >= next_look_at_counts) look_at_counts();
         if (watched.empty()) return changes;
         const bool shallow =
             std::ranges::any_of(watched, [](const DbPath& path) { return path.depth() < record_depth; });
@@ -555,31 +591,69 @@ private:
         // Behind a pooler that lends a server connection for a transaction at a time, a setting made for the connection
         // would stay with whichever connection it was sent on: the operator sets them for the login, and a writer sets
         // its own for its transaction.
-        const bool checks_client = PQserverVersion(server.get()) >= 140000;
-        transaction_opening =
-            fmt::format("SELECT {}{}{}", share_the_table,
-                        address.pooled ? ", set_config('idle_in_transaction_session_timeout', '5s', true), "
-                                         "set_config('lock_timeout', '6s', true)"
-                                       : "",
-                        checks_client ? ", set_config('client_connection_check_interval', '2s', true)" : "");
+        checks_client = PQserverVersion(server.get()) >= 140000;
+        transaction_opening = opening();
         std::vector<Statement> settings;
-        if (!address.pooled) {
-            settings = {{"SET idle_in_transaction_session_timeout = '5s'", {}},
-                        {"SET lock_timeout = '6s'", {}},
-                        {"SET plan_cache_mode = force_generic_plan", {}},
-                        {"SET enable_seqscan = off", {}}};
+        if (!pooled) {
+            for (const auto& [name, value] : connection_settings)
+                settings.push_back({fmt::format("SET {} = '{}'", name, value), {}});
         }
-        settings.push_back({counts::set_up(), {}});
+        static const std::string set_up_done = counts::set_up_done();
+        settings.push_back({set_up_done, {}});
         prepared.forget();
-        exchange(settings);
-        look_at_the_counts();
+        bool done = exchange(settings).back().at(0).at(0) == "t";
+        if (done) {
+            try {
+                done = exchange({{counts::marked_whole, {}}}).front().at(0).at(0) == "1";
+            } catch (const std::runtime_error&) {
+                if (!server) throw;
+                done = false;
+            }
+        }
+        if (!done) {
+            static const std::string set_up = counts::set_up();
+            exchange({{set_up, {}}});
+        }
+        look_at_counts();
         newly_connected = true;
+    }
+
+    /// What a transaction runs after its BEGIN. Without a pooler that was named, it tells last whether the settings of
+    /// the connection hold, which costs nothing where they do.
+    std::string opening() const {
+        std::string settings;
+        if (pooled) {
+            settings =
+                ", set_config('idle_in_transaction_session_timeout', '5s', true), "
+                "set_config('lock_timeout', '6s', true)";
+        }
+        if (checks_client) settings += ", set_config('client_connection_check_interval', '2s', true)";
+        if (!pooled) {
+            std::string held;
+            for (const auto& [name, value] : connection_settings)
+                held += fmt::format("{}current_setting('{}') = '{}'", held.empty() ? "" : " AND ", name, value);
+            settings += ", " + held;
+        }
+        return fmt::format("SELECT {}{}", share_the_table, settings);
+    }
+
+    /// From now on, as if the pooler had been named in the settings. What this game prepared stays on the server
+    /// connections it was sent on, under names no other game uses, until the pooler closes them.
+    void go_pooled(const std::string& why) {
+        pooled = true;
+        prepared.forget();
+        transaction_opening = opening();
+        spdlog::warn(
+            "The PostgreSQL server is reached through a pooler that lends its connections a transaction at a time, as "
+            "{}: from now on the game prepares no statement and sets nothing for its connection, as with "
+            "database_pooled = true in [online], which spares it finding this out",
+            why);
     }
 
     /// Learns whether the counts are whole and this login may read them, which an operator may change at any time;
     /// until the next look, a game that finds them not whole reads every row below what it watches, as exactly.
-    void look_at_the_counts() {
-        look_at_counts = steady_clock::now() + counts_looked_at;
+    void look_at_counts() {
+        next_look_at_counts = steady_clock::now() + between_looks;
         static const std::string usable = counts::usable();
         try {
             // Counts that were usable are asked after with their mark in one exchange, as an idle game asks every
@@ -608,9 +682,25 @@ private:
         }
     }
 
+    /// Thrown by `exchange_once` where a refusal showed that the server connection is lent by a pooler.
+    struct LentByAPooler {};
+
+    /// As `exchange_once`. An exchange refused for what a pooler undid goes again at once without prepared statements,
+    /// outside a transaction, where it ran as one of its own and was undone whole; a transaction is undone and goes
+    /// again from the start, never from the middle.
+    std::vector<std::vector<Row>> exchange(const std::vector<Statement>& statements) {
+        try {
+            return exchange_once(statements);
+        } catch (const LentByAPooler&) {
+            const bool only_ends = statements.size() == 1 && statements.front().sql == "ROLLBACK";
+            if (in_transaction && !only_ends) throw Undone();
+            return exchange_once(statements);
+        }
+    }
+
     /// Sends the statements at once and waits for all their answers. A statement that the server refuses throws,
     /// after the rest have been answered; a broken exchange hangs up.
-    std::vector<std::vector<Row>> exchange(const std::vector<Statement>& statements) {
+    std::vector<std::vector<Row>> exchange_once(const std::vector<Statement>& statements) {
         // Outside a transaction alone: one that a refusal left aborted would refuse this too, and with it skip the
         // rest of the exchange, its "ROLLBACK" as well.
         const bool dropping = !in_transaction && prepared.take_drop();
@@ -619,8 +709,8 @@ private:
                 !PQpipelineSync(server.get()))
                 fail();
         }
-        std::vector<bool> preparing;
-        for (const Statement& statement : statements) preparing.push_back(queue(statement));
+        std::vector<Sent> sent;
+        for (const Statement& statement : statements) sent.push_back(queue(statement));
         if (!PQpipelineSync(server.get())) fail();
         flush();
         std::vector<std::vector<Row>> answers;
@@ -632,6 +722,11 @@ private:
             refused_at = at;
         };
         refusal_state.clear();
+        const char* pooler_sign = nullptr;
+        const auto sign_of = [&](const PGresult* reply, const char* sign) {
+            const char* state = reply ? PQresultErrorField(reply, PG_DIAG_SQLSTATE) : nullptr;
+            if (!pooler_sign && state && std::string_view(state) == sign) pooler_sign = sign;
+        };
         if (dropping) {
             while (receive()) {
             }
@@ -639,19 +734,23 @@ private:
             if (!dropped || PQresultStatus(dropped.get()) != PGRES_PIPELINE_SYNC) fail();
         }
         for (size_t i = 0; i < statements.size(); ++i) {
-            if (preparing[i]) {
+            if (sent[i].preparing) {
                 // The answer to the statement's preparation, which comes before its own.
                 const Reply made = receive();
                 while (receive()) {
                 }
                 const ExecStatusType status = made ? PQresultStatus(made.get()) : PGRES_FATAL_ERROR;
-                if (status == PGRES_FATAL_ERROR && refusal.empty()) refused(made.get(), i);
+                if (status == PGRES_FATAL_ERROR && refusal.empty()) {
+                    refused(made.get(), i);
+                    sign_of(made.get(), signs_of_a_pooler::name_taken);
+                }
             }
             const Reply reply = receive();
             while (receive()) {
             }
             const ExecStatusType status = reply ? PQresultStatus(reply.get()) : PGRES_FATAL_ERROR;
             if (status == PGRES_FATAL_ERROR && refusal.empty()) {
+                if (sent[i].named && !sent[i].preparing) sign_of(reply.get(), signs_of_a_pooler::statement_gone);
                 refused(reply.get(), i);
                 if (refusal.empty()) refusal = "the server refused a statement";
             } else if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_PIPELINE_ABORTED &&
@@ -662,6 +761,11 @@ private:
         }
         const Reply synced = receive();
         if (!synced || PQresultStatus(synced.get()) != PGRES_PIPELINE_SYNC) fail();
+        if (pooler_sign && !pooled) {
+            go_pooled(pooler_sign == signs_of_a_pooler::statement_gone ? "a statement that it prepared was not there"
+                                                                       : "a name of its own statements was taken");
+            throw LentByAPooler{};
+        }
         if (!refusal.empty()) prepared.drop_all();
         if (!refusal.empty()) throw std::runtime_error("PostgreSQL: " + refusal.substr(0, refusal.find('\n')));
         return answers;
@@ -678,23 +782,26 @@ private:
         return rows;
     }
 
-    /// Sends a statement, prepared from the second time it is sent on this connection; true if it is prepared now,
-    /// which brings one answer more.
-    bool queue(const Statement& statement) {
+    struct Sent {
+        bool preparing = false;  ///< prepared now, which brings one answer more
+        bool named = false;      ///< run as a prepared statement
+    };
+
+    /// Sends a statement, prepared from the second time it is sent on this connection.
+    Sent queue(const Statement& statement) {
         std::vector<const char*> values;
         for (const std::string& parameter : statement.parameters) values.push_back(parameter.c_str());
         const int count = static_cast<int>(values.size());
         // A pooler may run the next statement on another server connection, which has none of this one's.
-        const auto [name, preparing] =
-            address.pooled ? std::pair<std::string, bool>() : prepared.name_for(statement.sql);
+        const auto [name, preparing] = pooled ? std::pair<std::string, bool>() : prepared.name_for(statement.sql);
         if (preparing && !PQsendPrepare(server.get(), name.c_str(), statement.sql.c_str(), count, nullptr)) fail();
         if (!name.empty()) {
             if (!PQsendQueryPrepared(server.get(), name.c_str(), count, values.data(), nullptr, nullptr, 0)) fail();
-            return preparing;
+            return {.preparing = preparing, .named = true};
         }
         if (!PQsendQueryParams(server.get(), statement.sql.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0))
             fail();
-        return false;
+        return {};
     }
 
     void flush() {
@@ -742,19 +849,22 @@ private:
     bool beginning = false;  ///< a transaction is begun and not yet sent
     bool newly_connected = false;
     std::map<std::string, std::string> known_prints;  ///< what each watched node's fingerprint was at the last look
-    milliseconds counts_looked_at;
+    milliseconds between_looks;
     bool counts_usable = false;  ///< the counts were whole and readable at the last look, and no read of them failed
-    steady_clock::time_point look_at_counts;
+    steady_clock::time_point next_look_at_counts;
     std::string refusal_state;  ///< the SQLSTATE of the last exchange's refusal, if the server gave one
     size_t refused_at = 0;      ///< and the statement of the exchange that it refused
     PreparedStatements prepared;
     /// What a transaction runs after its BEGIN: the shared key and the writer's own settings.
     std::string transaction_opening;
+    /// The server connection is lent a transaction at a time, as the settings say or as this game found out.
+    bool pooled = address.pooled;
+    bool checks_client = false;  ///< the server can look whether a writer is still there
 };
 
 }  // namespace
 
 std::unique_ptr<Connection> connect_postgresql(DatabaseAddress address, std::function<bool()> give_up,
-                                               std::chrono::milliseconds counts_looked_at) {
-    return std::make_unique<PostgresqlConnection>(std::move(address), std::move(give_up), counts_looked_at);
+                                               std::chrono::milliseconds between_looks) {
+    return std::make_unique<PostgresqlConnection>(std::move(address), std::move(give_up), between_looks);
 }

@@ -26,8 +26,7 @@ constexpr const char* set_up = R"(
     CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);
 )";
 
-constexpr const char* counts_table =
-    "CREATE TABLE IF NOT EXISTS node_changes (path TEXT PRIMARY KEY NOT NULL, below INTEGER NOT NULL);";
+constexpr const char* counts_columns = "node_changes (path TEXT PRIMARY KEY NOT NULL, below INTEGER NOT NULL)";
 
 // The rows added, removed or written again below each record, such as an alliance's chat, are counted, and those
 // below no other node, as the one kind of watch that reads the count is of a chat.
@@ -170,11 +169,16 @@ public:
             const int slot = sqlite3_bind_parameter_index(prepared, ("$" + std::to_string(i + 1)).c_str());
             sqlite3_bind_text64(prepared, slot, parameters[i].data(), parameters[i].size(), SQLITE_STATIC, SQLITE_UTF8);
         }
-        std::vector<Row> rows;
-        int status = SQLITE_ROW;
-        while ((status = sqlite3_step(prepared)) == SQLITE_ROW) rows.push_back(row_of(prepared));
-        steps += sqlite3_stmt_status(prepared, SQLITE_STMTSTATUS_VM_STEP, 1);
-        if (status != SQLITE_DONE) fail();
+        std::vector<Row> rows = step(prepared);
+        if (status_of_last_step != SQLITE_DONE) {
+            // A write whose triggers count into a table of another shape fails as it runs; its changes are undone, so
+            // that it can run again once the counts are whole.
+            const std::string error = said();
+            sqlite3_reset(prepared);
+            if (!counts_were_in_the_way(status_of_last_step)) fail(error);
+            rows = step(prepared);
+            if (status_of_last_step != SQLITE_DONE) fail(said());
+        }
         return rows;
     }
 
@@ -213,18 +217,26 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+    /// The rows of a statement run from its start; `status_of_last_step` tells how it ended.
+    std::vector<Row> step(sqlite3_stmt* statement) {
+        std::vector<Row> rows;
+        while ((status_of_last_step = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(row_of(statement));
+        steps += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 1);
+        return rows;
+    }
+
     /// A statement prepared once for this connection, or afresh for one of many that are not kept.
     sqlite3_stmt* prepare(const std::string& sql) {
         const auto known = prepared.find(sql);
         if (known != prepared.end()) return known->second.get();
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-            // A write whose triggers count into a table that someone dropped fails to prepare: the counts are made
-            // whole and the write goes on.
-            if (counts_are_whole()) fail();
-            look_at_counts();
-            if (!counts_whole || sqlite3_prepare_v2(handle.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-                fail();
+        if (const int status = sqlite3_prepare_v2(handle.get(), sql.c_str(), -1, &statement, nullptr);
+            status != SQLITE_OK) {
+            // A write whose triggers count into a table that someone dropped, or made of another shape, fails to
+            // prepare: the counts are made whole and the write goes on.
+            const std::string error = said();
+            if (!counts_were_in_the_way(status)) fail(error);
+            if (sqlite3_prepare_v2(handle.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) fail(said());
         }
         if (prepared.size() >= most_prepared) prepared.clear();
         return prepared.emplace(sql, Statement(statement, sqlite3_finalize)).first->second.get();
@@ -301,49 +313,88 @@ private:
         look_at_counts();
     }
 
-    /// The value of the first column of the first row of a statement of no parameters but `texts`, or -1 if it fails.
-    long long number_of(const std::string& sql, const std::vector<std::string>& texts = {}) const {
+    /// The value of the first column of the first row of a statement of no parameters but `texts`. A failure throws
+    /// with its own text.
+    long long number_of(const std::string& sql, const std::vector<std::string>& texts = {}) {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return -1;
+        if (sqlite3_prepare_v2(handle.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) fail(said());
         const Statement owned(statement, sqlite3_finalize);
         for (size_t i = 0; i < texts.size(); ++i)
             sqlite3_bind_text64(statement, int(i + 1), texts[i].data(), texts[i].size(), SQLITE_STATIC, SQLITE_UTF8);
-        return sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+        if (sqlite3_step(statement) != SQLITE_ROW) fail(said());
+        return sqlite3_column_int64(statement, 0);
     }
 
-    /// The table of counts and the three triggers as this game makes them.
-    bool counts_are_whole() const {
-        std::string sql = "SELECT count(*) FROM sqlite_master WHERE (type = 'table' AND name = 'node_changes')";
-        std::vector<std::string> texts;
+    /// Whether anything named `node_changes`, or made on it, is other than this game makes it: a table of other
+    /// columns or constraints, a view, or an index or trigger of an operator's. Names are compared as SQLite compares
+    /// them, whatever their case.
+    bool counts_of_another_shape() {
+        return number_of(
+                   "SELECT count(*) FROM sqlite_master WHERE (name = 'node_changes' COLLATE NOCASE OR tbl_name = "
+                   "'node_changes' COLLATE NOCASE) AND NOT (type = 'table' AND name = 'node_changes' AND sql = "
+                   "?1) AND NOT (type = 'index' AND name = 'sqlite_autoindex_node_changes_1')",
+                   {counts_table_as_kept}) > 0;
+    }
+
+    /// The table of counts and the three triggers as this game makes them, and nothing else of the counts.
+    bool counts_are_whole() {
+        std::string sql =
+            "SELECT count(*) FROM sqlite_master WHERE (type = 'table' AND name = 'node_changes' AND sql = ?1)";
+        std::vector<std::string> texts{counts_table_as_kept};
         for (const Trigger& trigger : triggers) {
             texts.insert(texts.end(), {trigger.name, trigger.sql});
             sql += fmt::format(" OR (type = 'trigger' AND tbl_name = 'nodes' AND name = ?{} AND sql = ?{})",
                                texts.size() - 1, texts.size());
         }
-        return number_of(sql, texts) == std::ssize(triggers) + 1;
+        return number_of(sql, texts) == std::ssize(triggers) + 1 && !counts_of_another_shape();
     }
 
     /// Makes the counts whole, each step safe to repeat, in a transaction of its own or within the one that runs.
-    /// Whether they are whole after it.
+    /// Whether they are whole after it: not where the file refuses them, as one that this game may only read. A
+    /// failure of the file itself, such as a lock held too long, throws with its own text and turns nothing off.
     bool make_counts_whole() {
         sqlite3* file = handle.get();
-        const auto exec = [file](const std::string& sql) {
-            return sqlite3_exec(file, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        int refused = SQLITE_OK;
+        std::string error;
+        const auto exec = [&](const std::string& sql) {
+            const int status = sqlite3_exec(file, sql.c_str(), nullptr, nullptr, nullptr);
+            if (status != SQLITE_OK && refused == SQLITE_OK) {
+                refused = status;
+                error = said();
+            }
+            return status == SQLITE_OK;
         };
         // Looked at before the lock too, which most games need not take.
         if (counts_are_whole()) return true;
         const bool alone = sqlite3_get_autocommit(file) != 0;
-        if (!exec(alone ? "BEGIN IMMEDIATE" : "SAVEPOINT counts")) return false;
+        if (!exec(alone ? "BEGIN IMMEDIATE" : "SAVEPOINT counts")) {
+            if (is_of_the_file(refused)) fail(error);
+            return false;
+        }
         bool made = counts_are_whole();
         if (!made) {
-            made = exec(counts_table);
+            // A table of another shape holds nothing that a count could be read from.
+            made = !counts_of_another_shape() ||
+                   exec(view_of_counts() ? "DROP VIEW node_changes" : "DROP TABLE node_changes");
+            made = made && exec(std::string("CREATE TABLE IF NOT EXISTS ") + counts_columns);
             for (const Trigger& trigger : triggers)
                 made = made && exec(fmt::format("DROP TRIGGER IF EXISTS {}", trigger.name)) && exec(trigger.sql);
             made = made && exec(restart_counts());
         }
-        if (alone) return exec(made ? "COMMIT" : "ROLLBACK") && made;
-        if (!made) exec("ROLLBACK TO counts");
-        return exec("RELEASE counts") && made;
+        if (alone) {
+            made = exec(made ? "COMMIT" : "ROLLBACK") && made;
+        } else {
+            if (!made) exec("ROLLBACK TO counts");
+            made = exec("RELEASE counts") && made;
+        }
+        if (!made && is_of_the_file(refused)) fail(error);
+        return made;
+    }
+
+    bool view_of_counts() {
+        return number_of(
+                   "SELECT count(*) FROM sqlite_master WHERE type = 'view' AND name = 'node_changes' COLLATE "
+                   "NOCASE") > 0;
     }
 
     /// At the open and at each change of the schema: writes may have gone uncounted since the counts were last
@@ -353,6 +404,37 @@ private:
         counts_whole = make_counts_whole();
         ++restarts;
         seen_schema = std::to_string(number_of("PRAGMA schema_version"));
+    }
+
+    /// Whether a statement that failed with `status` did for counts that were not whole, and they are whole now. A
+    /// failure of the file itself tells nothing of them.
+    bool counts_were_in_the_way(int status) {
+        if (is_of_the_file(status)) return false;
+        try {
+            if (counts_are_whole()) return false;
+            look_at_counts();
+        } catch (const std::runtime_error&) {
+            // The look has let go of the file; the statement's own failure is the one told.
+            return false;
+        }
+        return counts_whole;
+    }
+
+    /// A failure of the file itself or of the machine, which says nothing of what the statement asked.
+    static bool is_of_the_file(int status) {
+        switch (status & 0xff) {
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED:
+            case SQLITE_IOERR:
+            case SQLITE_FULL:
+            case SQLITE_NOMEM:
+            case SQLITE_INTERRUPT:
+            case SQLITE_PROTOCOL:
+            case SQLITE_CANTOPEN:
+            case SQLITE_CORRUPT:
+            case SQLITE_NOTADB: return true;
+            default: return false;
+        }
     }
 
     /// SQLite's own wait sleeps longer at each try, up to a tenth of a second, so that among twenty writers one that
@@ -367,12 +449,19 @@ private:
         return 1;
     }
 
+    /// What SQLite said of the last failure, which the next statement run overwrites.
+    std::string said() const { return sqlite3_errmsg(handle.get()); }
+
     /// Also lets go of the file, so that the next request starts afresh.
-    [[noreturn]] void fail() {
-        const std::runtime_error error(std::string("SQLite: ") + sqlite3_errmsg(handle.get()));
+    [[noreturn]] void fail(const std::string& error) {
+        // The handle closes only once its kept statements are freed, at the next open: until then a transaction
+        // would hold every other writer off.
+        if (handle && sqlite3_get_autocommit(handle.get()) == 0)
+            sqlite3_exec(handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         handle.reset();
-        throw error;
+        throw std::runtime_error("SQLite: " + error);
     }
+    [[noreturn]] void fail() { fail(said()); }
 
     std::string file;
     bool synced_commits;
@@ -382,7 +471,10 @@ private:
     std::string seen_version;
     std::string seen_schema;
     const std::vector<Trigger> triggers = counting_triggers();
+    /// The table of counts as SQLite keeps the text that made it.
+    const std::string counts_table_as_kept = std::string("CREATE TABLE ") + counts_columns;
     bool counts_whole = false;
+    int status_of_last_step = SQLITE_OK;
     long long restarts = 0;  ///< times that what this game knew of the counts was left behind
     long long steps = 0;
 };
