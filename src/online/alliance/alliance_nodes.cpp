@@ -1,12 +1,16 @@
 #include "online/alliance/alliance_nodes.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 #include "core/row_limits.h"
 #include "online/account/cloud_record.h"
 #include "online/alliance/alliance_skills.h"
 #include "online/alliance/stored_records.h"
+#include "platform/services/warn_once.h"
 
 namespace {
 
@@ -17,6 +21,16 @@ const Al_User* heir_among(const std::vector<Al_User>& members) {
     for (int rank = rank_marquis; rank >= rank_baron; --rank)
         if (const auto heir = std::ranges::find(members, rank, &Al_User::Rank); heir != members.end()) return &*heir;
     return nullptr;
+}
+
+/// The take that follows begins a row of awards afresh where it holds nothing that the game reads, as after an operator
+/// or another program wrote something else there: said once for each thing found there, by its place and size alone.
+void note_unread_awards(const DbPath& place, const Snapshot& row) {
+    if (!row.exists() || !once::TakenIds(row).holds_nothing()) return;
+    const std::string found = row.json();
+    warn_once(fmt::format("awards:{}:{}", place.text(), std::hash<std::string>{}(found)),
+              fmt::format("The awards at {} held {} bytes that are no record of awards; they were begun afresh",
+                          place.text(), found.size()));
 }
 
 }  // namespace
@@ -188,6 +202,8 @@ std::optional<AllianceTally> AllianceNodes::award(int points, const once::Ask& a
     nodes.read_ahead({root.child("Name"), root.child("Awards").child(key), root.child("exp"), root.child("Level"),
                       root.child("Point_num"), root.child("Rating_Score"), row_path(key)});
     if (!exists() || !has_row(key)) return std::nullopt;
+    note_unread_awards(root.child("Awards").child(key),
+                       nodes.get(root.child("Awards").child(key), row_limits::alliance));
     const once::Taking taking =
         once::take(nodes, root.child("Awards").child(key), row_limits::alliance, award, once::Keeps::ids_and_record);
     if (taking.took) {
@@ -214,6 +230,8 @@ std::optional<AllianceTally> AllianceNodes::award(int points, const once::Ask& a
 std::optional<once::Taking> AllianceNodes::name_awards() {
     nodes.read_ahead({root.child("Name"), root.child("Awards").child(key), row_path(key)});
     if (!exists() || !has_row(key)) return std::nullopt;
+    note_unread_awards(root.child("Awards").child(key),
+                       nodes.get(root.child("Awards").child(key), row_limits::alliance));
     return once::name_record(nodes, root.child("Awards").child(key), row_limits::alliance);
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/services/database/json_tree.h"
+#include "platform/services/warn_once.h"
 
 namespace {
 
@@ -90,8 +91,12 @@ void keep_fields(Json& node, size_t levels, const std::vector<std::string>& fiel
 void lay_in(Json& tree, const DbPath& path, const Connection::Row& row,
             const std::function<void(Json&, size_t)>& shape = {}) {
     const DbPath place = DbPath::from_text(row[0]);
-    if (!place.is_valid()) return;
+    if (!place.is_valid()) return warn_once("row:path:" + row[0], "A row at a path that no node can have was not read");
     Json value = json_tree::parse(row[1]);
+    if (value.is_discarded())
+        warn_once("row:damaged:" + row[0], fmt::format("The row at {} is not JSON that the game reads; it was read as "
+                                                       "damaged, and the next write there replaces it",
+                                                       row[0]));
     for (size_t level = place.depth(); level < path.depth(); ++level) {
         value = Json(json_tree::child(value, path.names()[level]));
     }
@@ -110,6 +115,10 @@ Snapshot node_of(const DbPath& path, const std::vector<Connection::Row>& rows, s
     bool whole = true;
     for (const auto& row : rows) {
         if (row[1].empty() || row[1].size() > longest_row) {
+            warn_once(fmt::format("row:long:{}:{}", longest_row, row[0]),
+                      fmt::format("The row at {} is longer than the {} bytes that a read of it takes; it was passed "
+                                  "over unread",
+                                  row[0], longest_row));
             whole = false;
         } else {
             lay_in(tree, path, row);
