@@ -481,12 +481,13 @@ void NodeStore::learn_above(const DbPath& path) {
 /// to the reads. The first locks of an attempt are waited for; a later one that another writer holds makes it give
 /// way.
 std::vector<std::vector<Connection::Row>> NodeStore::exchange(const std::vector<DbPath>& locked,
-                                                              std::vector<Statement> reads) {
+                                                              std::vector<Statement> reads, bool rewrites_wait) {
     std::map<long long, bool> wanted = std::exchange(change->to_take, {});
     for (const DbPath& path : locked)
         for (const RecordLock& lock : change->missing_locks(path))
             wanted[lock.key] = wanted[lock.key] || lock.exclusive;
-    std::vector<Statement> statements = take_unsent();
+    // The nodes written again so far come after every other write, so they may wait for a later statement.
+    std::vector<Statement> statements = rewrites_wait ? std::exchange(change->unsent, {}) : take_unsent();
     std::optional<size_t> tried;
     if (!wanted.empty()) {
         std::vector<RecordLock> locks;
@@ -597,7 +598,11 @@ std::string NodeStore::push(const DbPath& path, const DbValue& value, DateTime n
                                      {"SELECT path FROM nodes WHERE path > $1 AND path < $2 ORDER BY path DESC LIMIT 1",
                                       {prefix + '0', prefix + '1'}}};
         reads[0].sql += rows_condition(path, false, reads[0].parameters);
-        auto answers = exchange({path}, std::move(reads));
+        // A read that no node written again meets leaves them to go with the new row, in one statement, which the
+        // counts of a server count once.
+        const bool apart =
+            std::ranges::none_of(change->rewritten, [&](const DbPath& other) { return other.overlaps(path); });
+        auto answers = exchange({path}, std::move(reads), apart);
         change->keep(answers[0]);
         change->known_above.push_back(path);
         if (!answers[1].empty() && !answers[1][0].empty()) last = answers[1][0][0];
