@@ -251,6 +251,7 @@ private:
     std::vector<std::string> gifts_asked_;  ///< The claims whose answer has not come.
     bool awarding_ = false;                 ///< An award's answer has not come.
     bool naming_awards_ = false;            ///< Nor the answer of `name_awards`.
+    bool told_awards_wait_ = false;         ///< The log says that awards wait for their record, once a wait.
     RoutineHandle naming_again_;
     /// The changes of membership that this game has heard of: an answer asked for before one tells nothing of the
     /// record of the player's awards after it, even where she was taken back into the same alliance.

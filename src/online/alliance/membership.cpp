@@ -1,5 +1,7 @@
 #include <spdlog/spdlog.h>
 
+#include <utility>
+
 #include "core/game_manger.h"
 #include "core/row_limits.h"
 #include "kingdom/expansion/new_island.h"
@@ -271,9 +273,12 @@ void Glogin::name_awards() {
         naming_awards_ = false;
         if (!named.ok()) {
             if (!awaits_record(GAMM->owed_points, key)) return;
-            spdlog::info("Alliance points wait for the record of their awards: {}", named.error);
+            // Asked again every second while it faults: the log is told when the wait begins.
+            if (!std::exchange(told_awards_wait_, true))
+                spdlog::info("Alliance points wait for the record of their awards: {}", named.error);
             return start(naming_again_, name_awards_later());
         }
+        told_awards_wait_ = false;
         // Of a membership that has ended since, the record is another's: what waits reads the next one.
         if (heard == memberships_heard_) {
             // One who is no member there has no record: what waits for it goes nowhere, as it would have.

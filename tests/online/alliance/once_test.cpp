@@ -7,6 +7,7 @@
 #include "online/once.h"
 #include "platform/services/launched.h"
 #include "platform/widgets/button.h"
+#include "support/captured_log.h"
 #include "support/postgresql_server.h"
 #include "support/temporary_folder.h"
 
@@ -544,6 +545,7 @@ TEST_P(Once, AnAwardWonBeforeTheGameReadTheNewRecordCountsOnceTheReadAnswers) {
             others.ann_applies();
             const int rating = others.rating();
 
+            const CapturedLog log;
             ann.services().database().script(read.script);
             others.bob_takes_ann_back();
             ASSERT_TRUE(ann.wait_for([&] { return ann.state().Aliance_me == "Oaks"; }, 5)) << how;
@@ -558,6 +560,7 @@ TEST_P(Once, AnAwardWonBeforeTheGameReadTheNewRecordCountsOnceTheReadAnswers) {
             ann.services().database().script({});
             EXPECT_EQ(others.score("ann@example"), 5) << how << ": the wave won as a member again";
             EXPECT_EQ(others.rating(), rating + 5) << how;
+            EXPECT_LE(log.lines_with("wait for the record"), 1) << how << ": told once while it waits\n" << log.text();
 
             // An older copy of the save comes back, owing the awards of before she left.
             ann.state().owed_points = copies;
