@@ -10,6 +10,7 @@
 #include "online/account/cloud_record.h"
 #include "online/alliance/alliance_skills.h"
 #include "online/alliance/stored_records.h"
+#include "platform/services/database/json_tree.h"
 #include "platform/services/warn_once.h"
 
 namespace {
@@ -89,7 +90,7 @@ Verdict AllianceNodes::expel(const std::string& member) {
 }
 
 Verdict AllianceNodes::leave(const Aliance_chat& abdication, const Aliance_chat& farewell) {
-    if (!has_row(key)) {
+    if (!any_row(key)) {
         clear_marker(key);
         return Verdict::done;
     }
@@ -116,7 +117,7 @@ Verdict AllianceNodes::remove_if_deserted() {
 }
 
 void AllianceNodes::drop_stale_marker() {
-    if (!root.is_valid() || !has_row(key)) clear_marker(key);
+    if (!root.is_valid() || !any_row(key)) clear_marker(key);
 }
 
 // Ranks.
@@ -237,12 +238,24 @@ std::optional<once::Taking> AllianceNodes::name_awards() {
 
 // The nodes.
 
+// What cannot be read may be there, and a write below it would lose what it holds: the change fails, and what it was
+// to do, such as an award, waits until the row is mended.
 bool AllianceNodes::exists() const {
-    return nodes.get(root.child("Name"), row_limits::alliance).is_text();
+    const Snapshot name = nodes.get(root.child("Name"), row_limits::alliance);
+    if (name.tree().is_discarded() || !name.is_whole()) throw std::runtime_error("the alliance's name cannot be read");
+    return name.exists();
 }
 
+// A row of another kind is still the member's, and a write below it replaces it.
 bool AllianceNodes::has_row(const std::string& member) const {
-    return nodes.get(row_path(member), row_limits::alliance).has_children();
+    const Snapshot row = nodes.get(row_path(member), row_limits::alliance);
+    if (row.tree().is_discarded() || !row.is_whole()) throw std::runtime_error("a member's row cannot be read");
+    return row.exists();
+}
+
+bool AllianceNodes::any_row(const std::string& member) const {
+    const Snapshot row = nodes.get(row_path(member), row_limits::alliance);
+    return row.exists() || !row.is_whole();
 }
 
 int AllianceNodes::rank_of(const std::string& member) const {

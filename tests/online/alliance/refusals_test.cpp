@@ -1,34 +1,16 @@
-#include <spdlog/sinks/ostream_sink.h>
-#include <spdlog/spdlog.h>
 #include <sys/stat.h>
 
 #include <sstream>
 
+#include "core/row_limits.h"
+#include "online/account/cloud_record.h"
 #include "online/alliance/alliance_game.h"
 #include "online/alliance/ranking.h"
 #include "online/alliance/rows.h"
+#include "support/captured_log.h"
 #include "support/temporary_folder.h"
 
 namespace {
-
-/// What the game logs while it lives.
-struct Log {
-    Log() : sink(std::make_shared<spdlog::sinks::ostream_sink_mt>(said)) {
-        spdlog::default_logger()->sinks().push_back(sink);
-    }
-    ~Log() { std::erase(spdlog::default_logger()->sinks(), sink); }
-
-    /// The lines that hold `part`.
-    int lines_with(const std::string& part) const {
-        std::istringstream lines(said.str());
-        int count = 0;
-        for (std::string line; std::getline(lines, line);) count += line.find(part) != std::string::npos;
-        return count;
-    }
-
-    std::ostringstream said;
-    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink;
-};
 
 /// Something that is not a file, named as the shared database.
 struct Plant {
@@ -83,7 +65,7 @@ TEST(RefusedSharedFile, TheWindowsSayWhyAndTheLogSaysItOnce) {
             const TemporaryFolder folder;
             const std::filesystem::path named = folder.path() / "online.db";
             plant.make(named);
-            const Log log;
+            const CapturedLog log;
             PlayedGame ann{veteran("Ann"), player_of("ann", named.string(), language)};
             const std::string why = korean ? plant.korean : plant.english;
             const std::string failed = korean ? "불러오기 실패: " : "Failed to load: ";
@@ -104,7 +86,7 @@ TEST(RefusedSharedFile, TheWindowsSayWhyAndTheLogSaysItOnce) {
             EXPECT_TRUE(ann.sees("ranking_board/frame/body/sides/right/lists/board/empty/note"));
 
             ann.wait(5);
-            EXPECT_EQ(log.lines_with(named.filename().string()), 1) << log.said.str();
+            EXPECT_EQ(log.lines_with(named.filename().string()), 1) << log.text();
         }
     }
 }
@@ -142,7 +124,7 @@ TEST(RefusedSharedFile, AMemberIsToldOnTheAlliancesPagesAndUnderTheChatsField) {
 TEST(RefusedRows, EachIsLoggedOnceByItsPlaceAndNeverByWhatItHolds) {
     const TemporaryFolder folder;
     const std::string database = (folder.path() / "online.db").string();
-    const Log log;
+    const CapturedLog log;
     PlayedGame ann{veteran("Ann") + R"(, "SAliance_me": "Oaks")", player_of("ann", database)};
     make_ann_duke_of_oaks(database);
     const std::string hostile = "\u202e<b>evil</b>";
@@ -164,8 +146,100 @@ TEST(RefusedRows, EachIsLoggedOnceByItsPlaceAndNeverByWhatItHolds) {
     const Snapshot awards = node_of(ann, alliance_path("Oaks").child("Awards").child("ann@example"));
     EXPECT_TRUE(awards.text_view().starts_with("#")) << awards.json() << ": begun afresh";
 
-    EXPECT_EQ(log.lines_with("Aliance/Oaks/Awards/ann@example"), 1) << log.said.str();
-    EXPECT_EQ(log.lines_with("Aliance/Oaks/Notice is longer than"), 1) << log.said.str();
-    EXPECT_EQ(log.lines_with("Aliance/Oaks/Extra is not JSON"), 1) << log.said.str();
-    EXPECT_EQ(log.said.str().find("evil"), std::string::npos) << log.said.str();
+    EXPECT_EQ(log.lines_with("Aliance/Oaks/Awards/ann@example"), 1) << log.text();
+    EXPECT_EQ(log.lines_with("Aliance/Oaks/Notice is longer than"), 1) << log.text();
+    EXPECT_EQ(log.lines_with("Aliance/Oaks/Extra is not JSON"), 1) << log.text();
+    EXPECT_EQ(log.text().find("evil"), std::string::npos) << log.text();
+}
+
+namespace {
+
+/// A row that an operator or another program wrote below an alliance, in place of what the game writes there.
+struct PlantedRow {
+    const char* what;
+    std::string field;  ///< below the alliance
+    std::string value;  ///< as SQL text
+    bool ann_listed = true;
+    /// Whether her awards count while it lies there; else they wait, kept, for it to be mended.
+    bool counted = true;
+};
+
+std::string nested(int levels) {
+    return std::string(levels, '[') + "1" + std::string(levels, ']');
+}
+
+const PlantedRow damages[]{
+    {"skills that are not JSON", "Skill", R"({"0": 3)"},
+    {"skills of the wrong type", "Skill", R"("three")"},
+    {"an area too deep", "Area", nested(40)},
+    {"skills too long", "Skill", "\"" + std::string(row_limits::alliance, 's') + "\""},
+    {"a level of the wrong type", "Level", R"({"a": 1})"},
+    {"points that are not JSON", "exp", "12,"},
+    {"a name of the wrong type", "Name", "5"},
+    {"a name that is not JSON", "Name", R"("Oaks)", true, false},
+    {"a name too long", "Name", "\"" + std::string(row_limits::alliance, 'n') + "\"", true, false},
+    {"her own row of the wrong type", "Members/ann@example", R"("Ann")", false},
+    {"her own row that is not JSON", "Members/ann@example", R"({"Rank": 5)", false, false},
+    {"another member's row", "Members/eve@example", "[1, 2"},
+    {"the members of the wrong type", "Members_num", R"("one")"},
+    {"an application", "not_Member/mal@example", R"({"user_name": )"},
+    {"the notice", "Notice", "7"},
+    {"a week's setting", "Week_setting", "[1]"},
+    {"her awards", "Awards/ann@example", R"({"ids": )"},
+    {"her chat ids", "Posted/ann@example", "{"},
+    {"a chat line", "Chat/-0000000000000001", R"({"Message": )"},
+};
+
+struct RefusedFields : testing::TestWithParam<BackEnd> {};
+
+INSTANTIATE_TEST_SUITE_P(, RefusedFields, both_back_ends, back_end_name);
+
+}  // namespace
+
+/// Whatever lies in one field of an alliance, the player stays a member, the rest reads and her awards count, or wait
+/// kept where the row they are written below cannot be read; the field is read as if it were not there, and the log
+/// says so once, by its place.
+TEST_P(RefusedFields, NeverCostTheMembershipNorBlindTheRest) {
+    for (const PlantedRow& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        const TemporaryFolder folder;
+        const std::string database = new_database(GetParam(), folder.path());
+        // A run logs a place once, so each back end has an alliance of its own.
+        const std::string name = GetParam() == BackEnd::sqlite ? "Oaks" : "Elms";
+        const CapturedLog log;
+        PlayedGame ann{veteran("Ann") + fmt::format(R"(, "SAliance_me": "{}")", name), player_of("ann", database)};
+        run_as_operator(database, fmt::format(R"(INSERT INTO nodes VALUES
+            ('Aliance/{0}', '{{"Name": "{0}", "Members_num": 1, "Level": 3, "Point_num": 7, "Rating_Score": 40,
+                "Skill": [1, 1], "Members": {{"ann@example": {{"user_name": "Ann", "user_mail": "ann@example",
+                "Rank": 5, "Score": 0, "Week_Score": 0}}}}}}'),
+            ('Userss/ann/ann@example/SAliance_me', '"{0}"'),
+            ('Aliance/{0}/{1}', '{2}'))",
+                                              name, damage.field, damage.value));
+        settle({&ann});
+        ann.tap("alliance");
+        settle({&ann});
+        EXPECT_EQ(ann.state().Aliance_me, name);
+        if (!ann.state().my_aliance) {
+            ADD_FAILURE() << "the alliance was not read";
+        } else if (damage.field != "Level") {
+            EXPECT_EQ(ann.state().my_aliance->Level, 3);
+        }
+        const bool listed = row_in<PlayerRow>(ann.sole<Aliance>().object(), [](const PlayerRow& row) {
+                                return row.user.user_mail == "ann@example";
+                            }) != nullptr;
+        EXPECT_EQ(listed, damage.ann_listed);
+        ann.tap("Aliance/frame/close");
+
+        for (int award = 0; award < 2; ++award) {
+            ann.sole<Glogin>().Transaction_point(5);
+            settle({&ann});
+        }
+        EXPECT_EQ(ann.state().Aliance_me, name);
+        EXPECT_EQ(node_of(ann, alliance_path(name).child("Rating_Score")).as_int(), damage.counted ? 50 : 40);
+        EXPECT_EQ(ann.state().owed_points.empty(), damage.counted);
+        EXPECT_EQ(node_of(ann, cloud::marker_path("ann@example")).as_text(), name);
+        const std::string place = fmt::format("Aliance/{}/{}", name, damage.field);
+        EXPECT_GE(log.lines_with(place), 1) << log.text();
+        EXPECT_LE(log.lines_with(place), 2) << log.text();
+    }
 }
