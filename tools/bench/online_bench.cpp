@@ -356,10 +356,12 @@ double processor_ms_of(int pid) {
 /// of 500 lines, awarding points 600 times and then posting 600 chat lines, each as soon as the one before is
 /// answered. It counts the processor time of the server process that serves the game for each write, and the writes a
 /// second. The argument 1 drops the counts' triggers from `nodes` first, to give the cost of a write without them; the
-/// argument 2 takes turns, 100 awards and 100 lines at a time, with the triggers and without them, and gives what a
-/// write with them cost against one without, both under the same load of the machine.
+/// argument 2 takes 48 turns, 25 awards and 25 lines at a time, 24 with the triggers and 24 without them (with,
+/// without, without, with, and so again), and gives what a write with them cost against one without, both under the
+/// same load of the machine and beside as many rows left behind by earlier writes; the first 20 writes of each kind,
+/// and the first of each kind after the triggers are dropped or made again, are not counted.
 void writes_on_a_server(benchmark::State& state) {
-    constexpr int members = 20, chat_lines = 500, writes = 600, turns = 6;
+    constexpr int members = 20, chat_lines = 500, writes = 600, turns = 24, warming = 20;
     const std::string location = PostgresqlServer::shared().new_database();
     const Clock clock(std::nullopt);
     Database game(DatabaseAddress{.location = location}, clock);
@@ -400,7 +402,7 @@ void writes_on_a_server(benchmark::State& state) {
     const int server = std::stoi(serving);
 
     const auto owner = std::make_shared<int>();
-    int done = 0, failed = 0, asked = 0;
+    int done = 0, failed = 0, asked = 0, not_counted = 0;
     /// The server's processor time in milliseconds and the real seconds that `count` writes took.
     const auto write_all = [&](int count, const std::function<void(int, Answer<bool>)>& write) {
         const double start_cpu = processor_ms_of(server);
@@ -439,15 +441,30 @@ void writes_on_a_server(benchmark::State& state) {
     };
     for (auto _ : state) {
         if (state.range(0) == 2) {
-            // [with the triggers, without them] of each kind of write.
+            // [with the triggers, without them] of each kind of write, in turns with, without, without, with, ...,
+            // so that what the rows left behind grows alike under both. The first writes, and the first of each kind
+            // after the triggers are dropped or made again, which plan the game's statements and the triggers' anew,
+            // are not counted.
             std::array<double, 2> award_ms{}, line_ms{};
+            const auto unmeasured = [&](int count) {
+                write_all(count, award);
+                write_all(count, line);
+                not_counted += 2 * count;
+            };
+            unmeasured(warming);
+            bool triggers_on = true;
             for (int turn = 0; turn < 2 * turns; ++turn) {
-                const bool with = turn % 2 == 0;
-                if (with && turn > 0)
-                    for (const std::string& trigger : made) looker.run(trigger);
+                const bool with = (turn % 4 == 0 || turn % 4 == 3);
+                if (with != triggers_on) {
+                    if (with)
+                        for (const std::string& trigger : made) looker.run(trigger);
+                    else
+                        drop_the_triggers();
+                    triggers_on = with;
+                    unmeasured(1);
+                }
                 award_ms[with ? 0 : 1] += write_all(writes / turns, award).first;
                 line_ms[with ? 0 : 1] += write_all(writes / turns, line).first;
-                if (with) drop_the_triggers();
             }
             state.counters["award_server_ms"] = award_ms[0] / writes;
             state.counters["award_server_ms_without"] = award_ms[1] / writes;
@@ -467,7 +484,7 @@ void writes_on_a_server(benchmark::State& state) {
     state.counters["triggers"] = std::stoi(
         looker.run("SELECT count(*) FROM pg_trigger WHERE tgrelid = 'nodes'::regclass AND NOT tgisinternal").at(0));
     state.counters["failed"] = failed;
-    const int expected = state.range(0) == 2 ? 4 * writes : 2 * writes;
+    const int expected = (state.range(0) == 2 ? 4 * writes : 2 * writes) + not_counted;
     if (failed > 0 || done != expected) state.SkipWithError(fmt::format("{} writes failed", failed).c_str());
 }
 

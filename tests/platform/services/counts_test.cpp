@@ -252,6 +252,7 @@ TEST(Counts, AGameKeepsCountsOfItsVersionOrALaterOneThatItReads) {
              Case{"its own", nullptr, false, true},
              Case{"of a later version that it reads", "hearthwall counts 9 read from 2 %s", true, true},
              Case{"of a later version that it cannot read", "hearthwall counts 9 read from 9 %s", true, false},
+             Case{"of the version before", "hearthwall counts 3 read from 2 %s", true, false},
              Case{"of an earlier version", "hearthwall counts 1 read from 1 %s", true, false},
              Case{"with no stamp, as the version before left them", "", true, false},
              Case{"its own, with a body changed by hand", nullptr, true, false},

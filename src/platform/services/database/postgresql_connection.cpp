@@ -80,84 +80,103 @@ constexpr std::array<Trigger, 5> triggers{{
 /// counts of its version or a later one that it can read, and makes older or damaged ones anew, so that games of two
 /// versions on one database never make each other's counts anew in turn. Raise the version with any change of what
 /// the set-up makes; raise the readers' version only with a change of what the counts mean.
-constexpr int counts_version = 2;
+constexpr int counts_version = 4;
 constexpr int read_from_version = 2;
 
 // The depths in the body's patterns and series are those of a record.
 static_assert(record_depth == 3);
 
-/// The body of the triggers' function. A row added counts at its own path if that is a record's or shallower, and
-/// below each node above it from a record's depth on. A row removed counts only where it went: one that the same
-/// statement added again, as a game writes a node again, is counted once, as added. Whatever became of the counts (the
-/// table gone, its rights revoked, a table of another shape, or one that refuses what the counts write) the write
-/// goes on uncounted; the mark of whole counts then goes with it where it can, so that games, which find the counts
-/// not whole at their next ask, read in full. A count that another writer holds is waited for as any lock is.
-constexpr const char* function_body = R"(
-DECLARE
-    base CONSTANT BIGINT := txid_current() * 1048576;
-    counted TEXT[];
-    gone TEXT[];
-BEGIN
-    -- Rows of `nodes` alone are read before the block that catches errors, which costs a subtransaction.
-    IF TG_OP = 'TRUNCATE' THEN
-        NULL;
-    ELSIF TG_ARGV[0] IS DISTINCT FROM 'removed' THEN
-        SELECT array_agg(changed_rows.path) INTO counted FROM changed_rows;
-    ELSE
-        SELECT array_agg(changed_rows.path) INTO counted FROM changed_rows
-        WHERE NOT EXISTS (SELECT FROM nodes WHERE nodes.path = changed_rows.path);
-        IF counted IS NULL THEN
-            RETURN NULL;
-        END IF;
-    END IF;
-    BEGIN
-        IF TG_OP = 'TRUNCATE' THEN
-            DELETE FROM node_changes WHERE path <> '';
-            UPDATE node_changes SET here = base, below = base WHERE path = '';
-            RETURN NULL;
-        END IF;
-        IF TG_ARGV[0] = 'removed' THEN
-            -- A node left empty by the rows that went loses its count row.
-            SELECT array_agg(touched.path) INTO gone FROM (
-                SELECT DISTINCT node.path FROM unnest(counted) AS went(path), LATERAL (
-                    SELECT went.path WHERE went.path NOT LIKE '%/%/%/%'
-                    UNION ALL SELECT array_to_string(names[1:depth], '/')
-                    FROM string_to_array(went.path, '/') AS names, generate_series(3, cardinality(names) - 1) AS depth
-                ) AS node(path)) AS touched
-            WHERE NOT EXISTS (SELECT FROM nodes WHERE nodes.path = touched.path)
-                AND (touched.path NOT LIKE '%/%/%' OR NOT EXISTS (SELECT FROM nodes WHERE nodes.path > touched.path || '/'
-                                                                  AND nodes.path < touched.path || '0'));
-            -- A node gone that has no count was never counted, as rows older than the counts: every game is told.
-            IF EXISTS (SELECT FROM unnest(gone) AS uncounted(path)
-                       WHERE NOT EXISTS (SELECT FROM node_changes WHERE node_changes.path = uncounted.path)) THEN
-                UPDATE node_changes SET here = base, below = base WHERE path = '';
-            END IF;
-        END IF;
-        INSERT INTO node_changes AS counts (path, here, below)
-        SELECT touched.path, base + sum(touched.here), base + sum(touched.below) FROM (
-            SELECT written.path, 1, 0 FROM unnest(counted) AS written(path) WHERE written.path NOT LIKE '%/%/%/%'
-            UNION ALL SELECT array_to_string(names[1:depth], '/'), 0, 1
-            FROM unnest(counted) AS written(path), string_to_array(written.path, '/') AS names,
-                generate_series(3, cardinality(names) - 1) AS depth
-        ) AS touched(path, here, below)
+/// The statement that adds what the rows of `rows` (a relation of paths named `changed_rows`) count: a row counts at
+/// its own path if that is a record's or shallower, and below each node above it from a record's depth on. One scan
+/// of the rows, whose series of depths the projection makes without a scan of a function for each row, and a sort,
+/// which also takes the count rows in the order of their paths.
+std::string count_rows_of(const std::string& rows) {
+    return fmt::format(R"(INSERT INTO node_changes AS counts (path, here, below)
+        SELECT touched.path, base + count(*) FILTER (WHERE touched.here), base + count(*) FILTER (WHERE NOT touched.here)
+        FROM (SELECT array_to_string(names[1:depth], '/'), depth = cardinality(names)
+              FROM (SELECT names, generate_series(least({1}, cardinality(names)), cardinality(names))
+                    FROM (SELECT string_to_array(changed_rows.path, '/') FROM {0}) AS written(names)) AS series(names, depth)
+              WHERE depth < cardinality(names) OR depth <= {1} ORDER BY 1) AS touched(path, here)
         GROUP BY touched.path ORDER BY touched.path
         ON CONFLICT (path) DO UPDATE SET here = counts.here + excluded.here - base,
-                                         below = counts.below + excluded.below - base;
-        IF gone IS NOT NULL THEN
-            DELETE FROM node_changes WHERE path = ANY (gone);
-        END IF;
-    EXCEPTION
-        WHEN lock_not_available OR deadlock_detected OR serialization_failure THEN RAISE;
+                                         below = counts.below + excluded.below - base;)",
+                       rows, record_depth);
+}
+
+/// What the triggers' blocks do at an error: one that a writer must see, as a lock not had in time, goes on to the
+/// write; at any other the mark of whole counts goes where it can.
+constexpr const char* when_refused =
+    R"(WHEN lock_not_available OR deadlock_detected OR serialization_failure THEN RAISE;
         WHEN OTHERS THEN
             BEGIN
                 DELETE FROM node_changes WHERE path = '';
             EXCEPTION
                 WHEN lock_not_available OR deadlock_detected OR serialization_failure THEN RAISE;
                 WHEN OTHERS THEN NULL;
-            END;
+            END;)";
+
+/// The body of the triggers' function. The rows added, which nearly every write has, are counted first, with the
+/// fewest steps before. A row removed counts only where it went: one that the same statement added again, as a game
+/// writes a node again, is counted once, as added. Whatever became of the counts (the table gone, its rights revoked, a
+/// table of another shape, or one that refuses what the counts write) the write goes on uncounted; the mark of whole
+/// counts then goes with it where it can, so that games, which find the counts not whole at their next ask, read in
+/// full. A count that another writer holds is waited for as any lock is.
+const std::string function_body =
+    fmt::format(R"(
+DECLARE
+    base BIGINT;
+    went TEXT[];
+    gone TEXT[];
+BEGIN
+    -- Rows of `nodes` alone are read before a block that catches errors, which costs a subtransaction.
+    IF TG_ARGV[0] = 'removed' THEN
+        IF NOT EXISTS (SELECT FROM changed_rows
+                       WHERE NOT EXISTS (SELECT FROM nodes WHERE nodes.path = changed_rows.path)) THEN
+            RETURN NULL;
+        END IF;
+    ELSIF TG_OP <> 'TRUNCATE' THEN
+        base := txid_current() * 1048576;
+        BEGIN
+            {0}
+        EXCEPTION
+            {2}
+        END;
+        RETURN NULL;
+    END IF;
+    base := txid_current() * 1048576;
+    BEGIN
+        IF TG_OP = 'TRUNCATE' THEN
+            DELETE FROM node_changes WHERE path <> '';
+            UPDATE node_changes SET here = base, below = base WHERE path = '';
+            RETURN NULL;
+        END IF;
+        SELECT array_agg(changed_rows.path) INTO went FROM changed_rows
+        WHERE NOT EXISTS (SELECT FROM nodes WHERE nodes.path = changed_rows.path);
+        -- A node left empty by the rows that went loses its count row.
+        SELECT array_agg(touched.path) INTO gone FROM (
+            SELECT DISTINCT node.path FROM unnest(went) AS went(path), LATERAL (
+                SELECT went.path WHERE went.path NOT LIKE '%/%/%/%'
+                UNION ALL SELECT array_to_string(names[1:depth], '/')
+                FROM string_to_array(went.path, '/') AS names, generate_series(3, cardinality(names) - 1) AS depth
+            ) AS node(path)) AS touched
+        WHERE NOT EXISTS (SELECT FROM nodes WHERE nodes.path = touched.path)
+            AND (touched.path NOT LIKE '%/%/%' OR NOT EXISTS (SELECT FROM nodes WHERE nodes.path > touched.path || '/'
+                                                              AND nodes.path < touched.path || '0'));
+        -- A node gone that has no count was never counted, as rows older than the counts: every game is told.
+        IF EXISTS (SELECT FROM unnest(gone) AS uncounted(path)
+                   WHERE NOT EXISTS (SELECT FROM node_changes WHERE node_changes.path = uncounted.path)) THEN
+            UPDATE node_changes SET here = base, below = base WHERE path = '';
+        END IF;
+        {1}
+        IF gone IS NOT NULL THEN
+            DELETE FROM node_changes WHERE path = ANY (gone);
+        END IF;
+    EXCEPTION
+        {2}
     END;
     RETURN NULL;
-END)";
+END)",
+                count_rows_of("changed_rows"), count_rows_of("unnest(went) AS changed_rows(path)"), when_refused);
 
 /// Whether `node_changes`, where there is one, has the columns that the counts are kept in.
 constexpr const char* of_its_shape =
