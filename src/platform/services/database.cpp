@@ -17,6 +17,8 @@ namespace {
 constexpr int steps_between_quick_checks = Clock::steps_per_second / 4;
 constexpr int steps_between_quiet_checks = Clock::steps_per_second;
 constexpr int quiet_steps = 10 * Clock::steps_per_second;
+/// A launch looks at the quick rate only while it reads what it listens to one node after another.
+constexpr int launching_steps = 2 * Clock::steps_per_second;
 
 std::vector<Watch::Events> check_all(NodeStore& store, const std::vector<std::shared_ptr<Watch>>& watches) {
     std::vector<Watch::Events> events;
@@ -64,7 +66,9 @@ Database::Database(const DatabaseAddress& address, const Clock& clock)
       store(std::make_shared<NodeStore>(address.is_postgresql()
                                             ? connect_postgresql(address, [this] { return stopping(); })
                                             : connect_sqlite(address.location, address.synced_commits))),
-      check(std::make_unique<Check>()) {}
+      check(std::make_unique<Check>()) {
+    steps_quiet = quiet_steps - launching_steps;
+}
 
 Database::~Database() {
     stop();
