@@ -1,4 +1,6 @@
 #include <malloc.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
@@ -118,6 +120,8 @@ int main(int count, char** arguments) {
     // allocator raises this bar each time such a block is freed, and then keeps the scratch of the loading (models
     // being built and welded, sounds being made) in its heaps for the rest of the game.
     mallopt(M_MMAP_THRESHOLD, large_block);
+    // The log goes where the line of a stopped launch goes.
+    spdlog::set_default_logger(spdlog::stderr_color_mt("hearthwall"));
     std::optional<LaunchOptions> options;
     try {
         options = read_options(count, arguments);

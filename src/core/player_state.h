@@ -29,6 +29,10 @@ struct OwedPoints {
     bool asked = false;  ///< The database may have them, so no more points may join them.
     int seen = 0;        ///< `AwardsSeen::count` when they were won,
     std::string record;  ///< and `AwardsSeen::record`.
+    /// Won while this game knew no record of the player's awards there, as in the moment after joining: they take the
+    /// count and the record that it reads next, before they are asked for. Only the game that won them knows this; a
+    /// save holds them as won knowing nothing, since a copy of it could not tell one record from the next.
+    bool wait_for_record = false;
 
     bool operator==(const OwedPoints&) const = default;
 };

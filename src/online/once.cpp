@@ -54,7 +54,7 @@ TakenIds::TakenIds(const Snapshot& node) {
             const size_t dot = std::min(word.find('.'), word.size());
             const std::string_view token = word.substr(1, dot - 1);
             const std::optional<int> at = dot < word.size() ? count_in(word.substr(dot), '.') : std::nullopt;
-            if (is_id(token) && (dot == word.size() || at)) record_ = token, begun = at;
+            if (is_id(token) && (dot == word.size() || at)) record_ = token, record_began_at = at;
         } else if (is_id(word)) {
             ids.emplace_back(word);
         }
@@ -69,20 +69,26 @@ bool TakenIds::has(std::string_view id) const {
 
 bool TakenIds::unsure(const Ask& ask) const {
     if (!ask.seen || has(ask.id)) return false;
-    // Ids alone, as a game of the version before the count writes them, are judged as that version judges them.
+    // Ids alone, as a game of an earlier version writes them, are judged as that version judges them.
     if (!counted && !ids.empty()) return false;
-    // Nothing that was counted under another record is known here; nor, where nothing is left at all, anything that
-    // the asking game knew to be counted.
-    if (ask.record != record_) {
-        const bool before_the_record = ask.record.empty() && begun && *ask.seen <= *begun;
-        if (record_.empty() ? !counted : !before_the_record) return true;
-    }
+    if (!counts_as_this_record(ask)) return true;
+    // A count at its cap stays there, and tells nothing of what was taken since `seen`.
+    if (count_ >= Rules::largest_count) return true;
     // Taken after `seen`, an effect is among the last `most_kept` unless more than those were taken since. A count
     // above the place's own comes from a place that has since been made anew, as after leaving and joining again.
     return *ask.seen > count_ || *ask.seen < count_ - most_kept;
 }
 
-std::string TakenIds::with(const Ask& ask, std::string_view record) const {
+bool TakenIds::counts_as_this_record(const Ask& ask) const {
+    if (ask.record == record_) return true;
+    // A place that names no record, as a version before the record wrote it, is judged by its count; where nothing is
+    // left at all, nothing is known that the asking game knew to be counted.
+    if (record_.empty()) return counted;
+    // An ask that names no record may be of the count before the record began here.
+    return ask.record.empty() && record_began_at && *ask.seen <= *record_began_at;
+}
+
+std::string TakenIds::with(const Ask& ask, std::string_view token) const {
     std::vector<std::string_view> others;
     for (const std::string& id : ids)
         if (id != ask.id) others.push_back(id);
@@ -90,39 +96,51 @@ std::string TakenIds::with(const Ask& ask, std::string_view record) const {
     std::string kept = '#' + std::to_string(std::min(count_, Rules::largest_count - 1) + 1);
     if (!record_.empty()) {
         (kept += " @") += record_;
-        if (begun) (kept += '.') += std::to_string(*begun);
-    } else if (!record.empty()) {
+        if (record_began_at) (kept += '.') += std::to_string(*record_began_at);
+    } else if (!token.empty()) {
         // Begun here. Where an earlier version wrote the place, its asks that name no record may be of this one.
-        (kept += " @") += record;
+        (kept += " @") += token;
         if (!holds_nothing()) (kept += '.') += std::to_string(count_);
     }
     for (const std::string_view id : others) (kept += ' ') += id;
     return (kept += ' ') += ask.id;
 }
 
-std::string record_begun() {
-    return "#0 @" + new_id();
+std::string record_begun(const std::string& token) {
+    return "#0 @" + token;
 }
+
+namespace {
+
+/// What the place tells the next ask, as it is.
+Taking as_it_is(const TakenIds& taken) {
+    return {false, taken.count(), taken.record()};
+}
+
+/// Begins the record of a place that holds nothing, and tells what the place holds.
+Taking with_a_record(Transaction& nodes, const DbPath& place, const TakenIds& taken) {
+    if (!taken.holds_nothing()) return as_it_is(taken);
+    std::string token = new_id();
+    nodes.set(place, record_begun(token));
+    return {false, 0, std::move(token)};
+}
+
+}  // namespace
 
 Taking name_record(Transaction& nodes, const DbPath& place, size_t longest_row) {
-    const TakenIds taken(nodes.get(place, longest_row));
-    if (!taken.holds_nothing()) return {false, taken.count(), taken.record()};
-    std::string begun = record_begun();
-    nodes.set(place, begun);
-    return {false, 0, begun.substr(4)};
+    return with_a_record(nodes, place, TakenIds(nodes.get(place, longest_row)));
 }
 
-Taking take(Transaction& nodes, const DbPath& place, size_t longest_row, const Ask& ask, Record record) {
+Taking take(Transaction& nodes, const DbPath& place, size_t longest_row, const Ask& ask, Keeps keeps) {
     const TakenIds taken(nodes.get(place, longest_row));
-    if (taken.has(ask.id)) return {false, taken.count(), taken.record()};
-    if (taken.unsure(ask))
-        return record == Record::kept ? name_record(nodes, place, longest_row)
-                                      : Taking{false, taken.count(), taken.record()};
-    std::string named = taken.record();
-    // A place that a game of an earlier version wrote last goes on under the record that the asking game knew.
-    if (named.empty() && record == Record::kept) named = is_id(ask.record) ? ask.record : new_id();
-    nodes.set(place, taken.with(ask, named));
-    return {true, std::min(taken.count(), Rules::largest_count - 1) + 1, std::move(named)};
+    if (taken.has(ask.id)) return as_it_is(taken);
+    if (taken.unsure(ask)) return keeps == Keeps::ids_and_record ? with_a_record(nodes, place, taken) : as_it_is(taken);
+    // A place that holds nothing, or that a game of an earlier version wrote last, begins its record here: under the
+    // one that the asking game knew, if any.
+    std::string begun;
+    if (taken.record().empty() && keeps == Keeps::ids_and_record) begun = is_id(ask.record) ? ask.record : new_id();
+    nodes.set(place, taken.with(ask, begun));
+    return {true, std::min(taken.count(), Rules::largest_count - 1) + 1, begun.empty() ? taken.record() : begun};
 }
 
 }  // namespace once

@@ -22,6 +22,9 @@
 /// An ask that is not among the kept ids, and that is too old for the count to tell whether it was one of those
 /// forgotten, is unsure: it takes no effect, since doing it twice is the worse fault.
 ///
+/// A count that has reached its cap no longer moves, and so tells nothing of what was taken since an ask's count:
+/// there, an ask that is not among the kept ids is unsure.
+///
 /// A place may also be made anew, as when a member leaves and joins again, and then neither its ids nor its count
 /// tell what the place took before. So a place that counts also names its record, a token made when it began, and an
 /// ask says which record its count is of: one of another record is unsure too. So is one that names no record where
@@ -48,8 +51,8 @@ struct Ask {
     std::string record;  ///< Of the place, as the asking game last heard; empty if it knew of none.
 };
 
-/// What a place that names its record holds when it begins, before it took anything.
-std::string record_begun();
+/// What a place that names its record `token` holds when it begins, before it took anything.
+std::string record_begun(const std::string& token = new_id());
 
 /// The ids kept at one place, as read inside the transaction of an effect.
 class TakenIds {
@@ -65,15 +68,19 @@ public:
     const std::string& record() const { return record_; }
     /// Whether nothing is there that the place could have taken: it is new, or was made anew.
     bool holds_nothing() const { return ids.empty() && !counted; }
-    /// What the place holds once `ask` has taken effect: under its own record, or else under `record`, if any.
-    std::string with(const Ask& ask, std::string_view record = {}) const;
+    /// What the place holds once `ask` has taken effect: under its own record, or, if it names none, under the record
+    /// `token` that it begins here, if any.
+    std::string with(const Ask& ask, std::string_view token = {}) const;
 
 private:
+    /// Whether the count that `ask` saw is one of this place's record.
+    bool counts_as_this_record(const Ask& ask) const;
+
     std::vector<std::string> ids;
     int count_ = 0;
     std::string record_;
-    std::optional<int> begun;  ///< The count at which the record began, if an ask that names none may be of it.
-    bool counted = false;      ///< Places written before the count was kept know only their ids.
+    std::optional<int> record_began_at;  ///< Where asks that name no record may be of the count before the record.
+    bool counted = false;                ///< Places written before the count was kept know only their ids.
 };
 
 /// What became of one ask at its place.
@@ -83,13 +90,14 @@ struct Taking {
     std::string record;  ///< The place's record afterwards, to be named by the next ask.
 };
 
-/// Whether a place that names no record begins one when it takes an effect.
-enum class Record { none, kept };
+/// What a place of one kind keeps: the ids and the count, or a record of them as well.
+enum class Keeps { ids, ids_and_record };
 
 /// Inside the transaction of an effect: `took`, and its id noted at `place`, unless the effect already took place or
-/// is unsure. The place is read as a row of its kind may be long, `longest_row`. With `Record::kept`, a place that
-/// holds nothing begins its record whether or not the effect takes place.
-Taking take(Transaction& nodes, const DbPath& place, size_t longest_row, const Ask& ask, Record record = Record::none);
+/// is unsure. The place is read as a row of its kind may be long, `longest_row`. A place that keeps its record and
+/// names none begins one when the effect takes place, and one that holds nothing begins its record whether or not it
+/// does.
+Taking take(Transaction& nodes, const DbPath& place, size_t longest_row, const Ask& ask, Keeps keeps = Keeps::ids);
 
 /// Inside a transaction: begins the record of a place that holds nothing, and tells the place's count and record.
 Taking name_record(Transaction& nodes, const DbPath& place, size_t longest_row);

@@ -344,6 +344,133 @@ void writes_on_a_shared_file(benchmark::State& state) {
 }
 
 /// The peak of the resident memory since the last `restart_peak`, in megabytes.
+/// The time on a processor of the process `pid` so far, in milliseconds, to the nanosecond as the scheduler counts it.
+double processor_ms_of(int pid) {
+    std::ifstream stat(fmt::format("/proc/{}/schedstat", pid));
+    long long on_cpu_ns = 0;
+    stat >> on_cpu_ns;
+    return double(on_cpu_ns) / 1e6;
+}
+
+/// `writes_on_a_shared_file` on a PostgreSQL server of its own: one member's game of an alliance of twenty with a chat
+/// of 500 lines, awarding points 600 times and then posting 600 chat lines, each as soon as the one before is
+/// answered. It counts the processor time of the server process that serves the game for each write, and the writes a
+/// second. The argument 1 drops the counts' triggers from `nodes` first, to give the cost of a write without them; the
+/// argument 2 takes turns, 100 awards and 100 lines at a time, with the triggers and without them, and gives what a
+/// write with them cost against one without, both under the same load of the machine.
+void writes_on_a_server(benchmark::State& state) {
+    constexpr int members = 20, chat_lines = 500, writes = 600, turns = 6;
+    const std::string location = PostgresqlServer::shared().new_database();
+    const Clock clock(std::nullopt);
+    Database game(DatabaseAddress{.location = location}, clock);
+    std::string roll;
+    for (int i = 0; i < members; ++i) roll += fmt::format(R"({}"m{:02}":{{"Rank":{}}})", i ? "," : "", i, i ? 1 : 5);
+    game.set({"Aliance", "Oaks"}, DbValue::json(R"({"Name":"Oaks","Level":1,"Members":{)" + roll + "}}"));
+    game.finish(std::chrono::seconds(10));
+    std::string chat = "INSERT INTO nodes VALUES ";
+    for (int line = 1; line <= chat_lines; ++line)
+        chat += fmt::format(R"({}('Aliance/Oaks/Chat/-{:016x}', '{{"user_name":"m01","Message":"line {}"}}'))",
+                            line > 1 ? "," : "", line, line);
+    run_as_operator(location, chat);
+    // By a session that sets nothing up, as another game's connection would make the triggers again; the game keeps
+    // its own.
+    SessionByHand looker(location);
+    const std::vector<std::string> made = looker.run(
+        "SELECT pg_get_triggerdef(oid) FROM pg_trigger WHERE tgrelid = 'nodes'::regclass AND NOT tgisinternal");
+    const auto drop_the_triggers = [&] {
+        looker.run(
+            "DROP TRIGGER count_inserted ON nodes; DROP TRIGGER count_deleted ON nodes; "
+            "DROP TRIGGER count_updated_from ON nodes; DROP TRIGGER count_updated_to ON nodes; "
+            "DROP TRIGGER count_truncated ON nodes");
+    };
+    if (state.range(0) == 1) drop_the_triggers();
+    game.get({"Aliance", "Oaks", "Level"}, row_limits::alliance, {}, {});
+    game.finish(std::chrono::seconds(10));
+    const std::string database = location.substr(location.rfind('/') + 1);
+    const std::string serving = looker
+                                    .run(fmt::format("SELECT coalesce(string_agg(pid::text, ','), '') FROM "
+                                                     "pg_stat_activity WHERE datname = '{}' AND backend_type = "
+                                                     "'client backend' AND pid <> pg_backend_pid()",
+                                                     database))
+                                    .at(0);
+    if (serving.empty() || serving.find(',') != std::string::npos) {
+        state.SkipWithError(fmt::format("the game is served by '{}', not one process", serving).c_str());
+        return;
+    }
+    const int server = std::stoi(serving);
+
+    const auto owner = std::make_shared<int>();
+    int done = 0, failed = 0, asked = 0;
+    /// The server's processor time in milliseconds and the real seconds that `count` writes took.
+    const auto write_all = [&](int count, const std::function<void(int, Answer<bool>)>& write) {
+        const double start_cpu = processor_ms_of(server);
+        const auto start = steady_clock::now();
+        for (int i = 0; i < count; ++i, ++asked) {
+            bool answered = false;
+            write(asked, [&](const Result<bool>& result) {
+                result.ok() && result.value ? ++done : ++failed;
+                answered = true;
+            });
+            while (!answered) {
+                game.deliver(false);
+                std::this_thread::yield();
+            }
+        }
+        return std::pair{processor_ms_of(server) - start_cpu, Seconds(steady_clock::now() - start).count()};
+    };
+    const auto award = [&](int i, Answer<bool> answer) {
+        AllianceNodes::transact(
+            game, "Oaks", "m01",
+            [id = fmt::format("award {}", i)](AllianceNodes& alliance) { return alliance.award(5, {id}); }, owner,
+            [answer](const Result<std::optional<AllianceTally>>& result) {
+                answer({result.outcome, result.error, result.ok() && result.value.has_value()});
+            });
+    };
+    const auto line = [&](int i, Answer<bool> answer) {
+        AllianceNodes::transact(
+            game, "Oaks", "m01",
+            [i](AllianceNodes& alliance) {
+                return alliance.post({"m01", fmt::format("said {}", i)}, {fmt::format("line {}", i)});
+            },
+            owner,
+            [answer](const Result<Verdict>& result) {
+                answer({result.outcome, result.error, result.ok() && result.value == Verdict::done});
+            });
+    };
+    for (auto _ : state) {
+        if (state.range(0) == 2) {
+            // [with the triggers, without them] of each kind of write.
+            std::array<double, 2> award_ms{}, line_ms{};
+            for (int turn = 0; turn < 2 * turns; ++turn) {
+                const bool with = turn % 2 == 0;
+                if (with && turn > 0)
+                    for (const std::string& trigger : made) looker.run(trigger);
+                award_ms[with ? 0 : 1] += write_all(writes / turns, award).first;
+                line_ms[with ? 0 : 1] += write_all(writes / turns, line).first;
+                if (with) drop_the_triggers();
+            }
+            state.counters["award_server_ms"] = award_ms[0] / writes;
+            state.counters["award_server_ms_without"] = award_ms[1] / writes;
+            state.counters["award_times_without"] = award_ms[0] / award_ms[1];
+            state.counters["line_server_ms"] = line_ms[0] / writes;
+            state.counters["line_server_ms_without"] = line_ms[1] / writes;
+            state.counters["line_times_without"] = line_ms[0] / line_ms[1];
+            continue;
+        }
+        const auto [award_ms, award_s] = write_all(writes, award);
+        const auto [line_ms, line_s] = write_all(writes, line);
+        state.counters["award_server_ms"] = award_ms / writes;
+        state.counters["awards_per_s"] = writes / award_s;
+        state.counters["line_server_ms"] = line_ms / writes;
+        state.counters["lines_per_s"] = writes / line_s;
+    }
+    state.counters["triggers"] = std::stoi(
+        looker.run("SELECT count(*) FROM pg_trigger WHERE tgrelid = 'nodes'::regclass AND NOT tgisinternal").at(0));
+    state.counters["failed"] = failed;
+    const int expected = state.range(0) == 2 ? 4 * writes : 2 * writes;
+    if (failed > 0 || done != expected) state.SkipWithError(fmt::format("{} writes failed", failed).c_str());
+}
+
 double peak_mb() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
@@ -1333,6 +1460,7 @@ void communities(benchmark::internal::Benchmark* runs) {
 BENCHMARK(launch_to_first_playable_frame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(twenty_writers_on_one_file)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(writes_on_a_shared_file)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(writes_on_a_server)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(read_5000_saves, sqlite, BackEnd::sqlite)
     ->Iterations(1)
     ->UseRealTime()

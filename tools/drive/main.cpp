@@ -1,4 +1,7 @@
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
+
 #include <fstream>
 #include <iostream>
 
@@ -68,6 +71,8 @@ int drive(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // What the script prints is on the standard output, apart from the game's log.
+    spdlog::set_default_logger(spdlog::stderr_color_mt("hearthwall"));
     try {
         return drive(argc, argv);
     } catch (const std::exception& error) {

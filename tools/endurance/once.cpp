@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -427,16 +428,58 @@ private:
         demand(succeeded(verdict), fmt::format("{}: refused, {}", what, int(verdict)));
     }
 
-    void take_back(const std::string& key) {
+    /// With `read` cut, the game has first heard that Ann is no member, and its requests after the accept are cut.
+    void take_back(const std::string& key, const std::optional<Script>& read) {
         const Al_User applicant{"Ann", key, rank_applicant, 150};
         demand_done(as(key, [&](AllianceNodes& oaks) { return oaks.apply(applicant); }), "Ann applies again");
+        cut_the_next_read(read);
         demand_done(as("bob@example", [&](AllianceNodes& oaks) { return oaks.accept(applicant); }), "Bob takes her");
     }
 
+    /// The ways in which the game's read of the alliance, once it has heard that Ann is a member again, is cut: each
+    /// request after the change that made her one is slow, faults for a while, or both.
+    std::optional<Script> read_cut() {
+        switch (pick(0, 3)) {
+            case 1: return Script{.delay = float(pick(1, 3)), .after = 1};
+            case 2: return Script{.outcome = Outcome::faulted, .after = 1};
+            case 3: return Script{.outcome = Outcome::faulted, .delay = 1, .after = 1, .times = pick(1, 6)};
+            default: return std::nullopt;
+        }
+    }
+
+    /// Once the game has heard that Ann is no member, the requests after the next one, which makes her one again, are
+    /// cut as `read` says.
+    void cut_the_next_read(const std::optional<Script>& read) {
+        if (!read) return;
+        demand(ann->wait_for([&] { return ann->state().Aliance_me.empty(); }, 5),
+               "the game does not hear that Ann is no member");
+        ann->services().database().script(*read);
+    }
+
+    /// The game has heard that Ann is a member again, and its read of the alliance is cut: a wave won now is of the new
+    /// membership, and counts once the read answers.
+    void win_before_the_record_is_read(const Script& read) {
+        demand(ann->wait_for([&] { return ann->state().Aliance_me == "Oaks"; }, 5),
+               "the game does not hear that Ann is a member again");
+        ann->sole<Glogin>().Transaction_point(5);
+        due += 5;
+        // A database that faults for good is mended a while after the wave.
+        if (read.outcome != Outcome::completed && read.times == Script{}.times) {
+            ann->wait(float(pick(1, 4)));
+            demand(std::ranges::any_of(ann->state().owed_points, &OwedPoints::wait_for_record),
+                   "a wave won while the database faults does not wait for the record");
+            ann->services().database().script({});
+        }
+        const bool answered = ann->wait_for([&] { return ann->state().owed_points.empty(); }, 15);
+        ann->services().database().script({});
+        demand(answered, "a wave won before the game read the new record is unanswered once the database answers");
+    }
+
     /// Ann's record of awards at Oaks begins anew in one of the ways it can, while an older copy of her save, taken
-    /// when she won a wave under the cut, still owes the award; a few waves are won before and after it. The copy
-    /// comes back as the newest on the disk: what it owes was counted before, or can no longer be told, and counts
-    /// nothing.
+    /// when she won a wave under the cut, still owes the award; a few waves are won before and after it. Where she
+    /// becomes a member again, the game may win a wave while its read of the alliance is slow or faults, which counts.
+    /// The copy comes back as the newest on the disk: what it owes was counted before, or can no longer be told, and
+    /// counts nothing.
     void rejoined() {
         const auto anew = Anew(pick(0, int(std::size(anew_names)) - 1));
         if (trace) std::cout << "  " << anew_names[int(anew)] << "\n";
@@ -457,21 +500,27 @@ private:
         if (!ann->state().owed_points.empty() && cut && !cut->taken) due -= 5;
         check_no_more("before the record began anew");
 
+        // Where Ann becomes a member again, the game's read of the alliance after it may be cut.
+        const std::optional<Script> read = anew == Anew::deleted ? std::nullopt : read_cut();
+        if (trace && read)
+            std::cout << fmt::format("  the read after it {}\n",
+                                     read->outcome == Outcome::completed ? "slow" : "faulted");
         const Aliance_chat bye{"Ann", "bye"};
         switch (anew) {
             case Anew::expelled:
                 demand_done(as("bob@example", [](AllianceNodes& oaks) { return oaks.expel("ann@example"); }),
                             "Bob expels Ann");
-                take_back("ann@example");
+                take_back("ann@example", read);
                 break;
             case Anew::left:
                 demand_done(as("ann@example", [&](AllianceNodes& oaks) { return oaks.leave(bye, bye); }), "Ann leaves");
-                take_back("ann@example");
+                take_back("ann@example", read);
                 break;
             case Anew::dissolved: {
                 demand_done(as("ann@example", [&](AllianceNodes& oaks) { return oaks.leave(bye, bye); }),
                             "Ann dissolves Oaks");
                 const My_Aliance oaks{.Name = "Oaks", .My = {"Ann", "ann@example", rank_duke, 150}};
+                cut_the_next_read(read);
                 demand_done(as("ann@example", [&](AllianceNodes& anew) { return anew.found(oaks); }),
                             "Ann founds Oaks");
                 due = 0;
@@ -486,6 +535,7 @@ private:
             }
         }
         if (anew != Anew::deleted) lost_with_the_row = due;
+        if (read) win_before_the_record_is_read(*read);
         settle({&*ann});
         check_scores(std::string(anew_names[int(anew)]));
         if (anew == Anew::deleted) {

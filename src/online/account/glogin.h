@@ -217,8 +217,10 @@ private:
     void open_lent_islands();
     /// Asks for the oldest award owed to this key, and then for the next.
     void award_owed_points();
-    /// Has the alliance begin the record of the player's awards, if it names none and holds none.
+    /// Reads the record of the player's awards that the awards waiting for one need, and has the alliance begin it if
+    /// it names none and holds none. While the read faults, it is made again every second.
     void name_awards();
+    Routine name_awards_later();
     void event_chat();
     void Chat_chang(const Snapshot& line);
     /// Posts a line under the id `sending`, once. A `typed` line whose send cannot be confirmed is kept in the input,
@@ -250,6 +252,10 @@ private:
     std::vector<std::string> gifts_asked_;  ///< The claims whose answer has not come.
     bool awarding_ = false;                 ///< An award's answer has not come.
     bool naming_awards_ = false;            ///< Nor the answer of `name_awards`.
+    RoutineHandle naming_again_;
+    /// The changes of membership that this game has heard of: an answer asked for before one tells nothing of the
+    /// record of the player's awards after it, even where she was taken back into the same alliance.
+    int memberships_heard_ = 0;
     /// The typed line whose send was not confirmed, and its id.
     std::pair<std::string, std::string> unconfirmed_line_;
     bool taking_over_ = false;

@@ -5,6 +5,7 @@
 #include "online/account/glogin.h"
 #include "online/alliance/alliance_nodes.h"
 #include "online/alliance/stored_records.h"
+#include "online/failed_read.h"
 #include "platform/scene/scene.h"
 #include "ui/nickname_panel.h"
 #include "ui/panels.h"
@@ -53,7 +54,9 @@ void Aliance::Tap(int i) {
 
 void Aliance::Main_Data_open() {
     glogin->Setting_Aliance([this](const Result<AllianceOverview>& read) {
-        if (read.ok()) draw_main(read.value);
+        if (read.ok()) return draw_main(read.value);
+        if (read.outcome == Outcome::faulted)
+            Pannel_Member.show_empty(failed_read_text(glogin->database(), scene().korean));
     });
 }
 
@@ -122,9 +125,12 @@ void Aliance::act_and_announce(Change change, std::string line, std::function<vo
     });
 }
 
-void Aliance::read_directory(std::function<void(const std::vector<My_Aliance>&)> then) {
-    const auto on_read = [then = std::move(then)](const Result<std::vector<My_Aliance>>& read) {
-        if (read.ok()) then(read.value);
+void Aliance::read_directory(std::function<void(const std::vector<My_Aliance>&)> then,
+                             std::function<void(const std::string&)> failed) {
+    const auto on_read = [this, then = std::move(then),
+                          failed = std::move(failed)](const Result<std::vector<My_Aliance>>& read) {
+        if (read.ok()) return then(read.value);
+        if (read.outcome == Outcome::faulted) failed(failed_read_text(glogin->database(), scene().korean));
     };
     glogin->database().get<std::vector<My_Aliance>>(stored::directory_read(), stored::directory, lifetime(), on_read);
 }

@@ -62,6 +62,10 @@ public:
     /// Adds a line to the log, which starts afresh when it has grown long.
     void Message_set(const std::string& line);
     void clear_chat();
+    /// Says in the log why it holds nothing, while it does.
+    void show_chat_fault(const std::string& why);
+    /// Says under the field why the line in it was not sent.
+    void refuse_line(const std::string& why);
     void show_Messhage_window();
     void Chat_disable();
     /// Opens the window's message box.
@@ -100,7 +104,9 @@ private:
     void act(Change change, std::function<void(Verdict)> then);
     /// The same for a change that is announced in the chat and shows on the main tab.
     void act_and_announce(Change change, std::string line, std::function<void(Verdict)> then = {});
-    void read_directory(std::function<void(const std::vector<My_Aliance>&)> then);
+    /// Reads every alliance's record for `then`, or tells `failed` what the list is to say in place of them.
+    void read_directory(std::function<void(const std::vector<My_Aliance>&)> then,
+                        std::function<void(const std::string&)> failed);
     void draw_main(const AllianceOverview& view);
 
     const char* objection_to_founding(const std::string& typed, const std::string& name) const;

@@ -67,16 +67,18 @@ void Aliance::Complete_Aliance() {
 }
 
 void Aliance::Search_Aliance() {
-    read_directory([this](const std::vector<My_Aliance>& alliances) {
-        Pannel_Search.clear();
-        for (const My_Aliance& alliance : alliances) {
-            Search_info& row = Pannel_Search.add();
-            row.fill(alliance, "Level");
-            row.Al_name = alliance.Name;
-            row.intro_text->set(alliance.notice.Intro);
-            if (Submit_Alaince.contains(alliance.Name)) row.mark_applied();
-        }
-    });
+    read_directory(
+        [this](const std::vector<My_Aliance>& alliances) {
+            Pannel_Search.clear();
+            for (const My_Aliance& alliance : alliances) {
+                Search_info& row = Pannel_Search.add();
+                row.fill(alliance, "Level");
+                row.Al_name = alliance.Name;
+                row.intro_text->set(alliance.notice.Intro);
+                if (Submit_Alaince.contains(alliance.Name)) row.mark_applied();
+            }
+        },
+        [this](const std::string& why) { Pannel_Search.show_empty(why); });
 }
 
 void Aliance::Submit_member(const std::string& Aliname) {

@@ -13,10 +13,12 @@ void Aliance::Setting_Myinfo() {
     MyScore->set(fmt::format("{}{}%\n{}", tr("기여도 : ", "Contribution : "),
                              fixed(share_of(copy.My.Score, copy.Rating_Score) * 100, 2), copy.My.Score));
     show_weekly_target(copy, "target for\n this week\n");
-    read_directory([this](const std::vector<My_Aliance>& alliances) {
-        Aliance_scroll.clear();
-        for (const My_Aliance& alliance : alliances) Aliance_scroll.add().fill(alliance, "Lv");
-    });
+    read_directory(
+        [this](const std::vector<My_Aliance>& alliances) {
+            Aliance_scroll.clear();
+            for (const My_Aliance& alliance : alliances) Aliance_scroll.add().fill(alliance, "Lv");
+        },
+        [this](const std::string& why) { Aliance_scroll.show_empty(why); });
 }
 
 void Aliance::show_weekly_target(const My_Aliance& alliance, const char* english_heading) {

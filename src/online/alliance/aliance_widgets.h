@@ -74,6 +74,7 @@ struct AlianceWidgets {
     Required<ScrollView> chat_scroll;
     Required<Text> show_chat;
     Required<TextInput> chat_message;
+    Required<Text> chat_hint;           ///< Under the field, why a line was not sent.
     Required<Object> show_chat_window;  ///< The strip.
     Required<Text> show_chat_text;
 };

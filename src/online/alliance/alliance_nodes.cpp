@@ -1,12 +1,17 @@
 #include "online/alliance/alliance_nodes.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 #include "core/row_limits.h"
 #include "online/account/cloud_record.h"
 #include "online/alliance/alliance_skills.h"
 #include "online/alliance/stored_records.h"
+#include "platform/services/database/json_tree.h"
+#include "platform/services/warn_once.h"
 
 namespace {
 
@@ -17,6 +22,16 @@ const Al_User* heir_among(const std::vector<Al_User>& members) {
     for (int rank = rank_marquis; rank >= rank_baron; --rank)
         if (const auto heir = std::ranges::find(members, rank, &Al_User::Rank); heir != members.end()) return &*heir;
     return nullptr;
+}
+
+/// The take that follows begins a row of awards afresh where it holds nothing that the game reads, as after an operator
+/// or another program wrote something else there: said once for each thing found there, by its place and size alone.
+void note_unread_awards(const DbPath& place, const Snapshot& row) {
+    if (!row.exists() || !once::TakenIds(row).holds_nothing()) return;
+    const std::string found = row.json();
+    warn_once(fmt::format("awards:{}:{}", place.text(), std::hash<std::string>{}(found)),
+              fmt::format("The awards at {} held {} bytes that are no record of awards; they were begun afresh",
+                          place.text(), found.size()));
 }
 
 }  // namespace
@@ -75,7 +90,7 @@ Verdict AllianceNodes::expel(const std::string& member) {
 }
 
 Verdict AllianceNodes::leave(const Aliance_chat& abdication, const Aliance_chat& farewell) {
-    if (!has_row(key)) {
+    if (!any_row(key)) {
         clear_marker(key);
         return Verdict::done;
     }
@@ -102,7 +117,7 @@ Verdict AllianceNodes::remove_if_deserted() {
 }
 
 void AllianceNodes::drop_stale_marker() {
-    if (!root.is_valid() || !has_row(key)) clear_marker(key);
+    if (!root.is_valid() || !any_row(key)) clear_marker(key);
 }
 
 // Ranks.
@@ -188,8 +203,10 @@ std::optional<AllianceTally> AllianceNodes::award(int points, const once::Ask& a
     nodes.read_ahead({root.child("Name"), root.child("Awards").child(key), root.child("exp"), root.child("Level"),
                       root.child("Point_num"), root.child("Rating_Score"), row_path(key)});
     if (!exists() || !has_row(key)) return std::nullopt;
+    note_unread_awards(root.child("Awards").child(key),
+                       nodes.get(root.child("Awards").child(key), row_limits::alliance));
     const once::Taking taking =
-        once::take(nodes, root.child("Awards").child(key), row_limits::alliance, award, once::Record::kept);
+        once::take(nodes, root.child("Awards").child(key), row_limits::alliance, award, once::Keeps::ids_and_record);
     if (taking.took) {
         // What is left over is not carried into the new level.
         if (add(root.child("exp"), points) >= My_Aliance::exp_per_level) {
@@ -214,17 +231,31 @@ std::optional<AllianceTally> AllianceNodes::award(int points, const once::Ask& a
 std::optional<once::Taking> AllianceNodes::name_awards() {
     nodes.read_ahead({root.child("Name"), root.child("Awards").child(key), row_path(key)});
     if (!exists() || !has_row(key)) return std::nullopt;
+    note_unread_awards(root.child("Awards").child(key),
+                       nodes.get(root.child("Awards").child(key), row_limits::alliance));
     return once::name_record(nodes, root.child("Awards").child(key), row_limits::alliance);
 }
 
 // The nodes.
 
+// What cannot be read may be there, and a write below it would lose what it holds: the change fails, and what it was
+// to do, such as an award, waits until the row is mended.
 bool AllianceNodes::exists() const {
-    return nodes.get(root.child("Name"), row_limits::alliance).is_text();
+    const Snapshot name = nodes.get(root.child("Name"), row_limits::alliance);
+    if (name.tree().is_discarded() || !name.is_whole()) throw std::runtime_error("the alliance's name cannot be read");
+    return name.exists();
 }
 
+// A row of another kind is still the member's, and a write below it replaces it.
 bool AllianceNodes::has_row(const std::string& member) const {
-    return nodes.get(row_path(member), row_limits::alliance).has_children();
+    const Snapshot row = nodes.get(row_path(member), row_limits::alliance);
+    if (row.tree().is_discarded() || !row.is_whole()) throw std::runtime_error("a member's row cannot be read");
+    return row.exists();
+}
+
+bool AllianceNodes::any_row(const std::string& member) const {
+    const Snapshot row = nodes.get(row_path(member), row_limits::alliance);
+    return row.exists() || !row.is_whole();
 }
 
 int AllianceNodes::rank_of(const std::string& member) const {

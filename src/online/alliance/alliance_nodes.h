@@ -82,10 +82,14 @@ public:
     std::optional<once::Taking> name_awards();
 
 private:
+    /// Throws where the name cannot be read, as the alliance may be there.
     bool exists() const;
     DbPath row_path(const std::string& member) const { return root.child("Members").child(member); }
     DbPath application_path(const std::string& applicant) const { return root.child("not_Member").child(applicant); }
+    /// Throws where the row cannot be read, so that no write below it loses what it holds.
     bool has_row(const std::string& member) const;
+    /// Whether anything lies at the member's row, even what cannot be read: she is still a member.
+    bool any_row(const std::string& member) const;
     int rank_of(const std::string& member) const;
     std::vector<Al_User> members() const;
     /// `done` if the player is a manager and ranks above the member.

@@ -4,10 +4,13 @@
 #include "online/alliance/aliance.h"
 #include "online/alliance/alliance_nodes.h"
 #include "online/alliance/stored_records.h"
+#include "online/failed_read.h"
 #include "online/once.h"
+#include "platform/scene/scene.h"
 #include "platform/text/utf8.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/text_input.h"
+#include "ui/names.h"
 #include "ui/panels.h"
 
 namespace {
@@ -45,7 +48,9 @@ void Glogin::event_chat() {
     Chnage_Chat = database().on_child_added(
         chat, row_limits::alliance, lifetime(),
         [this](const Result<Snapshot>& added) {
-            if (added.ok()) Chat_chang(added.value);
+            if (added.ok()) return Chat_chang(added.value);
+            if (added.outcome == Outcome::faulted)
+                aliance_script->show_chat_fault(failed_read_text(database(), scene().korean));
         },
         shown);
 }
@@ -56,6 +61,14 @@ void Glogin::Chat_chang(const Snapshot& line) {
 
 void Glogin::chat_messages() {
     const std::string text = aliance_script->chat_message->text();
+    // Held to the names' rule: a letter that the game cannot draw would show as a hollow square to every member.
+    if (!names::shows_every_letter(utf8::plain(text, Aliance_chat::longest_message)))
+        return aliance_script->refuse_line(
+            tr("게임에서 보여줄 수 없는 글자(이모지 등)가 있습니다.",
+               "A message cannot hold letters that the game cannot show, such as emoji."));
+    // Nothing is sent through a file that is refused, nor can the game own the account there to send it.
+    if (const std::string refused = file_refusal_text(database(), scene().korean); !refused.empty())
+        return aliance_script->refuse_line(refused);
     // A line sent again after a send that was not confirmed keeps its id, so that it is posted once.
     if (text != unconfirmed_line_.first) unconfirmed_line_ = {text, once::new_id()};
     post_line(GAMM->Aliance_me, text, unconfirmed_line_.second, true);
@@ -77,14 +90,18 @@ void Glogin::post_line(const std::string& name, const std::string& text, const s
     };
     const auto on_posted = [this, text, sending, typed](const Result<Verdict>& result) {
         if (result.outcome == Outcome::faulted) {
-            if (typed)
-                aliance_script->tell(
-                    tr("메시지가 전송되었는지 확인하지 못했습니다.\n네트워크를 확인해주세요.",
-                       "It could not be confirmed that the message was sent.\nPlease check your network."));
+            if (!typed) return;
+            // A file that is refused is not opened, so nothing was sent at all.
+            const std::string refused = file_refusal_text(database(), scene().korean);
+            if (!refused.empty()) return aliance_script->refuse_line(refused);
+            aliance_script->tell(
+                tr("메시지가 전송되었는지 확인하지 못했습니다.\n네트워크를 확인해주세요.",
+                   "It could not be confirmed that the message was sent.\nPlease check your network."));
             return;
         }
         if (!typed || !result.ok() || !succeeded(result.value)) return;
         if (aliance_script->chat_message->text() == text) aliance_script->chat_message->set("");
+        aliance_script->chat_hint->object().hide();
         if (unconfirmed_line_.second == sending) unconfirmed_line_ = {};
     };
     once::ask<Verdict>(send, on_posted);
@@ -100,6 +117,15 @@ void Aliance::Message_set(const std::string& line) {
     show_chat->set(Messages_);
     show_chat_text->set(preview_of(line));
     chat_scroll->scroll_to_end();
+}
+
+void Aliance::show_chat_fault(const std::string& why) {
+    if (Messages_.empty()) show_chat->set(why);
+}
+
+void Aliance::refuse_line(const std::string& why) {
+    chat_hint->set(why);
+    chat_hint->object().show();
 }
 
 void Aliance::clear_chat() {
@@ -120,5 +146,8 @@ void Aliance::Chat_disable() {
 
 void Aliance::show_chat_in(Object& holder) {
     Chatting->set_parent(holder);
+    // No line is heard through a file that is refused.
+    if (!file_refusal_text(glogin->database(), scene().korean).empty())
+        show_chat_fault(failed_read_text(glogin->database(), scene().korean));
     chat_scroll->scroll_to_end();
 }

@@ -15,6 +15,31 @@
 
 namespace {
 
+/// Real seconds between two reads of the record of the player's awards, while an award waits for it and it faults.
+constexpr float record_read_period = 1;
+
+/// Whether the game knows which record of the player's awards `seen` counts: it has read one, or a count that a game
+/// of an earlier version wrote. Nothing there is no record yet, and the record begun next replaces it.
+bool names_a_record(const AwardsSeen& seen) {
+    return !seen.player.empty() && !seen.alliance.empty() && (!seen.record.empty() || seen.count > 0);
+}
+
+/// Whether an award owed to `key` waits for the record.
+bool awaits_record(const std::vector<OwedPoints>& owed, const std::string& key) {
+    return std::ranges::any_of(
+        owed, [&key](const OwedPoints& award) { return award.player == key && award.wait_for_record; });
+}
+
+/// Awards won while the game knew no record take the one that it has come to know, as though won now.
+void stamp_waiting_awards(std::vector<OwedPoints>& owed, const AwardsSeen& known) {
+    for (OwedPoints& award : owed) {
+        if (!award.wait_for_record || award.player != known.player || award.alliance != known.alliance) continue;
+        award.seen = known.count;
+        award.record = known.record;
+        award.wait_for_record = false;
+    }
+}
+
 /// A marker that outlived its row would pass for a membership, and bar the player from every other alliance.
 void drop_stale_marker(Database& database, const std::string& key) {
     database.transact([key](Transaction& nodes) {
@@ -78,6 +103,7 @@ void Glogin::set_membership(const std::string& name) {
     if (name != GAMM->Aliance_me) {
         aliance_script->clear_lists();
         GAMM->awards_seen = {};
+        ++memberships_heard_;
     }
     if (GAMM->my_aliance && (name.empty() || GAMM->my_aliance->Name != name)) GAMM->my_aliance.reset();
     GAMM->Aliance_me = name;
@@ -87,15 +113,18 @@ void Glogin::Setting_Aliance(Answer<AllianceOverview> then) {
     const std::string name = GAMM->Aliance_me;
     if (name.empty()) return;
     const auto digest = [key = player_key()](const Snapshot& alliance) { return stored::overview(alliance, key); };
-    const auto on_read = [this, name, key = player_key(),
+    const auto on_read = [this, name, key = player_key(), heard = memberships_heard_,
                           then = std::move(then)](const Result<AllianceOverview>& read) {
         if (name != GAMM->Aliance_me) return;
         if (read.ok()) {
             if (!read.value.record) return set_membership("");
             GAMM->my_aliance = read.value.record;
-            // A save that comes back from the cloud or another device knows an older count.
-            GAMM->awards_seen = {key, name, read.value.awards, read.value.awards_record};
+            // A save that comes back from the cloud or another device knows an older count. A read of a membership
+            // that has ended since, though it was of the same alliance, knows an older record.
+            if (heard == memberships_heard_)
+                GAMM->awards_seen = {key, name, read.value.awards, read.value.awards_record};
             name_awards();
+            award_owed_points();
             open_lent_islands();
         }
         if (then) then(read);
@@ -143,29 +172,39 @@ void Glogin::Transaction_point(int point) {
     const std::string name = GAMM->Aliance_me, key = player_key();
     if (name.empty() || key.empty() || point <= 0) return;
     std::vector<OwedPoints>& owed = GAMM->owed_points;
-    if (!owed.empty() && !owed.back().asked && owed.back().player == key && owed.back().alliance == name) {
+    // Won now, an award cannot be of a record before the one that the game knows; knowing none, as in the moment after
+    // joining, it waits for the one that the game reads next.
+    const AwardsSeen& seen = GAMM->awards_seen;
+    const bool known = seen.player == key && seen.alliance == name && names_a_record(seen);
+    const std::string record = known ? seen.record : "";
+    if (!owed.empty() && !owed.back().asked && owed.back().player == key && owed.back().alliance == name &&
+        owed.back().record == record && owed.back().wait_for_record == !known) {
         owed.back().points = std::min(owed.back().points, Rules::largest_count - point) + point;
     } else {
-        const AwardsSeen& seen = GAMM->awards_seen;
-        const bool known = seen.player == key && seen.alliance == name;
         owed.push_back({.player = key,
                         .alliance = name,
                         .points = point,
                         .award = once::new_id(),
                         .seen = known ? seen.count : 0,
-                        .record = known ? seen.record : ""});
+                        .record = record,
+                        .wait_for_record = !known});
     }
     award_owed_points();
 }
 
 void Glogin::award_owed_points() {
     const std::string key = player_key();
-    if (awarding_ || key.empty() || !owns_account()) return;
+    if (key.empty() || !owns_account()) return;
     std::vector<OwedPoints>& owed = GAMM->owed_points;
+    if (names_a_record(GAMM->awards_seen)) stamp_waiting_awards(owed, GAMM->awards_seen);
+    // Awards that wait for the record ask for it, whatever becomes of the others.
+    if (awaits_record(owed, key)) name_awards();
+    if (awarding_) return;
     // A record from outside may owe to what is no alliance; it would be asked for at every launch.
     std::erase_if(
         owed, [](const OwedPoints& award) { return !DbPath::is_name(award.alliance) || !once::is_id(award.award); });
-    const auto next = std::ranges::find(owed, key, &OwedPoints::player);
+    const auto next = std::ranges::find_if(
+        owed, [&key](const OwedPoints& award) { return award.player == key && !award.wait_for_record; });
     if (next == owed.end()) return;
     if (!next->asked) {
         // Written down before the database is asked, so that a kill leaves the award to the next launch.
@@ -181,13 +220,14 @@ void Glogin::award_owed_points() {
             [points = award.points, ask](AllianceNodes& alliance) { return alliance.award(points, ask); }, lifetime(),
             std::move(answer));
     };
-    const auto on_counted = [this, award](const Result<std::optional<AllianceTally>>& counted) {
+    const auto on_counted = [this, award,
+                             heard = memberships_heard_](const Result<std::optional<AllianceTally>>& counted) {
         awarding_ = false;
         // Still owed: the next award or the next launch asks again, and the alliance knows the award if it has it.
         if (!counted.ok()) return spdlog::info("Alliance points wait for the database: {}", counted.error);
         std::erase(GAMM->owed_points, award);
         // What the next award won here will tell the alliance it knew; nothing, if the player is no member.
-        if (award.alliance == GAMM->Aliance_me && award.player == player_key())
+        if (award.alliance == GAMM->Aliance_me && award.player == player_key() && heard == memberships_heard_)
             GAMM->awards_seen =
                 counted.value ? AwardsSeen{award.player, award.alliance, counted.value->awards, counted.value->record}
                               : AwardsSeen{award.player, award.alliance};
@@ -207,23 +247,52 @@ void Glogin::award_owed_points() {
 }
 
 void Glogin::name_awards() {
-    // An award won while the alliance names no record of the player's awards names none either, and could not be told
-    // from one of a membership before, if a copy of the save asked for it again once the row was gone.
-    const AwardsSeen seen = GAMM->awards_seen;
-    if (seen.player != player_key() || seen.alliance != GAMM->Aliance_me || seen.alliance.empty() ||
-        !seen.record.empty() || seen.count != 0 || naming_awards_ || !owns_account())
-        return;
+    const std::string key = player_key();
+    if (naming_awards_ || key.empty() || !owns_account()) return;
+    // The record that the oldest award waiting for one needs.
+    const std::vector<OwedPoints>& owed = GAMM->owed_points;
+    const auto waiting = std::ranges::find_if(
+        owed, [&key](const OwedPoints& award) { return award.player == key && award.wait_for_record; });
+    std::string alliance = waiting != owed.end() ? waiting->alliance : "";
+    // Nor could an award won while the alliance names no record of the player's awards be told from one of a
+    // membership before, if a copy of the save asked for it again once the row was gone: the record begins now.
+    const AwardsSeen& seen = GAMM->awards_seen;
+    if (alliance.empty() && seen.player == key && seen.alliance == GAMM->Aliance_me && !names_a_record(seen))
+        alliance = seen.alliance;
+    if (alliance.empty()) return;
     naming_awards_ = true;
-    const auto on_named = [this, seen](const Result<std::optional<once::Taking>>& named) {
-        naming_awards_ = false;
-        if (!named.ok() || !named.value) return;
-        const AwardsSeen& now = GAMM->awards_seen;
-        if (now.player == seen.player && now.alliance == seen.alliance && now.record.empty())
-            GAMM->awards_seen = {seen.player, seen.alliance, named.value->count, named.value->record};
+    const auto send = [this, key, alliance](Answer<std::optional<once::Taking>> answer) {
+        AllianceNodes::transact(
+            database(), alliance, key, [](AllianceNodes& nodes) { return nodes.name_awards(); }, lifetime(),
+            std::move(answer));
     };
-    AllianceNodes::transact(
-        database(), seen.alliance, seen.player, [](AllianceNodes& alliance) { return alliance.name_awards(); },
-        lifetime(), on_named);
+    const auto on_named = [this, key, alliance,
+                           heard = memberships_heard_](const Result<std::optional<once::Taking>>& named) {
+        naming_awards_ = false;
+        if (!named.ok()) {
+            if (!awaits_record(GAMM->owed_points, key)) return;
+            spdlog::info("Alliance points wait for the record of their awards: {}", named.error);
+            return start(naming_again_, name_awards_later());
+        }
+        // Of a membership that has ended since, the record is another's: what waits reads the next one.
+        if (heard == memberships_heard_) {
+            // One who is no member there has no record: what waits for it goes nowhere, as it would have.
+            const AwardsSeen learned = named.value ? AwardsSeen{key, alliance, named.value->count, named.value->record}
+                                                   : AwardsSeen{key, alliance};
+            AwardsSeen& now = GAMM->awards_seen;
+            if (named.value && alliance == GAMM->Aliance_me &&
+                (now.player != key || now.alliance != alliance || now.record.empty()))
+                now = learned;
+            stamp_waiting_awards(GAMM->owed_points, learned);
+        }
+        award_owed_points();
+    };
+    once::ask<std::optional<once::Taking>>(send, on_named);
+}
+
+Routine Glogin::name_awards_later() {
+    co_await real_seconds(record_read_period);
+    name_awards();
 }
 
 void Glogin::init_WeekScore() {

@@ -11,6 +11,7 @@
 #include "online/alliance/row_list.h"
 #include "online/alliance/rows.h"
 #include "online/alliance/stored_records.h"
+#include "online/failed_read.h"
 #include "platform/scene/scene.h"
 #include "platform/services/database.h"
 #include "platform/services/games_service.h"
@@ -110,6 +111,10 @@ void Glogin::read_board(const std::string& board, Ranking_list list) {
     board_request_ = std::make_shared<Nothing>();
     const auto digest = [list](const Snapshot& rows) { return best_first(rows, ranks_times(list)); };
     const auto on_read = [this, list](const Result<std::vector<My_Srank>>& read) {
+        if (read.outcome == Outcome::faulted) {
+            Ranking_panel[list]->show_empty(failed_read_text(database(), scene().korean));
+            return Ranking_panel[list]->view->parent()->show();
+        }
         if (!read.ok()) return;
         My_Rank = read.value;
         list_board(list);

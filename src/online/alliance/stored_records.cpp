@@ -1,10 +1,14 @@
 #include "online/alliance/stored_records.h"
 
+#include <fmt/format.h>
+
 #include "core/row_limits.h"
 #include "core/text_limits.h"
 #include "online/alliance/alliance_skills.h"
 #include "online/alliance/record_fields.h"
 #include "online/once.h"
+#include "platform/services/database/json_tree.h"
+#include "platform/services/warn_once.h"
 #include "platform/text/utf8.h"
 
 namespace stored {
@@ -12,12 +16,23 @@ namespace {
 
 using utf8::plain;
 
+/// Says once, by its place, that what lies there is not of the kind that the game writes there, and so was read as if
+/// it were not there. A row that is no JSON at all the read has said already.
+void note_other_kind(const DbPath& place, const Json& found) {
+    if (found.is_discarded() || found.is_null()) return;
+    warn_once("row:kind:" + place.text(),
+              fmt::format("The row at {} is not of the kind that the game writes there; it was read as if it were not "
+                          "there, and the next write there replaces it",
+                          place.text()));
+}
+
 Al_Notice plain_notice(const Al_Notice& notice) {
     return {plain(notice.Title, Al_Notice::longest_title), plain(notice.Content, Al_Notice::longest_content),
             nickname(notice.Name), plain(notice.Intro, Al_Notice::longest_intro)};
 }
 
-Al_Notice notice(const Snapshot& node) {
+Al_Notice notice(const Snapshot& node, const DbPath& place) {
+    if (!node.has_children()) note_other_kind(place, node.tree());
     return plain_notice({node.child("Title").as_text(), node.child("Content").as_text(), node.child("Name").as_text(),
                          node.child("Intro").as_text()});
 }
@@ -32,15 +47,44 @@ bool is_plain_name(const std::string& name) {
     return plain(name, text_limits::alliance_name) == name;
 }
 
+decltype(My_Aliance::Skill) skills(const Snapshot& node, const DbPath& place) {
+    if (!node.has_children()) note_other_kind(place, node.tree());
+    return stored::skills(node);
+}
+
+/// Each field is read on its own, so that one of another kind, as another program may write, is read as its default
+/// and the rest of the alliance as it is.
 std::optional<My_Aliance> record(const Snapshot& node) {
+    if (!is_there(node) || !is_plain_name(node.key()) || !node.has_children()) return std::nullopt;
+    const DbPath place = alliances.child(node.key());
     My_Aliance alliance;
-    if (!node.child("Name").is_text() || !is_plain_name(node.key()) || !json_fields::read(node.tree(), alliance))
-        return std::nullopt;
+    list_fields(alliance, [&](const char* name, auto& field, json_fields::Range range = {}) {
+        const Json& found = json_tree::child(node.tree(), name);
+        auto read = field;
+        if (json_fields::read(found, read, range)) {
+            field = std::move(read);
+        } else if (name != std::string_view("Skill")) {
+            note_other_kind(place.child(name), found);
+        }
+    });
     alliance.Name = node.key();
     alliance.My = {};
-    alliance.notice = notice(node.child("Notice"));
-    alliance.Skill = skills(node.child("Skill"));
+    alliance.notice = notice(node.child("Notice"), place.child("Notice"));
+    alliance.Skill = skills(node.child("Skill"), place.child("Skill"));
     return alliance;
+}
+
+std::vector<Al_User> users(const Snapshot& rows, const DbPath& place) {
+    std::vector<Al_User> found;
+    if (!rows.has_children()) note_other_kind(place, rows.tree());
+    for (const Snapshot& row : rows.children()) {
+        if (row.has_children()) {
+            found.push_back(user(row));
+        } else if (DbPath::is_name(row.key())) {
+            note_other_kind(place.child(row.key()), row.tree());
+        }
+    }
+    return found;
 }
 
 DbValue by_fields(const auto& record) {
@@ -74,6 +118,10 @@ std::vector<Al_User> users(const Snapshot& rows) {
     return found;
 }
 
+bool is_there(const Snapshot& alliance) {
+    return alliance.child("Name").exists() || !alliance.is_whole();
+}
+
 std::optional<Aliance_chat> chat_line(const Snapshot& node) {
     const std::string message = plain(node.child("Message").as_text(), Aliance_chat::longest_message);
     if (message.empty()) return std::nullopt;
@@ -88,7 +136,9 @@ decltype(My_Aliance::Skill) skills(const Snapshot& node) {
 }
 
 AllianceOverview overview(const Snapshot& alliance, const std::string& key) {
-    AllianceOverview view{record(alliance), users(alliance.child("Members")), users(alliance.child("not_Member"))};
+    const DbPath place = alliances.child(alliance.key());
+    AllianceOverview view{record(alliance), users(alliance.child("Members"), place.child("Members")),
+                          users(alliance.child("not_Member"), place.child("not_Member"))};
     if (view.record) view.record->My = user(alliance.child("Members").child(key));
     const once::TakenIds awards(alliance.child("Awards").child(key));
     view.awards = awards.count();

@@ -33,6 +33,9 @@ Al_User user(const Snapshot& row);
 std::vector<Al_User> users(const Snapshot& rows);
 std::optional<Aliance_chat> chat_line(const Snapshot& node);
 decltype(My_Aliance::Skill) skills(const Snapshot& node);
+/// Whether the alliance is there: its name is, in whatever form another program left it, or may be in a row that the
+/// read passed over. Only one whose name is surely gone is no more.
+bool is_there(const Snapshot& alliance);
 AllianceOverview overview(const Snapshot& alliance, const std::string& key);
 /// Every alliance with its notice, the highest score first.
 std::vector<My_Aliance> directory(const Snapshot& all);

@@ -6,6 +6,7 @@
 #include "platform/services/crypto.h"
 #include "platform/services/database/node_store.h"
 #include "platform/services/database/watch.h"
+#include "platform/services/warn_once.h"
 
 namespace {
 
@@ -63,9 +64,10 @@ struct Database::Registration {
 
 Database::Database(const DatabaseAddress& address, const Clock& clock)
     : clock(clock),
-      store(std::make_shared<NodeStore>(address.is_postgresql()
-                                            ? connect_postgresql(address, [this] { return stopping(); })
-                                            : connect_sqlite(address.location, address.synced_commits))),
+      store(std::make_shared<NodeStore>(
+          address.is_postgresql() ? connect_postgresql(address, [this] { return stopping(); })
+                                  : connect_sqlite(address.location, address.synced_commits,
+                                                   [this](const FileRefused* refusal) { refused(refusal); }))),
       check(std::make_unique<Check>()) {
     steps_quiet = quiet_steps - launching_steps;
 }
@@ -220,6 +222,17 @@ Listener Database::listen(std::shared_ptr<Watch> watch, Owner owner, Answer<Snap
     registrations.push_back(registration);
     steps_to_check = 0;
     return registration;
+}
+
+void Database::refused(const FileRefused* refusal) {
+    if (refusal) warn_once(refusal->what(), std::string(refusal->what()) + "; online play waits until it is mended");
+    const std::scoped_lock held(refusal_lock);
+    refusal_ = refusal ? std::optional(*refusal) : std::nullopt;
+}
+
+std::optional<FileRefused> Database::refusal() const {
+    const std::scoped_lock held(refusal_lock);
+    return refusal_;
 }
 
 void Database::player_is_here() {

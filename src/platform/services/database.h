@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/services/database/connection.h"
 #include "platform/services/database/field_read.h"
 #include "platform/services/database/path.h"
 #include "platform/services/database/snapshot.h"
@@ -137,6 +139,9 @@ public:
     /// The player touched the screen or typed: listeners look for others' writes at the quick rate again, from now.
     void player_is_here();
 
+    /// Why the shared file was last refused, until it opens: what the windows of online play show. Logged once.
+    std::optional<FileRefused> refusal() const;
+
 private:
     struct Registration;
     struct Check;
@@ -151,12 +156,16 @@ private:
     void check_listeners();
     /// Something is going on: the quick rate of looks holds from now, and the next look is at most that far off.
     void stir();
+    /// On the service's thread, at each open of a shared file.
+    void refused(const FileRefused* refusal);
 
     const Clock& clock;
     std::shared_ptr<NodeStore> store;
     std::vector<std::weak_ptr<Registration>> registrations;
     std::vector<std::shared_ptr<StandingRead>> standing_reads;  ///< kept while a read is out, also if it is dropped
     std::unique_ptr<Check> check;  ///< kept from one check to the next, so that checking allocates nothing
+    mutable std::mutex refusal_lock;
+    std::optional<FileRefused> refusal_;  ///< written on the service's thread
     int steps_to_check = 0;
     int steps_quiet = 0;  ///< since something was last going on, counted up to where it makes no difference
     bool checking = false;

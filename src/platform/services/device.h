@@ -7,13 +7,17 @@
 struct Device {
     static constexpr int korean = 23;
     static constexpr int english = 10;
+    /// The version of this game, which the database's `VersionCheck` may turn away at the start. It is raised whenever
+    /// what the game writes to the rows that players share comes to mean what an older version would misread: 2 with
+    /// the records of each member's awards.
+    static constexpr int this_version = 2;
 
     /// Secret: the password of the encoded save. Each data folder counts as one device.
     std::string unique_id;
     /// Stands for this device in records that others can read.
     std::string owner_mark;
     int language = english;
-    int app_version = 1;
+    int app_version = this_version;
 
     /// Set by the window, which hands the address to the desktop's browser.
     std::function<void(const std::string& url)> browser;

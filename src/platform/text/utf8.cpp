@@ -146,4 +146,83 @@ std::string without_hidden_marks(std::string_view text) {
     return shown;
 }
 
+int columns_of(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> wide[]{
+        {0x1100, 0x115f}, {0x2e80, 0x303e},   {0x3041, 0x33ff},   {0x3400, 0x4dbf},   {0x4e00, 0x9fff},
+        {0xa960, 0xa97f}, {0xac00, 0xd7a3},   {0xf900, 0xfaff},   {0xfe30, 0xfe4f},   {0xff00, 0xff60},
+        {0xffe0, 0xffe6}, {0x1f300, 0x1f64f}, {0x1f900, 0x1f9ff}, {0x20000, 0x3fffd},
+    };
+    return std::ranges::any_of(
+               wide, [character](auto range) { return character >= range.first && character <= range.second; })
+               ? 2
+               : 1;
+}
+
+namespace {
+
+/// One line of `wrapped`, which holds no line break.
+void wrap_line(std::u32string_view line, int columns, std::string& out) {
+    std::u32string current;
+    int width = 0;
+    const auto end_line = [&] {
+        while (!current.empty() && current.back() == ' ') current.pop_back();
+        for (const char32_t character : current) out += encode(character);
+        out += '\n';
+        current.clear();
+        width = 0;
+    };
+    const auto width_of = [](std::u32string_view part) {
+        int sum = 0;
+        for (const char32_t character : part) sum += columns_of(character);
+        return sum;
+    };
+    for (size_t start = 0; start < line.size();) {
+        size_t end = start, blanks = start;
+        while (blanks < line.size() && line[blanks] == ' ') ++blanks;
+        end = blanks;
+        while (end < line.size() && line[end] != ' ') ++end;
+        // Blanks and the word after them.
+        std::u32string_view space = line.substr(start, blanks - start), word = line.substr(blanks, end - blanks);
+        start = end;
+        // A word that no line holds whole begins where it stands.
+        if (width > 0 && width + width_of(space) + width_of(word) > columns && width_of(word) <= columns) {
+            end_line();
+            space = {};
+        }
+        current += space;
+        width += width_of(space);
+        while (width + width_of(word) > columns) {
+            // Longer than a line: broken after its last '/' that fits, or where it must.
+            size_t fits = 0, after_slash = 0;
+            for (int taken = width; fits < word.size() && taken + columns_of(word[fits]) <= columns; ++fits) {
+                taken += columns_of(word[fits]);
+                if (word[fits] == '/') after_slash = fits + 1;
+            }
+            const size_t cut = after_slash > 0 ? after_slash : std::max<size_t>(fits, width == 0 ? 1 : 0);
+            current += word.substr(0, cut);
+            word.remove_prefix(cut);
+            end_line();
+        }
+        current += word;
+        width += width_of(word);
+    }
+    end_line();
+}
+
+}  // namespace
+
+std::string wrapped(std::string_view text, int columns) {
+    std::string out;
+    const std::u32string all = decode(text);
+    std::u32string_view rest = all;
+    for (;;) {
+        const size_t end = rest.find(U'\n');
+        wrap_line(rest.substr(0, end), std::max(columns, 1), out);
+        if (end == std::u32string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    out.pop_back();
+    return out;
+}
+
 }  // namespace utf8

@@ -43,4 +43,12 @@ std::string name(std::string_view typed, int longest);
 /// where they are not: what a field shows while they are typed.
 std::string without_hidden_marks(std::string_view text);
 
+/// How many columns of a fixed font a character takes: two for a wide one, such as Hangul or a Chinese character.
+int columns_of(char32_t character);
+
+/// The text with its lines broken at blanks, so that none is wider than `columns`; a word wider than a line is broken
+/// after a '/' within it where it can be, such as a long path, and where it cannot wherever it must. Nothing of the
+/// text is lost but the blanks at the breaks.
+std::string wrapped(std::string_view text, int columns);
+
 }  // namespace utf8

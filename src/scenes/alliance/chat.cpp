@@ -22,6 +22,9 @@ void add_chat_panel(Widget& page, Aliance& aliance) {
                                           Aliance_chat::longest_message);
     const auto send = [&glogin = page.scene().sole<Glogin>()] { glogin.chat_messages(); };
     add_button(entry, "send", page.tr("보내기", "Send"), Tone::green, send).caption->icon = icons::chat;
+    aliance.chat_hint = add_label(panel, "entry_hint", "", styles::body.coloured(colours::bad));
+    aliance.chat_hint->object().hide();
+    aliance.chat_message->on_change = [&aliance] { aliance.chat_hint->object().hide(); };
 }
 
 void add_chat_strip(Scene& scene, Aliance& aliance) {

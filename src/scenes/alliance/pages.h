@@ -29,7 +29,8 @@ Widget& add_row_list(Widget& parent, std::string name, RowList<Row>& list, Artwo
     list.view = theme::add_list(sheet, "rows");
     Widget& empty = theme::add_column(sheet, "empty");
     theme::add_icon(empty, "picture", picture, theme::sized(110, 110)).opacity = 0.7f;
-    theme::add_label(empty, "note", note, theme::styles::body.coloured(theme::colours::faint_ink));
+    list.note = theme::add_label(empty, "note", note, theme::styles::body.coloured(theme::colours::faint_ink));
+    list.usual_note = note;
     list.empty_note = empty.object();
     empty.hide();
     return sheet;

@@ -3,6 +3,7 @@
 #include "online/account/start_up/loding_login.h"
 #include "online/account/start_up/network_clocks.h"
 #include "online/account/start_up/version_check_mgr.h"
+#include "platform/services/device.h"
 #include "platform/services/files.h"
 #include "platform/services/http.h"
 #include "platform/services/network_clock.h"
@@ -54,14 +55,17 @@ TEST(StartUp, EveryLaterVisitAsksAfreshAndKeepsTheClockTrue) {
     EXPECT_EQ(CVersionCheckMgr::GetInstance(game.scene()), kept);
     EXPECT_EQ(format_date(game.state().Current_Tiem), "2026-01-31-23-00") << "12:00 UTC, two hours on, plus nine";
 
-    game.services().database().set({"VersionCheck"}, 2);
+    game.services().database().set({"VersionCheck"}, Device::this_version + 1);
     game.state().SUBMIT();
     game.until("update_prompt", 1);
 }
 
 TEST(StartUp, OnlyANewerVersionHaltsIt) {
-    const std::pair<const char*, bool> cases[]{{"0", true},      {"1", true},        {"2", false},
-                                               {"\"2\"", false}, {"\"soon\"", true}, {"{\"a\":9}", true}};
+    const std::string older = std::to_string(Device::this_version - 1), same = std::to_string(Device::this_version),
+                      newer = std::to_string(Device::this_version + 1);
+    const std::pair<std::string, bool> cases[]{
+        {"0", true},        {older, true},      {same, true}, {newer, false}, {'"' + newer + '"', false},
+        {"\"soon\"", true}, {"{\"a\":9}", true}};
     for (const auto& [stored, passes] : cases) {
         Player game(launching(
             [json = stored](Services& services) { services.database().set({"VersionCheck"}, DbValue::json(json)); }));

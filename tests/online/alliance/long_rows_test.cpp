@@ -4,6 +4,7 @@
 #include "online/alliance/ranking.h"
 #include "online/alliance/row_list.h"
 #include "online/alliance/rows.h"
+#include "platform/services/device.h"
 #include "support/postgresql_server.h"
 #include "support/temporary_folder.h"
 
@@ -81,7 +82,7 @@ TEST_P(LongRows, AreNotReadAndTheRestIsShown) {
 /// A newer version or a ban, each behind blanks that make its row longer than its kind can be, halts no launch.
 TEST_P(LongRows, AVersionCheckOrABanTooLongToBeOneIsNone) {
     const std::pair<const char*, std::string> cases[]{
-        {"VersionCheck", "2" + std::string(row_limits::version, ' ')},
+        {"VersionCheck", std::to_string(Device::this_version + 1) + std::string(row_limits::version, ' ')},
         {"BlackList/bob@example/Char", "1" + std::string(row_limits::ban, ' ')},
     };
     for (const auto& [path, value] : cases) {

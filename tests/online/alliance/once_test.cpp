@@ -59,6 +59,29 @@ TEST(TakenIds, AnAskTooOldForThePlaceToTellIsUnsure) {
     EXPECT_FALSE(once::TakenIds(Snapshot("Awards", "a b")).unsure({"x", 0})) << "a place of before the count";
 }
 
+/// A count at its cap no longer moves, so an older copy's award would look new once the kept ids had moved on.
+TEST(TakenIds, AtItsCapACountTellsNothingOfWhatCameSince) {
+    const std::string cap = std::to_string(Rules::largest_count), below = std::to_string(Rules::largest_count - 1);
+    std::string kept;
+    for (int i = 1; i <= once::most_kept; ++i) kept += " a" + std::to_string(i);
+    for (const std::string& place : {"#" + cap + " @r" + kept, "#" + cap + kept, "#" + cap + " @r.5" + kept}) {
+        const once::TakenIds taken(Snapshot("Awards", place));
+        ASSERT_EQ(taken.count(), Rules::largest_count) << place;
+        const std::string record = taken.record();
+        for (const int seen : {Rules::largest_count, Rules::largest_count - 1, Rules::largest_count - once::most_kept})
+            EXPECT_TRUE(taken.unsure({"x", seen, record})) << place << " asked after " << seen;
+        EXPECT_FALSE(taken.unsure({"a7", Rules::largest_count - 1, record})) << place << ": a kept id is sure";
+        EXPECT_FALSE(taken.unsure({"x", std::nullopt, record})) << place << ": an ask without a count, by its ids";
+    }
+    // One below the cap the rule holds as ever, and the next effect takes the count to the cap.
+    const once::TakenIds almost(Snapshot("Awards", "#" + below + " @r" + kept));
+    EXPECT_FALSE(almost.unsure({"x", Rules::largest_count - 1, "r"}));
+    const once::TakenIds full(Snapshot("Awards", almost.with({"x", Rules::largest_count - 1, "r"})));
+    EXPECT_EQ(full.count(), Rules::largest_count);
+    EXPECT_TRUE(full.has("x"));
+    EXPECT_TRUE(full.unsure({"y", Rules::largest_count, "r"}));
+}
+
 /// A place made anew, as when a member leaves and joins again, names another record; one of an earlier version, or
 /// one that is not there, names none.
 TEST(TakenIds, AnAskOfAnotherRecordIsUnsure) {
@@ -104,6 +127,9 @@ TEST(TakenIds, AnAskOfAnotherRecordIsUnsure) {
     }
     EXPECT_EQ(once::TakenIds(Snapshot("Awards", once::record_begun())).count(), 0);
     EXPECT_FALSE(once::TakenIds(Snapshot("Awards", once::record_begun())).record().empty());
+    const std::string token = once::new_id();
+    EXPECT_EQ(once::TakenIds(Snapshot("Awards", once::record_begun(token))).record(), token);
+    EXPECT_TRUE(once::TakenIds(Snapshot("Awards", once::record_begun(token))).unsure({"x", 0, ""}));
 }
 
 const DbPath welcome{"Gift", "ann@example", "welcome"};
@@ -366,6 +392,34 @@ struct Others : Launched {
     void remove(const DbPath& path) {
         ask([&](Owner asker, auto answer) { services.database().remove(path, asker, answer); });
     }
+    void set(const DbPath& path, const std::string& value) {
+        ask([&](Owner asker, auto answer) { services.database().set(path, value, asker, answer); });
+    }
+    /// As an operator sees it, whatever Ann's database is told to do.
+    Snapshot node(const DbPath& path) {
+        return ask<Snapshot>([&](Owner asker, auto answer) { services.database().get(path, any_row, asker, answer); })
+            .value;
+    }
+    int score(const std::string& key) {
+        return node(alliance_path("Oaks").child("Members").child(key).child("Score")).as_int();
+    }
+    int rating() { return node(alliance_path("Oaks").child("Rating_Score")).as_int(); }
+
+    /// Bob joins, and Ann hands Oaks over to him, so that she may be expelled, or leave without dissolving it.
+    void bob_takes_over() {
+        const Al_User bob{"Bob", "bob@example", rank_applicant, 150};
+        ASSERT_EQ(as("bob@example", [&](AllianceNodes& oaks) { return oaks.apply(bob); }), Verdict::done);
+        ASSERT_EQ(as("ann@example", [&](AllianceNodes& oaks) { return oaks.accept(bob); }), Verdict::done);
+        ASSERT_EQ(as("ann@example", [](AllianceNodes& oaks) { return oaks.hand_over("bob@example"); }), Verdict::done);
+    }
+    void ann_applies() {
+        EXPECT_EQ(as("ann@example", [&](AllianceNodes& oaks) { return oaks.apply(ann_applying); }), Verdict::done);
+    }
+    void bob_takes_ann_back() {
+        EXPECT_EQ(as("bob@example", [&](AllianceNodes& oaks) { return oaks.accept(ann_applying); }), Verdict::done);
+    }
+
+    const Al_User ann_applying{"Ann", "ann@example", rank_applicant, 150};
 };
 
 /// Ann's record of awards at Oaks begins anew, in each way that it can, while copies of her save still owe two awards
@@ -441,6 +495,155 @@ TEST_P(Once, AnAwardCountedBeforeTheRecordBeganAnewIsNotCountedAgain) {
         EXPECT_EQ(node_of(ann, alliance_path("Oaks").child("Rating_Score")).as_int(), rating + 5) << way.how;
         EXPECT_EQ(score(), own + 5) << way.how;
     }
+}
+
+/// Ann is expelled, or leaves, and is taken back while her game runs. Her game hears that she is a member again and
+/// wins a wave while its read of the alliance is slow, or faults for a while: the award is of the new membership and
+/// waits for the record, and counts once the read answers. What copies of her save still owe from before counts
+/// nothing, as ever, however the record was read; nor does a wave that the running game won out of reach before she
+/// left, which it still owes.
+TEST_P(Once, AnAwardWonBeforeTheGameReadTheNewRecordCountsOnceTheReadAnswers) {
+    Others others(database);
+    others.bob_takes_over();
+    struct Read {
+        const char* how;
+        Script script;
+        float lifted_after = 0;  ///< seconds after the wave
+    };
+    const Read reads[]{
+        {"slow", {.delay = 2}},
+        {"faulted for a while", {.outcome = Outcome::faulted}, 3},
+        {"faulted once", {.outcome = Outcome::faulted, .times = 1}},
+        {"slow and then faulted", {.outcome = Outcome::faulted, .delay = 1, .times = 4}},
+    };
+    for (const bool expelled : {true, false}) {
+        for (const Read& read : reads) {
+            const std::string how = std::string(expelled ? "expelled" : "left") + ", the read " + read.how;
+            std::vector<OwedPoints> copies;
+            for (int wave = 0; wave < 2; ++wave) {
+                ann.sole<Glogin>().Transaction_point(5);
+                ASSERT_EQ(ann.state().owed_points.size(), 1u) << how;
+                copies.push_back(ann.state().owed_points.back());
+                ASSERT_TRUE(ann.wait_for([&] { return ann.state().owed_points.empty(); }, 5)) << how;
+            }
+            ann.services().database().script({.outcome = Outcome::faulted, .times = 2});
+            ann.sole<Glogin>().Transaction_point(5);
+            settle({&ann});
+            ASSERT_EQ(ann.state().owed_points.size(), 1u) << how << ": a wave won out of reach";
+            if (expelled) {
+                EXPECT_EQ(others.as("bob@example", [](AllianceNodes& oaks) { return oaks.expel("ann@example"); }),
+                          Verdict::done);
+            } else {
+                EXPECT_EQ(others.as("ann@example",
+                                    [](AllianceNodes& oaks) {
+                                        return oaks.leave({"", "bye"}, {"", "bye"});
+                                    }),
+                          Verdict::done);
+            }
+            ASSERT_TRUE(ann.wait_for([&] { return ann.state().Aliance_me.empty(); }, 5)) << how;
+            others.ann_applies();
+            const int rating = others.rating();
+
+            ann.services().database().script(read.script);
+            others.bob_takes_ann_back();
+            ASSERT_TRUE(ann.wait_for([&] { return ann.state().Aliance_me == "Oaks"; }, 5)) << how;
+            ann.sole<Glogin>().Transaction_point(5);
+            ASSERT_EQ(ann.state().owed_points.size(), 2u) << how;
+            if (read.lifted_after > 0) {
+                ann.wait(read.lifted_after);
+                EXPECT_EQ(ann.state().owed_points.size(), 2u) << how << ": owed while the database faults";
+                ann.services().database().script({});
+            }
+            EXPECT_TRUE(ann.wait_for([&] { return ann.state().owed_points.empty(); }, 10)) << how;
+            ann.services().database().script({});
+            EXPECT_EQ(others.score("ann@example"), 5) << how << ": the wave won as a member again";
+            EXPECT_EQ(others.rating(), rating + 5) << how;
+
+            // An older copy of the save comes back, owing the awards of before she left.
+            ann.state().owed_points = copies;
+            ann.state().Local_save();
+            ann.relaunch();
+            ann.dismiss();
+            settle({&ann});
+            EXPECT_TRUE(ann.state().owed_points.empty()) << how;
+            EXPECT_EQ(others.score("ann@example"), 5) << how << ": nothing of the older copy";
+            EXPECT_EQ(others.rating(), rating + 5) << how;
+            win(ann, 5);
+            EXPECT_EQ(others.score("ann@example"), 10) << how;
+            EXPECT_EQ(others.rating(), rating + 10) << how;
+        }
+    }
+}
+
+/// A wave won before the game read the new record, saved while it waited, comes back in a copy of the save once it was
+/// counted, and after Ann was taken back once more: it must not count again.
+TEST_P(Once, AnAwardThatWaitedForTheRecordIsNotCountedAgainFromACopy) {
+    Others others(database);
+    others.bob_takes_over();
+    const auto expel_and_take_back = [&](const Script& read) {
+        EXPECT_EQ(others.as("bob@example", [](AllianceNodes& oaks) { return oaks.expel("ann@example"); }),
+                  Verdict::done);
+        ASSERT_TRUE(ann.wait_for([&] { return ann.state().Aliance_me.empty(); }, 5));
+        others.ann_applies();
+        ann.services().database().script(read);
+        others.bob_takes_ann_back();
+        ASSERT_TRUE(ann.wait_for([&] { return ann.state().Aliance_me == "Oaks"; }, 5));
+    };
+    expel_and_take_back({.delay = 2});
+    ann.sole<Glogin>().Transaction_point(5);
+    ann.state().Local_save();
+    const std::vector<OwedPoints> copy = ann.state().owed_points;
+    ASSERT_EQ(copy.size(), 1u);
+    EXPECT_TRUE(ann.wait_for([&] { return ann.state().owed_points.empty(); }, 10));
+    ann.services().database().script({});
+    const int rating = others.rating();
+    ASSERT_EQ(others.score("ann@example"), 5);
+
+    for (const bool taken_back_again : {false, true}) {
+        if (taken_back_again) expel_and_take_back({});
+        settle({&ann});
+        const int own = others.score("ann@example");
+        ann.state().owed_points = copy;
+        ann.state().Local_save();
+        ann.relaunch();
+        ann.dismiss();
+        settle({&ann});
+        EXPECT_TRUE(ann.state().owed_points.empty()) << taken_back_again;
+        EXPECT_EQ(others.score("ann@example"), own) << taken_back_again;
+        EXPECT_EQ(others.rating(), rating) << taken_back_again;
+    }
+    win(ann, 5);
+    EXPECT_EQ(others.rating(), rating + 5);
+}
+
+/// An operator wrote Ann's count of awards at its cap, where it no longer moves. An older copy of her save asks for an
+/// award that it had seen counted, whose id is not kept: it counts nothing, as none does there that is not kept.
+TEST_P(Once, AtItsCapTheCountTakesNoAwardThatItDoesNotKeep) {
+    Others others(database);
+    std::string kept;
+    for (int i = 1; i <= once::most_kept; ++i) kept += " " + once::new_id();
+    const std::string token = once::new_id();
+    others.set(alliance_path("Oaks").child("Awards").child("ann@example"),
+               "#" + std::to_string(Rules::largest_count) + " @" + token + kept);
+    ann.relaunch();
+    ann.dismiss();
+    settle({&ann});
+    ASSERT_EQ(ann.state().awards_seen.count, Rules::largest_count);
+    const int rating = others.rating(), own = others.score("ann@example");
+    ann.state().owed_points = {{.player = "ann@example",
+                                .alliance = "Oaks",
+                                .points = 5,
+                                .award = once::new_id(),
+                                .asked = true,
+                                .seen = Rules::largest_count - 1,
+                                .record = token}};
+    ann.state().Local_save();
+    ann.relaunch();
+    ann.dismiss();
+    settle({&ann});
+    EXPECT_TRUE(ann.state().owed_points.empty());
+    EXPECT_EQ(others.rating(), rating);
+    EXPECT_EQ(others.score("ann@example"), own);
 }
 
 }  // namespace

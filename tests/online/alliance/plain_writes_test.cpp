@@ -110,15 +110,28 @@ TEST(PlainWrites, AnAllianceIsFoundedUnderTheNameThatItShowsOrRefusedWithWhy) {
     settle({&ann});
     ASSERT_EQ(ann.state().Aliance_me, "Oaks");
 
-    // A chat line is no name: it keeps what the font lacks.
+    // A chat line is held to the same rule, which every member would otherwise see as hollow squares: it is refused
+    // under the field and kept there to be mended.
     ann.tap("chat");
     fill_in(ann, "entry/message", "\U0001f3f0 hello");
     ann.tap("entry/send");
     settle({&ann});
-    std::vector<std::string> lines;
-    for (const Snapshot& line : node_of(ann, alliance_path("Oaks").child("Chat")).children())
-        lines.push_back(line.child("Message").as_text());
-    EXPECT_EQ(lines.back(), "\U0001f3f0 hello");
+    const auto lines = [&] {
+        std::vector<std::string> said;
+        for (const Snapshot& line : node_of(ann, alliance_path("Oaks").child("Chat")).children())
+            said.push_back(line.child("Message").as_text());
+        return said;
+    };
+    EXPECT_EQ(std::ranges::count(lines(), "\U0001f3f0 hello"), 0);
+    EXPECT_EQ(ann.sole<Aliance>().chat_message->text(), "\U0001f3f0 hello");
+    ASSERT_TRUE(ann.sees("entry_hint"));
+    EXPECT_EQ(ann.caption("entry_hint"), "A message cannot hold letters that the game cannot show, such as emoji.");
+    ann.sole<Aliance>().chat_message->set("");
+    fill_in(ann, "entry/message", "hello");
+    EXPECT_FALSE(ann.sees("entry_hint")) << "gone once the player types";
+    ann.tap("entry/send");
+    settle({&ann});
+    EXPECT_EQ(lines().back(), "hello");
 }
 
 }  // namespace

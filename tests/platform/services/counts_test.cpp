@@ -162,6 +162,131 @@ TEST(Counts, CountsLostOrDamagedStopNoWriteAndNoAsk) {
     }
 }
 
+/// Counts that an operator leaves whole in the catalog but that no write can fill any more: writes go on uncounted, and
+/// a game that runs, as one that connects after, is told of them at its next ask and reads in full.
+TEST(Counts, CountsThatCanNoLongerBeWrittenStopNoWriteAndBlindNoGame) {
+    struct Case {
+        const char* change;
+        bool still_counted;
+    };
+    for (const auto& [change, still_counted] : {
+             Case{"ALTER TABLE node_changes ADD CONSTRAINT none_meets CHECK (here < 0) NOT VALID", false},
+             Case{"ALTER TABLE node_changes ADD CONSTRAINT only_the_mark CHECK (position('/' IN path) = 0) NOT VALID",
+                  false},
+             Case{"ALTER TABLE node_changes ADD CONSTRAINT not_the_mark CHECK (path <> '') NOT VALID", true},
+             Case{"DELETE FROM node_changes; ALTER TABLE node_changes ADD COLUMN x INTEGER NOT NULL", false},
+             Case{"ALTER TABLE node_changes ADD COLUMN x INTEGER NOT NULL DEFAULT 0", true},
+         }) {
+        const std::string location = PostgresqlServer::shared().new_database();
+        const auto running = game_at(location);
+        EXPECT_EQ(running->changes_among(watched), (Paths{DbPath(), chat, marker})) << change;
+        EXPECT_EQ(running->changes_among(watched), Paths{}) << change;
+        SessionByHand operator_session(location);
+        operator_session.run(change);
+        std::unique_ptr<Connection> later;
+        ASSERT_NO_THROW(later = game_at(location)) << change;
+        EXPECT_NO_THROW(later->changes_among(watched)) << change;
+        for (int round = 1; round <= 2; ++round) {
+            EXPECT_NO_THROW(operator_session.run(
+                fmt::format(R"(INSERT INTO nodes VALUES ('Aliance/Oaks/Chat/-{}', '"hi"'))", round)))
+                << change;
+            later->begin_writing();
+            EXPECT_NO_THROW(later->run_together(
+                {{fmt::format(R"(INSERT INTO nodes VALUES ('Userss/ann/ann@example', '{{"Level":{}}}') ON CONFLICT
+                    (path) DO UPDATE SET value = excluded.value)",
+                              round),
+                  {}},
+                 {"COMMIT", {}}}))
+                << change;
+            // Well within the look at the catalog, every 30 seconds.
+            EXPECT_EQ(told_within(*running, {chat, marker}, 2s), (Paths{chat, marker})) << change << ", " << round;
+            EXPECT_EQ(told_within(*later, {chat, marker}, 2s), (Paths{chat, marker})) << change << ", " << round;
+            EXPECT_EQ(running->changes_among(watched), Paths{}) << change << ", " << round;
+        }
+        EXPECT_EQ(counts_are_whole(location), still_counted) << change;
+        EXPECT_EQ(running->changes_below(chat, 1).empty(), !still_counted) << change;
+    }
+}
+
+/// A statement that names the counts and fails for its moment, not for the counts, leaves them in use: the game still
+/// reads a chat's new lines by its count.
+TEST(Counts, AFailureThatIsNotARefusalOfTheCountsKeepsThem) {
+    for (const bool lost : {false, true}) {
+        const std::string location = PostgresqlServer::shared().new_database();
+        const auto game = game_at(location);
+        game->changes_among(watched);
+        ASSERT_FALSE(game->changes_below(chat, 1).empty());
+        SessionByHand operator_session(location);
+        if (!lost) {
+            game->run("SET lock_timeout = '100ms'");
+            operator_session.run("BEGIN");
+            operator_session.run("LOCK TABLE node_changes IN ACCESS EXCLUSIVE MODE");
+        }
+        EXPECT_THROW(game->run(lost ? "SELECT count(*) FROM node_changes WHERE pg_terminate_backend(pg_backend_pid())"
+                                    : "SELECT count(*) FROM node_changes"),
+                     std::runtime_error)
+            << lost;
+        if (!lost) {
+            // The ask reads in full meanwhile, and is told of nothing that did not change.
+            game->changes_among(watched);
+            EXPECT_EQ(game->changes_among(watched), Paths{});
+            operator_session.run("ROLLBACK");
+        }
+        EXPECT_FALSE(game->changes_below(chat, 1).empty()) << (lost ? "a lost connection" : "a lock's time-out");
+        game->changes_among(watched);
+        operator_session.run(R"(INSERT INTO nodes VALUES ('Aliance/Oaks/Chat/-1', '"hi"'))");
+        EXPECT_EQ(told_within(*game, {chat}, 2s), Paths{chat}) << lost;
+    }
+}
+
+/// Games of two versions on one database: a game keeps counts that a later version made and that it can read, and
+/// makes anew those of an earlier version, of none, of a later one that it cannot read, or whose body was changed.
+TEST(Counts, AGameKeepsCountsOfItsVersionOrALaterOneThatItReads) {
+    struct Case {
+        const char* counts;
+        const char* stamp;  ///< %s for the digest of the body
+        bool edited;
+        bool kept;
+    };
+    for (const auto& [counts, stamp, edited, kept] : {
+             Case{"its own", nullptr, false, true},
+             Case{"of a later version that it reads", "hearthwall counts 9 read from 2 %s", true, true},
+             Case{"of a later version that it cannot read", "hearthwall counts 9 read from 9 %s", true, false},
+             Case{"of an earlier version", "hearthwall counts 1 read from 1 %s", true, false},
+             Case{"with no stamp, as the version before left them", "", true, false},
+             Case{"its own, with a body changed by hand", nullptr, true, false},
+         }) {
+        const std::string location = PostgresqlServer::shared().new_database();
+        game_at(location)->run("SELECT 1");
+        SessionByHand operator_session(location);
+        if (edited)
+            operator_session.run(R"(DO $do$ BEGIN
+                EXECUTE format('CREATE OR REPLACE FUNCTION count_node_changes() RETURNS trigger LANGUAGE plpgsql AS %L',
+                    (SELECT prosrc FROM pg_proc WHERE oid = 'count_node_changes()'::regprocedure) || '-- another');
+            END $do$)");
+        if (stamp)
+            operator_session.run(fmt::format(R"(DO $do$ BEGIN
+                EXECUTE format('COMMENT ON FUNCTION count_node_changes() IS %L', format('{}',
+                    (SELECT md5(prosrc) FROM pg_proc WHERE oid = 'count_node_changes()'::regprocedure)));
+            END $do$)",
+                                             stamp));
+        const auto body = [&] {
+            return operator_session.run("SELECT prosrc FROM pg_proc WHERE oid = 'count_node_changes()'::regprocedure");
+        };
+        const auto mark = [&] { return operator_session.run("SELECT here FROM node_changes WHERE path = ''"); };
+        const auto body_before = body();
+        const auto mark_before = mark();
+        for (int game = 0; game < 2; ++game) game_at(location)->run("SELECT 1");
+        EXPECT_EQ(body() == body_before, kept) << counts;
+        EXPECT_EQ(mark() == mark_before, kept) << counts;
+        EXPECT_TRUE(counts_are_whole(location)) << counts;
+        // Made anew once, then kept.
+        const auto mark_after = mark();
+        game_at(location)->run("SELECT 1");
+        EXPECT_EQ(mark(), mark_after) << counts;
+    }
+}
+
 /// On a database taken over from the version before, rows written before the counts were made are seen when they are
 /// removed or written again by hand.
 TEST(Counts, RowsOlderThanTheCountsAreSeenWhenChangedByHand) {

@@ -1312,6 +1312,34 @@ struct CapturedLog {
     std::shared_ptr<spdlog::logger> before = spdlog::default_logger();
 };
 
+/// A field read leaves a row too long for it in the database, yet the game learns of it, and logs it once by its place
+/// and the length that it exceeds, never by what it holds.
+TEST_P(DatabaseContract, AFieldReadLogsEachRowThatItPassesOverOnce) {
+    // A run logs a place once, so each back end has places of its own.
+    const std::string bucket = GetParam() == BackEnd::sqlite ? "lite" : "server";
+    const std::string secret(3000, 'l');
+    ann.set({"Userss", bucket, "ann"}, R"({"Sround":5,"Long":")" + secret + R"("})");
+    ann.set({"Userss", bucket, "bob"}, R"({"Sround":6})");
+    ann.set({"Userss", bucket, "bob", "S_x"}, '"' + secret + '"');
+    ann.set({"Userss", bucket, "bob", "Long"}, '"' + secret + '"');
+    const CapturedLog log;
+    for (int read = 0; read < 3; ++read) {
+        const FieldRead fields{.path = {"Userss"}, .levels = 2, .fields = {"Sround", "S_x"}, .longest_row = 100};
+        const std::string found = ann.ask<std::string>([&](Owner asker, auto answer) {
+                                         ann.database.get<std::string>(
+                                             fields, [](const Snapshot& all) { return all.json(); }, asker, answer);
+                                     })
+                                      .value;
+        EXPECT_EQ(found, fmt::format(R"({{"{}":{{"bob":{{"Sround":6}}}}}})", bucket));
+    }
+    const std::string ann_row = fmt::format("Userss/{}/ann is longer than the 100 bytes", bucket);
+    const std::string bob_row = fmt::format("Userss/{}/bob/S_x is longer than the 100 bytes", bucket);
+    EXPECT_EQ(log.count(ann_row), 1) << log.lines.str();
+    EXPECT_EQ(log.count(bob_row), 1) << log.lines.str();
+    EXPECT_EQ(log.count("Userss/" + bucket + "/bob/Long"), 0) << "a field that is not read is not looked at";
+    EXPECT_EQ(log.lines.str().find("llll"), std::string::npos);
+}
+
 /// Games behind a pooler that lends them a few server connections, a transaction at a time, whether the settings name
 /// it or not: each one's statements and settings must hold on a connection that another has just used, and every
 /// award and chat line counts once.

@@ -114,3 +114,34 @@ TEST(Utf8, MalformedBytesBecomeReplacementMarks) {
     EXPECT_EQ(utf8::decode("\xc0\xaf"), U"\ufffd\ufffd");
     EXPECT_EQ(utf8::decode("\xed\xa0\x80"), U"\ufffd\ufffd\ufffd");
 }
+
+/// A line is broken at its blanks to a width, Hangul counting two columns; a word longer than a line, such as a path,
+/// is broken after a '/' where it can be. Nothing but the blanks at the breaks is lost.
+TEST(Utf8, ALineIsWrappedAtBlanksAndALongPathAfterASlash) {
+    struct Case {
+        std::string text;
+        int columns;
+        std::string wrapped;
+    };
+    const Case cases[]{
+        {"short enough", 20, "short enough"},
+        {"one two three four", 9, "one two\nthree\nfour"},
+        {"kept\nbreaks  here", 40, "kept\nbreaks  here"},
+        {"설정 파일의 4번째 줄", 10, "설정\n파일의\n4번째 줄"},
+        {"at /home/ann/a-long-folder/settings.toml, line 4", 20,
+         "at /home/ann/\na-long-folder/\nsettings.toml, line\n4"},
+        {"abcdefghij", 4, "abcd\nefgh\nij"},
+        {"", 10, ""},
+    };
+    for (const Case& wrap : cases) {
+        const std::string made = utf8::wrapped(wrap.text, wrap.columns);
+        EXPECT_EQ(made, wrap.wrapped) << wrap.text;
+        for (std::string_view rest = made; !rest.empty();) {
+            const std::string_view line = rest.substr(0, rest.find('\n'));
+            int width = 0;
+            for (const char32_t character : utf8::decode(line)) width += utf8::columns_of(character);
+            EXPECT_LE(width, wrap.columns) << line;
+            rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+        }
+    }
+}

@@ -89,6 +89,22 @@ public:
     Undone() : std::runtime_error("the transaction was undone, as the server connection is lent by a pooler") {}
 };
 
+/// The longest chain of links followed to a shared file; one longer, or a loop, is refused.
+inline constexpr int most_links_followed = 100;
+
+/// A shared file that the game does not open, since what lies at its place or beside it is not what it should be. It is
+/// left as it is; the game plays without the database until it is mended.
+class FileRefused : public std::runtime_error {
+public:
+    enum class Kind { too_many_links, link_to_nothing, pipe, folder, socket, device, other };
+
+    FileRefused(Kind kind, std::string place, const std::string& line)
+        : std::runtime_error(line), kind(kind), place(std::move(place)) {}
+
+    Kind kind;
+    std::string place;  ///< the file, or what lies beside it in its stead, as its folder names it
+};
+
 /// A SQL back end that holds the table `nodes(path, value)`. It connects at first use and again after a loss, blocks,
 /// belongs to one thread, and throws `std::runtime_error` on any failure.
 class Connection {
@@ -158,7 +174,9 @@ public:
     virtual std::vector<DbPath> changes_among(const std::vector<DbPath>& /*watched*/) { return take_changes(); }
 };
 
-std::unique_ptr<Connection> connect_sqlite(std::string file, bool synced_commits = true);
+/// `refused`, where given, is told at each open of the file: of the refusal, or of none once the file opens.
+std::unique_ptr<Connection> connect_sqlite(std::string file, bool synced_commits = true,
+                                           std::function<void(const FileRefused*)> refused = {});
 /// How often a game on a server looks again whether the counts of changes are whole, which an operator may undo.
 inline constexpr std::chrono::milliseconds counts_looked_at_every{30'000};
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/services/database/json_tree.h"
+#include "platform/services/warn_once.h"
 
 namespace {
 
@@ -33,10 +34,11 @@ bool lies_within(const DbPath& path, const DbPath& top) {
     return top.depth() <= path.depth() && path.first(top.depth()) == top;
 }
 
-/// Reads rows whose value is at most $1 bytes long; a longer one comes with an empty value, which no row holds
-/// otherwise.
-const std::string bounded_rows =
-    "SELECT path, CASE WHEN octet_length(value) <= CAST($1 AS INTEGER) THEN value ELSE '' END FROM nodes WHERE ";
+/// A row's value where it is at most $1 bytes long; a longer one comes empty, which no row holds otherwise.
+const std::string bounded_value = "CASE WHEN octet_length(value) <= CAST($1 AS INTEGER) THEN value ELSE '' END";
+
+/// Reads rows whose value is at most $1 bytes long, and the paths of the longer ones.
+const std::string bounded_rows = "SELECT path, " + bounded_value + " FROM nodes WHERE ";
 
 /// The tree of a value that the database can hold.
 Json tree_to_write(const DbValue& value) {
@@ -90,8 +92,12 @@ void keep_fields(Json& node, size_t levels, const std::vector<std::string>& fiel
 void lay_in(Json& tree, const DbPath& path, const Connection::Row& row,
             const std::function<void(Json&, size_t)>& shape = {}) {
     const DbPath place = DbPath::from_text(row[0]);
-    if (!place.is_valid()) return;
+    if (!place.is_valid()) return warn_once("row:path:" + row[0], "A row at a path that no node can have was not read");
     Json value = json_tree::parse(row[1]);
+    if (value.is_discarded())
+        warn_once("row:damaged:" + row[0], fmt::format("The row at {} is not JSON that the game reads; it was read as "
+                                                       "damaged, and the next write there replaces it",
+                                                       row[0]));
     for (size_t level = place.depth(); level < path.depth(); ++level) {
         value = Json(json_tree::child(value, path.names()[level]));
     }
@@ -103,6 +109,14 @@ void lay_in(Json& tree, const DbPath& path, const Connection::Row& row,
     *node = std::move(value);
 }
 
+/// Says once, by its place and the length that it exceeds, that a row was passed over unread.
+void note_passed_over(const std::string& path, size_t longest_row) {
+    warn_once(
+        fmt::format("row:long:{}:{}", longest_row, path),
+        fmt::format("The row at {} is longer than the {} bytes that a read of it takes; it was passed over unread",
+                    path, longest_row));
+}
+
 /// The node at `path` from its rows, parents first. A row longer than `longest_row`, or one that a bounded read
 /// passed over and left empty, is not laid in, and the node is not whole.
 Snapshot node_of(const DbPath& path, const std::vector<Connection::Row>& rows, size_t longest_row) {
@@ -110,6 +124,7 @@ Snapshot node_of(const DbPath& path, const std::vector<Connection::Row>& rows, s
     bool whole = true;
     for (const auto& row : rows) {
         if (row[1].empty() || row[1].size() > longest_row) {
+            note_passed_over(row[0], longest_row);
             whole = false;
         } else {
             lay_in(tree, path, row);
@@ -215,7 +230,8 @@ std::vector<Connection::Row> NodeStore::rows_at_and_above(const DbPath& path, bo
 
 // The rows below the records are walked in the order of the index, one lookup a step, and the walk leaps over every
 // field that is not read: all that lies below "record/field" sorts from "record/field/" up to "record/field0". So what
-// the read costs is bounded by the records and the fields it takes, whatever the others hold, such as a long chat.
+// the read costs is bounded by the records and the fields it takes, whatever the others hold, such as a long chat. A
+// row of a field too long to read comes as its path and its length alone, so that the reader can tell of it.
 std::vector<Connection::Row> NodeStore::rows_of_fields(const FieldRead& read) {
     const DbPath& path = read.path;
     std::vector<std::string> parameters{std::to_string(read.longest_row)};
@@ -257,12 +273,11 @@ std::vector<Connection::Row> NodeStore::rows_of_fields(const FieldRead& read) {
     const std::string sql = fmt::format(
         "WITH RECURSIVE walk(place) AS (SELECT {first} UNION ALL SELECT CASE WHEN {leaps} THEN {leap} ELSE {step} END "
         "FROM walk WHERE place IS NOT NULL) "
-        "SELECT path, value FROM nodes WHERE ({above}) AND octet_length(value) <= CAST($1 AS INTEGER) "
-        "UNION ALL SELECT path, value FROM walk JOIN nodes ON path = place WHERE {taken} AND "
-        "octet_length(value) <= CAST($1 AS INTEGER)",
+        "SELECT path, {value} FROM nodes WHERE ({above}) "
+        "UNION ALL SELECT path, {value} FROM walk JOIN nodes ON path = place WHERE {taken}",
         fmt::arg("first", next_row("path > " + from)), fmt::arg("leaps", leaps),
         fmt::arg("leap", next_row("path >= " + past_field)), fmt::arg("step", next_row("path > place")),
-        fmt::arg("above", above), fmt::arg("taken", taken));
+        fmt::arg("above", above), fmt::arg("taken", taken), fmt::arg("value", bounded_value));
     auto rows = connection->run(sql, parameters);
     std::ranges::sort(rows);
     return rows;
@@ -279,6 +294,10 @@ Snapshot NodeStore::get_fields(const FieldRead& read) {
         const DbPath place = DbPath::from_text(row[0]);
         // Only the rows of the fields come, but a row that the walk could not read for what it is may be among them.
         if (place.depth() > field_level && std::ranges::count(read.fields, place.names()[field_level]) == 0) continue;
+        if (row[1].empty()) {
+            note_passed_over(row[0], read.longest_row);
+            continue;
+        }
         lay_in(tree, read.path, row, shape);
     }
     json_tree::tidy(tree);
@@ -462,12 +481,13 @@ void NodeStore::learn_above(const DbPath& path) {
 /// to the reads. The first locks of an attempt are waited for; a later one that another writer holds makes it give
 /// way.
 std::vector<std::vector<Connection::Row>> NodeStore::exchange(const std::vector<DbPath>& locked,
-                                                              std::vector<Statement> reads) {
+                                                              std::vector<Statement> reads, bool rewrites_wait) {
     std::map<long long, bool> wanted = std::exchange(change->to_take, {});
     for (const DbPath& path : locked)
         for (const RecordLock& lock : change->missing_locks(path))
             wanted[lock.key] = wanted[lock.key] || lock.exclusive;
-    std::vector<Statement> statements = take_unsent();
+    // The nodes written again so far come after every other write, so they may wait for a later statement.
+    std::vector<Statement> statements = rewrites_wait ? std::exchange(change->unsent, {}) : take_unsent();
     std::optional<size_t> tried;
     if (!wanted.empty()) {
         std::vector<RecordLock> locks;
@@ -578,7 +598,11 @@ std::string NodeStore::push(const DbPath& path, const DbValue& value, DateTime n
                                      {"SELECT path FROM nodes WHERE path > $1 AND path < $2 ORDER BY path DESC LIMIT 1",
                                       {prefix + '0', prefix + '1'}}};
         reads[0].sql += rows_condition(path, false, reads[0].parameters);
-        auto answers = exchange({path}, std::move(reads));
+        // A read that no node written again meets leaves them to go with the new row, in one statement, which the
+        // counts of a server count once.
+        const bool apart =
+            std::ranges::none_of(change->rewritten, [&](const DbPath& other) { return other.overlaps(path); });
+        auto answers = exchange({path}, std::move(reads), apart);
         change->keep(answers[0]);
         change->known_above.push_back(path);
         if (!answers[1].empty() && !answers[1][0].empty()) last = answers[1][0][0];

@@ -86,7 +86,8 @@ private:
     Snapshot get_known(const DbPath& path, size_t longest_row);
     void learn(const std::vector<DbPath>& paths);
     void learn_above(const DbPath& path);
-    std::vector<std::vector<Connection::Row>> exchange(const std::vector<DbPath>& locked, std::vector<Statement> reads);
+    std::vector<std::vector<Connection::Row>> exchange(const std::vector<DbPath>& locked, std::vector<Statement> reads,
+                                                       bool rewrites_wait = false);
     void hold(const std::vector<RecordLock>& locks);
     void rewrite(const DbPath& path, bool to_remove, std::vector<std::pair<std::string, std::string>> rows);
     void split_down_to(const DbPath& path);

@@ -47,12 +47,12 @@ constexpr const char* name_taken = "42P05";      ///< a name of this game's is t
 ///
 /// For each row at a record's depth or above (the top of a tree, one record, one field such as a chat), `here` counts
 /// the statements that added, removed or wrote it again; for each node at a record's depth and below, `below` counts
-/// the rows added, removed or written again below it. An UPDATE counts a row once at its old path and once at its new
-/// one, so a row written again in place counts two. Triggers on `nodes` keep both in the writer's own transaction,
-/// whoever writes: a game of any version, or an operator at the SQL. A writer counts only at the rows it writes and
-/// below nodes of its own record, in the order of the paths, so that writers of different records never wait for each
-/// other's counts and two writers of one record never wait for each other in a ring. The function runs as the owner of
-/// `nodes`, so that a login that may only write `nodes` counts too.
+/// the rows added, removed or written again below it. A row written again, by an UPDATE in place or removed and added
+/// in one statement, counts once; one moved counts at its old path and at its new. Triggers on `nodes` keep both in the
+/// writer's own transaction, whoever writes: a game of any version, or an operator at the SQL. A writer counts only at
+/// the rows it writes and below nodes of its own record, in the order of the paths, so that writers of different
+/// records never wait for each other's counts and two writers of one record never wait for each other in a ring. The
+/// function runs as the owner of `nodes`, so that a login that may only write `nodes` counts too.
 ///
 /// A node where nothing is left loses its count row, so that the table holds no more than what exists. A count row
 /// made starts at a value of the making transaction's own, 2^20 apart from every other transaction's, so that a count
@@ -66,74 +66,98 @@ namespace counts {
 struct Trigger {
     const char* name;
     const char* when;
+    const char* side;  ///< which rows the transition table holds: those that are there now, or those that were
 };
 constexpr std::array<Trigger, 5> triggers{{
-    {"count_inserted", "AFTER INSERT ON nodes REFERENCING NEW TABLE AS changed_rows"},
-    {"count_deleted", "AFTER DELETE ON nodes REFERENCING OLD TABLE AS changed_rows"},
-    {"count_updated_from", "AFTER UPDATE ON nodes REFERENCING OLD TABLE AS changed_rows"},
-    {"count_updated_to", "AFTER UPDATE ON nodes REFERENCING NEW TABLE AS changed_rows"},
-    {"count_truncated", "AFTER TRUNCATE ON nodes"},
+    {"count_inserted", "AFTER INSERT ON nodes REFERENCING NEW TABLE AS changed_rows", "'added'"},
+    {"count_deleted", "AFTER DELETE ON nodes REFERENCING OLD TABLE AS changed_rows", "'removed'"},
+    {"count_updated_from", "AFTER UPDATE ON nodes REFERENCING OLD TABLE AS changed_rows", "'removed'"},
+    {"count_updated_to", "AFTER UPDATE ON nodes REFERENCING NEW TABLE AS changed_rows", "'added'"},
+    {"count_truncated", "AFTER TRUNCATE ON nodes", ""},
 }};
 
-/// A pattern of the paths at least `depth` deep.
-std::string at_least(size_t depth) {
-    std::string pattern = "'%";
-    for (size_t level = 1; level < depth; ++level) pattern += "/%";
-    return pattern + "'";
-}
+/// The version of the counts that the set-up makes, and the oldest version of the game that reads them. A game keeps
+/// counts of its version or a later one that it can read, and makes older or damaged ones anew, so that games of two
+/// versions on one database never make each other's counts anew in turn. Raise the version with any change of what
+/// the set-up makes; raise the readers' version only with a change of what the counts mean.
+constexpr int counts_version = 2;
+constexpr int read_from_version = 2;
 
-/// The paths whose counts a row counts at, with what it adds to `here` and to `below`: its own path at a record's
-/// depth and above, and each node above it from a record's depth on.
-std::string paths_counted_by(const std::string& rows) {
-    return fmt::format(
-        "SELECT {0}.path, 1 AS here, 0 AS below FROM {0} WHERE {0}.path NOT LIKE {1} "
-        "UNION ALL SELECT array_to_string(names[1:depth], '/'), 0, 1 FROM {0}, string_to_array({0}.path, '/') AS "
-        "names, generate_series({2}, cardinality(names) - 1) AS depth",
-        rows, at_least(record_depth + 1), record_depth);
-}
+// The depths in the body's patterns and series are those of a record.
+static_assert(record_depth == 3);
 
-/// The body of the triggers' function. Whatever became of the counts (the table gone, its rights revoked, a table of
-/// another shape in its place) the write goes on uncounted, and games, which then find the counts not whole, read in
-/// full. A count that another writer holds is waited for as any lock is.
-const std::string function_body =
-    fmt::format(R"(
+/// The body of the triggers' function. A row added counts at its own path if that is a record's or shallower, and
+/// below each node above it from a record's depth on. A row removed counts only where it went: one that the same
+/// statement added again, as a game writes a node again, is counted once, as added. Whatever became of the counts (the
+/// table gone, its rights revoked, a table of another shape, or one that refuses what the counts write) the write
+/// goes on uncounted; the mark of whole counts then goes with it where it can, so that games, which find the counts
+/// not whole at their next ask, read in full. A count that another writer holds is waited for as any lock is.
+constexpr const char* function_body = R"(
 DECLARE
     base CONSTANT BIGINT := txid_current() * 1048576;
+    counted TEXT[];
     gone TEXT[];
 BEGIN
+    -- Rows of `nodes` alone are read before the block that catches errors, which costs a subtransaction.
     IF TG_OP = 'TRUNCATE' THEN
-        DELETE FROM node_changes WHERE path <> '';
-        UPDATE node_changes SET here = base, below = base WHERE path = '';
-        RETURN NULL;
-    END IF;
-    IF TG_OP <> 'INSERT' THEN
-        -- Only a row that went, not one written again, can leave a node where nothing is left.
-        WITH went AS (SELECT changed_rows.path FROM changed_rows
-                      WHERE NOT EXISTS (SELECT FROM nodes WHERE nodes.path = changed_rows.path))
-        SELECT array_agg(touched.path) INTO gone FROM (SELECT DISTINCT paths.path FROM ({2}) AS paths) AS touched
-        WHERE NOT EXISTS (SELECT FROM nodes WHERE nodes.path = touched.path)
-            AND (touched.path NOT LIKE {1} OR NOT EXISTS (SELECT FROM nodes WHERE nodes.path > touched.path || '/'
-                                                           AND nodes.path < touched.path || '0'));
-        -- A node gone that has no count was never counted, as rows older than the counts: every game is told.
-        IF EXISTS (SELECT FROM unnest(gone) AS uncounted(path)
-                   WHERE NOT EXISTS (SELECT FROM node_changes WHERE node_changes.path = uncounted.path)) THEN
-            UPDATE node_changes SET here = base, below = base WHERE path = '';
+        NULL;
+    ELSIF TG_ARGV[0] IS DISTINCT FROM 'removed' THEN
+        SELECT array_agg(changed_rows.path) INTO counted FROM changed_rows;
+    ELSE
+        SELECT array_agg(changed_rows.path) INTO counted FROM changed_rows
+        WHERE NOT EXISTS (SELECT FROM nodes WHERE nodes.path = changed_rows.path);
+        IF counted IS NULL THEN
+            RETURN NULL;
         END IF;
     END IF;
-    INSERT INTO node_changes AS counted (path, here, below)
-    SELECT touched.path, base + sum(touched.here), base + sum(touched.below) FROM ({0}) AS touched
-    GROUP BY touched.path ORDER BY touched.path
-    ON CONFLICT (path) DO UPDATE SET here = counted.here + excluded.here - base,
-                                     below = counted.below + excluded.below - base;
-    IF gone IS NOT NULL THEN
-        DELETE FROM node_changes WHERE path = ANY (gone);
-    END IF;
+    BEGIN
+        IF TG_OP = 'TRUNCATE' THEN
+            DELETE FROM node_changes WHERE path <> '';
+            UPDATE node_changes SET here = base, below = base WHERE path = '';
+            RETURN NULL;
+        END IF;
+        IF TG_ARGV[0] = 'removed' THEN
+            -- A node left empty by the rows that went loses its count row.
+            SELECT array_agg(touched.path) INTO gone FROM (
+                SELECT DISTINCT node.path FROM unnest(counted) AS went(path), LATERAL (
+                    SELECT went.path WHERE went.path NOT LIKE '%/%/%/%'
+                    UNION ALL SELECT array_to_string(names[1:depth], '/')
+                    FROM string_to_array(went.path, '/') AS names, generate_series(3, cardinality(names) - 1) AS depth
+                ) AS node(path)) AS touched
+            WHERE NOT EXISTS (SELECT FROM nodes WHERE nodes.path = touched.path)
+                AND (touched.path NOT LIKE '%/%/%' OR NOT EXISTS (SELECT FROM nodes WHERE nodes.path > touched.path || '/'
+                                                                  AND nodes.path < touched.path || '0'));
+            -- A node gone that has no count was never counted, as rows older than the counts: every game is told.
+            IF EXISTS (SELECT FROM unnest(gone) AS uncounted(path)
+                       WHERE NOT EXISTS (SELECT FROM node_changes WHERE node_changes.path = uncounted.path)) THEN
+                UPDATE node_changes SET here = base, below = base WHERE path = '';
+            END IF;
+        END IF;
+        INSERT INTO node_changes AS counts (path, here, below)
+        SELECT touched.path, base + sum(touched.here), base + sum(touched.below) FROM (
+            SELECT written.path, 1, 0 FROM unnest(counted) AS written(path) WHERE written.path NOT LIKE '%/%/%/%'
+            UNION ALL SELECT array_to_string(names[1:depth], '/'), 0, 1
+            FROM unnest(counted) AS written(path), string_to_array(written.path, '/') AS names,
+                generate_series(3, cardinality(names) - 1) AS depth
+        ) AS touched(path, here, below)
+        GROUP BY touched.path ORDER BY touched.path
+        ON CONFLICT (path) DO UPDATE SET here = counts.here + excluded.here - base,
+                                         below = counts.below + excluded.below - base;
+        IF gone IS NOT NULL THEN
+            DELETE FROM node_changes WHERE path = ANY (gone);
+        END IF;
+    EXCEPTION
+        WHEN lock_not_available OR deadlock_detected OR serialization_failure THEN RAISE;
+        WHEN OTHERS THEN
+            BEGIN
+                DELETE FROM node_changes WHERE path = '';
+            EXCEPTION
+                WHEN lock_not_available OR deadlock_detected OR serialization_failure THEN RAISE;
+                WHEN OTHERS THEN NULL;
+            END;
+    END;
     RETURN NULL;
-EXCEPTION
-    WHEN lock_not_available OR deadlock_detected OR serialization_failure THEN RAISE;
-    WHEN OTHERS THEN RETURN NULL;
-END)",
-                paths_counted_by("changed_rows"), at_least(record_depth), paths_counted_by("went"));
+END)";
 
 /// Whether `node_changes`, where there is one, has the columns that the counts are kept in.
 constexpr const char* of_its_shape =
@@ -153,17 +177,35 @@ std::string in_the_catalog() {
         of_its_shape, names, triggers.size());
 }
 
+/// The function's stamp, which the set-up writes as its comment: the version, the oldest version that reads it, and a
+/// digest of the body, by which a body changed by hand is known.
+constexpr const char* stamp_prefix = "hearthwall counts";
+
+/// Whether the function is of a version that this game keeps: its own or a later one that it reads, with the body
+/// that its stamp names.
+std::string of_a_version_kept() {
+    return fmt::format(
+        "coalesce((SELECT substring(stamp FROM '^{0} ([0-9]{{1,6}}) ')::integer >= {1} AND "
+        "substring(stamp FROM '^{0} [0-9]+ read from ([0-9]{{1,6}}) ')::integer <= {1} AND "
+        "stamp = format('{0} %s read from %s %s', substring(stamp FROM '^{0} ([0-9]+) '), "
+        "substring(stamp FROM ' read from ([0-9]+) '), md5(prosrc)) "
+        "FROM (SELECT prosrc, obj_description(oid, 'pg_proc') AS stamp FROM pg_proc "
+        "WHERE oid = to_regprocedure('count_node_changes()')) AS function), false)",
+        stamp_prefix, counts_version);
+}
+
 /// The set-up of a game whose login owns `nodes`, which makes the table first where there is none. It looks whether
-/// the counts are whole and its own; where they are not, it takes the lock of the whole table, which waits for every
-/// writer, looks again, and makes what is missing, each step safe to do again. It gives up on a lock that does not
-/// come in time and on a right it lacks, and the game goes on without the counts.
+/// the counts are whole and of a version it keeps; where they are not, it takes the lock of the whole table, which
+/// waits for every writer, looks again, and makes what is missing, each step safe to do again. It gives up on a lock
+/// that does not come in time, on a right it lacks and on a table of counts that refuses what it writes, and the game
+/// goes on without the counts.
 std::string set_up() {
     std::string make_triggers;
     for (const Trigger& trigger : triggers)
         make_triggers += fmt::format(
             "DROP TRIGGER IF EXISTS {0} ON nodes; CREATE TRIGGER {0} {1} FOR EACH STATEMENT EXECUTE FUNCTION "
-            "count_node_changes();\n",
-            trigger.name, trigger.when);
+            "count_node_changes({2});\n",
+            trigger.name, trigger.when, trigger.side);
     return fmt::format(R"(DO $do$
 DECLARE
     whole BOOLEAN;
@@ -177,8 +219,7 @@ BEGIN
     END IF;
     FOR attempt IN 1..2 LOOP
         whole := NOT EXISTS (SELECT FROM pg_trigger WHERE tgrelid = 'nodes'::regclass AND tgname = 'announce')
-            AND {0} AND coalesce((SELECT prosrc = $body${1}$body$ FROM pg_proc
-                                  WHERE oid = to_regprocedure('count_node_changes()')), false);
+            AND {in_the_catalog} AND {of_a_version_kept};
         IF whole THEN
             whole := EXISTS (SELECT FROM node_changes WHERE path = '');
         END IF;
@@ -190,21 +231,31 @@ BEGIN
     END IF;
     DROP TRIGGER IF EXISTS announce ON nodes;
     DROP FUNCTION IF EXISTS announce_node();
-    IF to_regclass('node_changes') IS NOT NULL AND NOT {3} THEN
+    IF to_regclass('node_changes') IS NOT NULL AND NOT {of_its_shape} THEN
         RAISE NOTICE 'a table node_changes of another shape is kept as it is, and nothing is counted';
         RETURN;
     END IF;
-    CREATE TABLE IF NOT EXISTS node_changes (path TEXT COLLATE "C" PRIMARY KEY, here BIGINT NOT NULL DEFAULT 0,
-                                             below BIGINT NOT NULL DEFAULT 0);
-    CREATE OR REPLACE FUNCTION count_node_changes() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
-        SET search_path FROM CURRENT AS $body${1}$body$;
-    {2}
-    INSERT INTO node_changes (path, here, below) VALUES ('', txid_current() * 1048576, txid_current() * 1048576)
-    ON CONFLICT (path) DO UPDATE SET here = excluded.here, below = excluded.below;
+    BEGIN
+        CREATE TABLE IF NOT EXISTS node_changes (path TEXT COLLATE "C" PRIMARY KEY, here BIGINT NOT NULL DEFAULT 0,
+                                                 below BIGINT NOT NULL DEFAULT 0);
+        CREATE OR REPLACE FUNCTION count_node_changes() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
+            SET search_path FROM CURRENT AS $body${function_body}$body$;
+        EXECUTE format('COMMENT ON FUNCTION count_node_changes() IS %L', format('{stamp_prefix} {version} read from {read_from} %s',
+            (SELECT md5(prosrc) FROM pg_proc WHERE oid = 'count_node_changes()'::regprocedure)));
+        {make_triggers}
+        INSERT INTO node_changes (path, here, below) VALUES ('', txid_current() * 1048576, txid_current() * 1048576)
+        ON CONFLICT (path) DO UPDATE SET here = excluded.here, below = excluded.below;
+    EXCEPTION WHEN OTHERS THEN
+        -- Such as a table of counts that an operator let refuse every count: it is kept as it is.
+        RAISE NOTICE 'the counts are not made: %', SQLERRM;
+    END;
 EXCEPTION WHEN insufficient_privilege OR lock_not_available THEN
     RAISE NOTICE 'the counts stay as they are: %', SQLERRM;
 END $do$)",
-                       in_the_catalog(), function_body, make_triggers, of_its_shape);
+                       fmt::arg("in_the_catalog", in_the_catalog()), fmt::arg("of_a_version_kept", of_a_version_kept()),
+                       fmt::arg("of_its_shape", of_its_shape), fmt::arg("function_body", function_body),
+                       fmt::arg("stamp_prefix", stamp_prefix), fmt::arg("version", counts_version),
+                       fmt::arg("read_from", read_from_version), fmt::arg("make_triggers", make_triggers));
 }
 
 /// Whether the set-up would find everything as it makes it, but for the mark of whole counts, which can be asked only
@@ -213,9 +264,8 @@ END $do$)",
 std::string set_up_done() {
     return fmt::format(
         "SELECT to_regclass('nodes') IS NOT NULL AND NOT EXISTS (SELECT FROM pg_trigger WHERE tgrelid = "
-        "to_regclass('nodes') AND tgname = 'announce') AND {} AND coalesce((SELECT prosrc = $body${}$body$ FROM "
-        "pg_proc WHERE oid = to_regprocedure('count_node_changes()')), false)",
-        in_the_catalog(), function_body);
+        "to_regclass('nodes') AND tgname = 'announce') AND {} AND {}",
+        in_the_catalog(), of_a_version_kept());
 }
 
 /// Whether this login may use the counts: whole in the catalog and readable. The mark of whole counts is asked in a
@@ -352,9 +402,8 @@ public:
             throw;
         } catch (const std::runtime_error&) {
             // A read of the counts that is refused, as when an operator revoked it, goes without them from now on.
-            if (std::ranges::any_of(statements, [](const Statement& sent) {
-                    return sent.sql.find("node_changes") != std::string::npos;
-                }))
+            if (counts_refused() && refused_at >= opening &&
+                statements[refused_at - opening].sql.find("node_changes") != std::string::npos)
                 counts_usable = false;
             throw;
         }
@@ -493,6 +542,8 @@ private:
                 if (row.size() == 3) counts[row[0]] = row[1] + ' ' + row[2];
         } catch (const std::runtime_error&) {
             if (!server) throw;
+            // Counts that are there but could not be read this time, as behind an operator's lock, stay in use.
+            if (!counts_refused()) return std::nullopt;
         }
         const auto mark = counts.find("");
         if (mark == counts.end()) {
@@ -636,9 +687,13 @@ private:
             }
         } catch (const std::runtime_error&) {
             if (!server) throw;
-            counts_usable = false;
+            if (counts_refused()) counts_usable = false;
         }
     }
+
+    /// Whether the last refusal was of the statement itself, as of a table or a right that is not there, rather than
+    /// of its moment, as a lock that did not come in time.
+    bool counts_refused() const { return server && refusal_state.starts_with("42"); }
 
     /// Notices a server that went away while nothing was being asked of it.
     void drop_if_closed() {
@@ -680,6 +735,13 @@ private:
         flush();
         std::vector<std::vector<Row>> answers;
         std::string refusal;
+        const auto refused = [&](const PGresult* reply, size_t at) {
+            refusal = reply ? PQresultErrorMessage(reply) : PQerrorMessage(server.get());
+            const char* state = reply ? PQresultErrorField(reply, PG_DIAG_SQLSTATE) : nullptr;
+            refusal_state = state ? state : "";
+            refused_at = at;
+        };
+        refusal_state.clear();
         const char* pooler_sign = nullptr;
         const auto sign_of = [&](const PGresult* reply, const char* sign) {
             const char* state = reply ? PQresultErrorField(reply, PG_DIAG_SQLSTATE) : nullptr;
@@ -699,7 +761,7 @@ private:
                 }
                 const ExecStatusType status = made ? PQresultStatus(made.get()) : PGRES_FATAL_ERROR;
                 if (status == PGRES_FATAL_ERROR && refusal.empty()) {
-                    refusal = made ? PQresultErrorMessage(made.get()) : PQerrorMessage(server.get());
+                    refused(made.get(), i);
                     sign_of(made.get(), signs_of_a_pooler::name_taken);
                 }
             }
@@ -709,7 +771,7 @@ private:
             const ExecStatusType status = reply ? PQresultStatus(reply.get()) : PGRES_FATAL_ERROR;
             if (status == PGRES_FATAL_ERROR && refusal.empty()) {
                 if (sent[i].named && !sent[i].preparing) sign_of(reply.get(), signs_of_a_pooler::statement_gone);
-                refusal = reply ? PQresultErrorMessage(reply.get()) : PQerrorMessage(server.get());
+                refused(reply.get(), i);
                 if (refusal.empty()) refusal = "the server refused a statement";
             } else if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_PIPELINE_ABORTED &&
                        status != PGRES_FATAL_ERROR) {
@@ -810,6 +872,8 @@ private:
     milliseconds between_looks;
     bool counts_usable = false;  ///< the counts were whole and readable at the last look, and no read of them failed
     steady_clock::time_point next_look_at_counts;
+    std::string refusal_state;  ///< the SQLSTATE of the last exchange's refusal, if the server gave one
+    size_t refused_at = 0;      ///< and the statement of the exchange that it refused
     PreparedStatements prepared;
     /// What a transaction runs after its BEGIN: the shared key and the writer's own settings.
     std::string transaction_opening;

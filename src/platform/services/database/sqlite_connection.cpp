@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -125,9 +126,8 @@ void row_mark(sqlite3_context* context, int count, sqlite3_value** arguments) {
     sqlite3_result_int64(context, hash);
 }
 
-/// The longest chain of links followed to a file. SQLite follows a chain itself, link by link, further than the
-/// system's 40; one longer than this is refused.
-constexpr int most_links = 100;
+/// SQLite follows a chain of links itself, link by link, further than the system's 40.
+constexpr int most_links = most_links_followed;
 
 /// Where SQLite may put the journal, log and index of a file: beside the path as named, beside each link that it leads
 /// through, and beside the file at its end, where SQLite itself puts them.
@@ -138,7 +138,8 @@ std::vector<std::string> places_beside(const std::string& file) {
     fs::path at = file;
     for (int hop = 0; fs::is_symlink(fs::symlink_status(at, failed)); ++hop) {
         if (hop == most_links)
-            throw std::runtime_error(
+            throw FileRefused(
+                FileRefused::Kind::too_many_links, file,
                 fmt::format("SQLite: {} leads through more than {} links; it was not opened", file, most_links));
         const fs::path target = fs::read_symlink(at, failed);
         if (failed) break;
@@ -155,7 +156,8 @@ std::vector<std::string> places_beside(const std::string& file) {
 /// A file that the games on one machine share.
 class SqliteConnection : public Connection {
 public:
-    SqliteConnection(std::string file, bool synced_commits) : file(std::move(file)), synced_commits(synced_commits) {}
+    SqliteConnection(std::string file, bool synced_commits, std::function<void(const FileRefused*)> refused)
+        : file(std::move(file)), synced_commits(synced_commits), refused(std::move(refused)) {}
 
     std::vector<Row> run(const std::string& sql, const std::vector<std::string>& parameters = {}) override {
         if (!handle) open();
@@ -264,24 +266,33 @@ private:
                 if (stat(place.c_str(), &found) != 0) {
                     // A link that leads nowhere would have SQLite make its journal wherever it points.
                     if (*ending && lstat(place.c_str(), &found) == 0)
-                        throw std::runtime_error("SQLite: " + place +
-                                                 " is a link to nothing, not a file; it was left "
-                                                 "as it is");
+                        throw FileRefused(
+                            FileRefused::Kind::link_to_nothing, place,
+                            "SQLite: " + place + " is a link to nothing, not a file; it was left as it is");
                     continue;
                 }
                 if (S_ISREG(found.st_mode)) continue;
-                const char* what = S_ISFIFO(found.st_mode)                            ? "a pipe"
-                                   : S_ISDIR(found.st_mode)                           ? "a folder"
-                                   : S_ISSOCK(found.st_mode)                          ? "a socket"
-                                   : S_ISCHR(found.st_mode) || S_ISBLK(found.st_mode) ? "a device"
-                                                                                      : "something else";
-                throw std::runtime_error("SQLite: " + place + " is " + what + ", not a file; it was left as it is");
+                using enum FileRefused::Kind;
+                const auto [kind, what] = S_ISFIFO(found.st_mode)   ? std::pair(pipe, "a pipe")
+                                          : S_ISDIR(found.st_mode)  ? std::pair(folder, "a folder")
+                                          : S_ISSOCK(found.st_mode) ? std::pair(socket, "a socket")
+                                          : S_ISCHR(found.st_mode) || S_ISBLK(found.st_mode)
+                                              ? std::pair(device, "a device")
+                                              : std::pair(other, "something else");
+                throw FileRefused(kind, place,
+                                  "SQLite: " + place + " is " + what + ", not a file; it was left as it is");
             }
         }
     }
 
     void open() {
-        refuse_what_is_not_a_file();
+        try {
+            refuse_what_is_not_a_file();
+        } catch (const FileRefused& refusal) {
+            if (refused) refused(&refusal);
+            throw;
+        }
+        if (refused) refused(nullptr);
         sqlite3* opened = nullptr;
         int status = sqlite3_open(file.c_str(), &opened);
         // Those of the handle that failed, which closes once they are gone.
@@ -465,6 +476,7 @@ private:
 
     std::string file;
     bool synced_commits;
+    std::function<void(const FileRefused*)> refused;
     std::chrono::steady_clock::time_point waiting_since;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> handle{nullptr, sqlite3_close_v2};
     std::map<std::string, Statement> prepared;  ///< freed before the handle, and at the next open after a failure
@@ -481,6 +493,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Connection> connect_sqlite(std::string file, bool synced_commits) {
-    return std::make_unique<SqliteConnection>(std::move(file), synced_commits);
+std::unique_ptr<Connection> connect_sqlite(std::string file, bool synced_commits,
+                                           std::function<void(const FileRefused*)> refused) {
+    return std::make_unique<SqliteConnection>(std::move(file), synced_commits, std::move(refused));
 }

@@ -1,0 +1,66 @@
+#include "online/failed_read.h"
+
+#include <fmt/format.h>
+
+#include "platform/services/database.h"
+#include "platform/text/utf8.h"
+
+namespace {
+
+/// A place is shown by its end, which names the file; the folders above it may be long.
+constexpr int longest_place = 80;  // characters
+
+std::string shown_place(const std::string& place) {
+    const std::string plain = utf8::plain(place, utf8::length(place));
+    return utf8::length(plain) > longest_place ? "..." + utf8::last(plain, longest_place) : plain;
+}
+
+std::string why_in_english(const FileRefused& refusal) {
+    using enum FileRefused::Kind;
+    const std::string place = shown_place(refusal.place);
+    switch (refusal.kind) {
+        case too_many_links:
+            return fmt::format("The shared database {} leads through more than {} links, or round in a loop.", place,
+                               most_links_followed);
+        case link_to_nothing: return fmt::format("{}, beside the shared database, is a link to nothing.", place);
+        case pipe: return fmt::format("{} is a pipe, not a file.", place);
+        case folder: return fmt::format("{} is a folder, not a file.", place);
+        case socket: return fmt::format("{} is a socket, not a file.", place);
+        case device: return fmt::format("{} is a device, not a file.", place);
+        case other: break;
+    }
+    return fmt::format("{} is not a file.", place);
+}
+
+std::string why_in_korean(const FileRefused& refusal) {
+    using enum FileRefused::Kind;
+    const std::string place = shown_place(refusal.place);
+    switch (refusal.kind) {
+        case too_many_links:
+            return fmt::format("공유 데이터베이스 {}은(는) 링크를 {}개 넘게 거치거나 링크가 돌고 돕니다.", place,
+                               most_links_followed);
+        case link_to_nothing:
+            return fmt::format("공유 데이터베이스 옆의 {}은(는) 아무것도 가리키지 않는 링크입니다.", place);
+        case pipe: return fmt::format("{}은(는) 파일이 아니라 파이프입니다.", place);
+        case folder: return fmt::format("{}은(는) 파일이 아니라 폴더입니다.", place);
+        case socket: return fmt::format("{}은(는) 파일이 아니라 소켓입니다.", place);
+        case device: return fmt::format("{}은(는) 파일이 아니라 장치입니다.", place);
+        case other: break;
+    }
+    return fmt::format("{}은(는) 파일이 아닙니다.", place);
+}
+
+}  // namespace
+
+std::string file_refusal_text(const Database& database, bool korean) {
+    const std::optional<FileRefused> refusal = database.refusal();
+    if (!refusal) return "";
+    if (korean) return why_in_korean(*refusal) + "\n그대로 두었으며, 고칠 때까지 온라인 기능을 쓸 수 없습니다.";
+    return why_in_english(*refusal) + "\nIt was left as it is; online play waits until it is mended.";
+}
+
+std::string failed_read_text(const Database& database, bool korean) {
+    const std::string why = file_refusal_text(database, korean);
+    if (korean) return why.empty() ? "불러오기 실패" : "불러오기 실패: " + why;
+    return why.empty() ? "Failed to load." : "Failed to load: " + why;
+}

@@ -1,0 +1,265 @@
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+#include <sys/stat.h>
+
+#include <sstream>
+
+#include "core/row_limits.h"
+#include "online/account/cloud_record.h"
+#include "online/alliance/alliance_game.h"
+#include "online/alliance/ranking.h"
+#include "online/alliance/rows.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+/// What the game logs while it lives.
+struct Log {
+    Log() : sink(std::make_shared<spdlog::sinks::ostream_sink_mt>(said)) {
+        spdlog::default_logger()->sinks().push_back(sink);
+    }
+    ~Log() { std::erase(spdlog::default_logger()->sinks(), sink); }
+
+    /// The lines that hold `part`.
+    int lines_with(const std::string& part) const {
+        std::istringstream lines(said.str());
+        int count = 0;
+        for (std::string line; std::getline(lines, line);) count += line.find(part) != std::string::npos;
+        return count;
+    }
+
+    std::ostringstream said;
+    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink;
+};
+
+/// Something that is not a file, named as the shared database.
+struct Plant {
+    const char* what;
+    std::function<void(const std::filesystem::path& named)> make;
+    const char* english;  ///< a part of what the windows say
+    const char* korean;
+};
+
+void chain(const std::filesystem::path& named, int links) {
+    const std::filesystem::path folder = named.parent_path();
+    connect_sqlite((folder / "shared.db").string())->run("SELECT 1");
+    std::string target = "shared.db";
+    for (int link = 0; link < links - 1; ++link) {
+        const std::string name = fmt::format("link{}.db", link);
+        std::filesystem::create_symlink(target, folder / name);
+        target = name;
+    }
+    std::filesystem::create_symlink(target, named);
+}
+
+const Plant plants[]{
+    {"a loop of links",
+     [](const std::filesystem::path& named) {
+         std::filesystem::create_symlink("other.db", named);
+         std::filesystem::create_symlink(named.filename(), named.parent_path() / "other.db");
+     },
+     "leads through more than 100 links, or round in a loop", "링크를 100개 넘게 거치거나 링크가 돌고 돕니다"},
+    {"a chain of 101 links", [](const std::filesystem::path& named) { chain(named, 101); },
+     "leads through more than 100 links", "링크를 100개 넘게"},
+    {"a folder", [](const std::filesystem::path& named) { std::filesystem::create_directory(named); },
+     "is a folder, not a file", "파일이 아니라 폴더입니다"},
+    {"a pipe", [](const std::filesystem::path& named) { ASSERT_EQ(mkfifo(named.c_str(), 0600), 0); },
+     "is a pipe, not a file", "파일이 아니라 파이프입니다"},
+};
+
+/// The note that a list of a window shows in place of rows.
+template <class Row>
+std::string note_of(const RowList<Row>& list) {
+    return list.empty_note->shown() ? list.note->text() : "";
+}
+
+}  // namespace
+
+/// The windows where the player meets online play say why the game will not open the shared database, in the player's
+/// language, and the log says it once however often the game tries again.
+TEST(RefusedSharedFile, TheWindowsSayWhyAndTheLogSaysItOnce) {
+    for (const Plant& plant : plants) {
+        for (const std::string language : {"en", "ko"}) {
+            SCOPED_TRACE(std::string(plant.what) + " in " + language);
+            const bool korean = language == "ko";
+            const TemporaryFolder folder;
+            const std::filesystem::path named = folder.path() / "online.db";
+            plant.make(named);
+            const Log log;
+            PlayedGame ann{veteran("Ann"), player_of("ann", named.string(), language)};
+            const std::string why = korean ? plant.korean : plant.english;
+            const std::string failed = korean ? "불러오기 실패: " : "Failed to load: ";
+
+            ann.tap("alliance");
+            ann.wait(1);
+            const std::string search = note_of(ann.sole<Aliance>().Pannel_Search);
+            EXPECT_TRUE(search.starts_with(failed)) << search;
+            EXPECT_NE(search.find(why), std::string::npos) << search;
+            EXPECT_NE(search.find(named.filename().string()), std::string::npos) << search;
+            ann.tap("Aliance/frame/close");
+
+            ann.tap("ranking");
+            ann.tap("boards/wave");
+            ann.wait(1);
+            const std::string board = note_of(*ann.sole<Glogin>().Ranking_panel[wave_list]);
+            EXPECT_NE(board.find(why), std::string::npos) << board;
+            EXPECT_TRUE(ann.sees("ranking_board/frame/body/sides/right/lists/board/empty/note"));
+
+            ann.wait(5);
+            EXPECT_EQ(log.lines_with(named.filename().string()), 1) << log.said.str();
+        }
+    }
+}
+
+/// A member meets the refusal on the alliance's own pages: its members, its chat, and a line that cannot be sent.
+TEST(RefusedSharedFile, AMemberIsToldOnTheAlliancesPagesAndUnderTheChatsField) {
+    for (const std::string language : {"en", "ko"}) {
+        SCOPED_TRACE(language);
+        const TemporaryFolder folder;
+        const std::filesystem::path named = folder.path() / "online.db";
+        std::filesystem::create_directory(named);
+        PlayedGame ann{veteran("Ann") + R"(, "SAliance_me": "Oaks")", player_of("ann", named.string(), language)};
+        const std::string why = language == "ko" ? "파일이 아니라 폴더입니다" : "is a folder, not a file";
+        const Aliance& window = ann.sole<Aliance>();
+
+        ann.tap("alliance");
+        ann.wait(1);
+        EXPECT_NE(note_of(window.Pannel_Member).find(why), std::string::npos) << note_of(window.Pannel_Member);
+        ann.tap("chat");
+        ann.wait(1);
+        EXPECT_NE(window.show_chat->text().find(why), std::string::npos) << window.show_chat->text();
+        fill_in(ann, "entry/message", "hello");
+        ann.tap("entry/send");
+        ann.wait(1);
+        ASSERT_TRUE(ann.sees("entry_hint"));
+        EXPECT_NE(ann.caption("entry_hint").find(why), std::string::npos) << ann.caption("entry_hint");
+        EXPECT_EQ(window.chat_message->text(), "hello") << "kept to be sent once the file is mended";
+        EXPECT_FALSE(ann.sees("alliance_message")) << "the network is not to blame";
+    }
+}
+
+/// What an operator or another program leaves in the rows is never shown in the log, nor said more than once: a row of
+/// awards that is no record is begun afresh, and a row too long or not JSON is passed over, each said once by its
+/// place.
+TEST(RefusedRows, EachIsLoggedOnceByItsPlaceAndNeverByWhatItHolds) {
+    const TemporaryFolder folder;
+    const std::string database = (folder.path() / "online.db").string();
+    const Log log;
+    PlayedGame ann{veteran("Ann") + R"(, "SAliance_me": "Oaks")", player_of("ann", database)};
+    make_ann_duke_of_oaks(database);
+    const std::string hostile = "\u202e<b>evil</b>";
+    run_as_operator(database,
+                    fmt::format(R"(INSERT INTO nodes VALUES
+        ('Aliance/Oaks/Awards/ann@example', '{{"rubbish": "{}"}}'),
+        ('Aliance/Oaks/Notice', '"{}"'),
+        ('Aliance/Oaks/Extra', '{{"broken": "{}"'))",
+                                hostile + " in the awards", std::string(largest_row, 'x'), hostile + " never closed"));
+    settle({&ann});
+    ASSERT_EQ(ann.state().Aliance_me, "Oaks");
+    for (int award = 0; award < 3; ++award) {
+        ann.sole<Glogin>().Transaction_point(5);
+        settle({&ann});
+        ann.tap("alliance");
+        settle({&ann});
+        ann.tap("Aliance/frame/close");
+    }
+    const Snapshot awards = node_of(ann, alliance_path("Oaks").child("Awards").child("ann@example"));
+    EXPECT_TRUE(awards.text_view().starts_with("#")) << awards.json() << ": begun afresh";
+
+    EXPECT_EQ(log.lines_with("Aliance/Oaks/Awards/ann@example"), 1) << log.said.str();
+    EXPECT_EQ(log.lines_with("Aliance/Oaks/Notice is longer than"), 1) << log.said.str();
+    EXPECT_EQ(log.lines_with("Aliance/Oaks/Extra is not JSON"), 1) << log.said.str();
+    EXPECT_EQ(log.said.str().find("evil"), std::string::npos) << log.said.str();
+}
+
+namespace {
+
+/// A row that an operator or another program wrote below an alliance, in place of what the game writes there.
+struct PlantedRow {
+    const char* what;
+    std::string field;  ///< below the alliance
+    std::string value;  ///< as SQL text
+    bool ann_listed = true;
+    /// Whether her awards count while it lies there; else they wait, kept, for it to be mended.
+    bool counted = true;
+};
+
+std::string nested(int levels) {
+    return std::string(levels, '[') + "1" + std::string(levels, ']');
+}
+
+const PlantedRow damages[]{
+    {"skills that are not JSON", "Skill", R"({"0": 3)"},
+    {"skills of the wrong type", "Skill", R"("three")"},
+    {"an area too deep", "Area", nested(40)},
+    {"skills too long", "Skill", "\"" + std::string(row_limits::alliance, 's') + "\""},
+    {"a level of the wrong type", "Level", R"({"a": 1})"},
+    {"points that are not JSON", "exp", "12,"},
+    {"a name of the wrong type", "Name", "5"},
+    {"a name that is not JSON", "Name", R"("Oaks)", true, false},
+    {"a name too long", "Name", "\"" + std::string(row_limits::alliance, 'n') + "\"", true, false},
+    {"her own row of the wrong type", "Members/ann@example", R"("Ann")", false},
+    {"her own row that is not JSON", "Members/ann@example", R"({"Rank": 5)", false, false},
+    {"another member's row", "Members/eve@example", "[1, 2"},
+    {"the members of the wrong type", "Members_num", R"("one")"},
+    {"an application", "not_Member/mal@example", R"({"user_name": )"},
+    {"the notice", "Notice", "7"},
+    {"a week's setting", "Week_setting", "[1]"},
+    {"her awards", "Awards/ann@example", R"({"ids": )"},
+    {"her chat ids", "Posted/ann@example", "{"},
+    {"a chat line", "Chat/-0000000000000001", R"({"Message": )"},
+};
+
+struct RefusedFields : testing::TestWithParam<BackEnd> {};
+
+INSTANTIATE_TEST_SUITE_P(, RefusedFields, both_back_ends, back_end_name);
+
+}  // namespace
+
+/// Whatever lies in one field of an alliance, the player stays a member, the rest reads and her awards count, or wait
+/// kept where the row they are written below cannot be read; the field is read as if it were not there, and the log
+/// says so once, by its place.
+TEST_P(RefusedFields, NeverCostTheMembershipNorBlindTheRest) {
+    for (const PlantedRow& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        const TemporaryFolder folder;
+        const std::string database = new_database(GetParam(), folder.path());
+        // A run logs a place once, so each back end has an alliance of its own.
+        const std::string name = GetParam() == BackEnd::sqlite ? "Oaks" : "Elms";
+        const Log log;
+        PlayedGame ann{veteran("Ann") + fmt::format(R"(, "SAliance_me": "{}")", name), player_of("ann", database)};
+        run_as_operator(database, fmt::format(R"(INSERT INTO nodes VALUES
+            ('Aliance/{0}', '{{"Name": "{0}", "Members_num": 1, "Level": 3, "Point_num": 7, "Rating_Score": 40,
+                "Skill": [1, 1], "Members": {{"ann@example": {{"user_name": "Ann", "user_mail": "ann@example",
+                "Rank": 5, "Score": 0, "Week_Score": 0}}}}}}'),
+            ('Userss/ann/ann@example/SAliance_me', '"{0}"'),
+            ('Aliance/{0}/{1}', '{2}'))",
+                                              name, damage.field, damage.value));
+        settle({&ann});
+        ann.tap("alliance");
+        settle({&ann});
+        EXPECT_EQ(ann.state().Aliance_me, name);
+        if (!ann.state().my_aliance) {
+            ADD_FAILURE() << "the alliance was not read";
+        } else if (damage.field != "Level") {
+            EXPECT_EQ(ann.state().my_aliance->Level, 3);
+        }
+        const bool listed = row_in<PlayerRow>(ann.sole<Aliance>().object(), [](const PlayerRow& row) {
+                                return row.user.user_mail == "ann@example";
+                            }) != nullptr;
+        EXPECT_EQ(listed, damage.ann_listed);
+        ann.tap("Aliance/frame/close");
+
+        for (int award = 0; award < 2; ++award) {
+            ann.sole<Glogin>().Transaction_point(5);
+            settle({&ann});
+        }
+        EXPECT_EQ(ann.state().Aliance_me, name);
+        EXPECT_EQ(node_of(ann, alliance_path(name).child("Rating_Score")).as_int(), damage.counted ? 50 : 40);
+        EXPECT_EQ(ann.state().owed_points.empty(), damage.counted);
+        EXPECT_EQ(node_of(ann, cloud::marker_path("ann@example")).as_text(), name);
+        const std::string place = fmt::format("Aliance/{}/{}", name, damage.field);
+        EXPECT_GE(log.lines_with(place), 1) << log.said.str();
+        EXPECT_LE(log.lines_with(place), 2) << log.said.str();
+    }
+}
