@@ -1,5 +1,3 @@
-#include <spdlog/sinks/ostream_sink.h>
-#include <spdlog/spdlog.h>
 #include <sys/stat.h>
 
 #include <sstream>
@@ -9,28 +7,10 @@
 #include "online/alliance/alliance_game.h"
 #include "online/alliance/ranking.h"
 #include "online/alliance/rows.h"
+#include "support/captured_log.h"
 #include "support/temporary_folder.h"
 
 namespace {
-
-/// What the game logs while it lives.
-struct Log {
-    Log() : sink(std::make_shared<spdlog::sinks::ostream_sink_mt>(said)) {
-        spdlog::default_logger()->sinks().push_back(sink);
-    }
-    ~Log() { std::erase(spdlog::default_logger()->sinks(), sink); }
-
-    /// The lines that hold `part`.
-    int lines_with(const std::string& part) const {
-        std::istringstream lines(said.str());
-        int count = 0;
-        for (std::string line; std::getline(lines, line);) count += line.find(part) != std::string::npos;
-        return count;
-    }
-
-    std::ostringstream said;
-    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink;
-};
 
 /// Something that is not a file, named as the shared database.
 struct Plant {
@@ -85,7 +65,7 @@ TEST(RefusedSharedFile, TheWindowsSayWhyAndTheLogSaysItOnce) {
             const TemporaryFolder folder;
             const std::filesystem::path named = folder.path() / "online.db";
             plant.make(named);
-            const Log log;
+            const CapturedLog log;
             PlayedGame ann{veteran("Ann"), player_of("ann", named.string(), language)};
             const std::string why = korean ? plant.korean : plant.english;
             const std::string failed = korean ? "불러오기 실패: " : "Failed to load: ";
@@ -106,7 +86,7 @@ TEST(RefusedSharedFile, TheWindowsSayWhyAndTheLogSaysItOnce) {
             EXPECT_TRUE(ann.sees("ranking_board/frame/body/sides/right/lists/board/empty/note"));
 
             ann.wait(5);
-            EXPECT_EQ(log.lines_with(named.filename().string()), 1) << log.said.str();
+            EXPECT_EQ(log.lines_with(named.filename().string()), 1) << log.text();
         }
     }
 }
@@ -144,7 +124,7 @@ TEST(RefusedSharedFile, AMemberIsToldOnTheAlliancesPagesAndUnderTheChatsField) {
 TEST(RefusedRows, EachIsLoggedOnceByItsPlaceAndNeverByWhatItHolds) {
     const TemporaryFolder folder;
     const std::string database = (folder.path() / "online.db").string();
-    const Log log;
+    const CapturedLog log;
     PlayedGame ann{veteran("Ann") + R"(, "SAliance_me": "Oaks")", player_of("ann", database)};
     make_ann_duke_of_oaks(database);
     const std::string hostile = "\u202e<b>evil</b>";
@@ -166,10 +146,10 @@ TEST(RefusedRows, EachIsLoggedOnceByItsPlaceAndNeverByWhatItHolds) {
     const Snapshot awards = node_of(ann, alliance_path("Oaks").child("Awards").child("ann@example"));
     EXPECT_TRUE(awards.text_view().starts_with("#")) << awards.json() << ": begun afresh";
 
-    EXPECT_EQ(log.lines_with("Aliance/Oaks/Awards/ann@example"), 1) << log.said.str();
-    EXPECT_EQ(log.lines_with("Aliance/Oaks/Notice is longer than"), 1) << log.said.str();
-    EXPECT_EQ(log.lines_with("Aliance/Oaks/Extra is not JSON"), 1) << log.said.str();
-    EXPECT_EQ(log.said.str().find("evil"), std::string::npos) << log.said.str();
+    EXPECT_EQ(log.lines_with("Aliance/Oaks/Awards/ann@example"), 1) << log.text();
+    EXPECT_EQ(log.lines_with("Aliance/Oaks/Notice is longer than"), 1) << log.text();
+    EXPECT_EQ(log.lines_with("Aliance/Oaks/Extra is not JSON"), 1) << log.text();
+    EXPECT_EQ(log.text().find("evil"), std::string::npos) << log.text();
 }
 
 namespace {
@@ -226,7 +206,7 @@ TEST_P(RefusedFields, NeverCostTheMembershipNorBlindTheRest) {
         const std::string database = new_database(GetParam(), folder.path());
         // A run logs a place once, so each back end has an alliance of its own.
         const std::string name = GetParam() == BackEnd::sqlite ? "Oaks" : "Elms";
-        const Log log;
+        const CapturedLog log;
         PlayedGame ann{veteran("Ann") + fmt::format(R"(, "SAliance_me": "{}")", name), player_of("ann", database)};
         run_as_operator(database, fmt::format(R"(INSERT INTO nodes VALUES
             ('Aliance/{0}', '{{"Name": "{0}", "Members_num": 1, "Level": 3, "Point_num": 7, "Rating_Score": 40,
@@ -259,7 +239,7 @@ TEST_P(RefusedFields, NeverCostTheMembershipNorBlindTheRest) {
         EXPECT_EQ(ann.state().owed_points.empty(), damage.counted);
         EXPECT_EQ(node_of(ann, cloud::marker_path("ann@example")).as_text(), name);
         const std::string place = fmt::format("Aliance/{}/{}", name, damage.field);
-        EXPECT_GE(log.lines_with(place), 1) << log.said.str();
-        EXPECT_LE(log.lines_with(place), 2) << log.said.str();
+        EXPECT_GE(log.lines_with(place), 1) << log.text();
+        EXPECT_LE(log.lines_with(place), 2) << log.text();
     }
 }

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 #include <libpq-fe.h>
-#include <spdlog/sinks/ostream_sink.h>
-#include <spdlog/spdlog.h>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -27,6 +25,7 @@
 #include "platform/services/database/watch.h"
 #include "platform/services/files.h"
 #include "platform/services/launched.h"
+#include "support/captured_log.h"
 #include "support/counted_connection.h"
 #include "support/postgresql_server.h"
 
@@ -1290,28 +1289,6 @@ TEST(Database, ThePoolerNamedForAnAddressIsTheOneThatAnswersThere) {
     EXPECT_THROW(server.pooler_of(database), std::logic_error);
 }
 
-/// What the game writes to its log while this lives. Read it once the games that write are gone.
-struct CapturedLog {
-    CapturedLog() {
-        spdlog::set_default_logger(
-            std::make_shared<spdlog::logger>("captured", std::make_shared<spdlog::sinks::ostream_sink_mt>(lines)));
-    }
-    ~CapturedLog() { spdlog::set_default_logger(before); }
-    CapturedLog(const CapturedLog&) = delete;
-    CapturedLog& operator=(const CapturedLog&) = delete;
-
-    /// The lines that hold `part`.
-    int count(const std::string& part) const {
-        std::istringstream text(lines.str());
-        int found = 0;
-        for (std::string line; std::getline(text, line);) found += line.find(part) != std::string::npos;
-        return found;
-    }
-
-    std::ostringstream lines;
-    std::shared_ptr<spdlog::logger> before = spdlog::default_logger();
-};
-
 /// A field read leaves a row too long for it in the database, yet the game learns of it, and logs it once by its place
 /// and the length that it exceeds, never by what it holds.
 TEST_P(DatabaseContract, AFieldReadLogsEachRowThatItPassesOverOnce) {
@@ -1334,10 +1311,10 @@ TEST_P(DatabaseContract, AFieldReadLogsEachRowThatItPassesOverOnce) {
     }
     const std::string ann_row = fmt::format("Userss/{}/ann is longer than the 100 bytes", bucket);
     const std::string bob_row = fmt::format("Userss/{}/bob/S_x is longer than the 100 bytes", bucket);
-    EXPECT_EQ(log.count(ann_row), 1) << log.lines.str();
-    EXPECT_EQ(log.count(bob_row), 1) << log.lines.str();
-    EXPECT_EQ(log.count("Userss/" + bucket + "/bob/Long"), 0) << "a field that is not read is not looked at";
-    EXPECT_EQ(log.lines.str().find("llll"), std::string::npos);
+    EXPECT_EQ(log.lines_with(ann_row), 1) << log.text();
+    EXPECT_EQ(log.lines_with(bob_row), 1) << log.text();
+    EXPECT_EQ(log.lines_with("Userss/" + bucket + "/bob/Long"), 0) << "a field that is not read is not looked at";
+    EXPECT_EQ(log.text().find("llll"), std::string::npos);
 }
 
 /// Games behind a pooler that lends them a few server connections, a transaction at a time, whether the settings name
@@ -1398,7 +1375,7 @@ TEST(Database, GamesBehindAPoolerMissNothing) {
             EXPECT_EQ(operator_view.get(score, any_row).as_int(), all) << "each award counted once";
             EXPECT_EQ(operator_view.get(chat, any_row).children().size(), size_t(all)) << "each line said once";
         }
-        const int told = log.count("through a pooler");
+        const int told = log.lines_with("through a pooler");
         if (pooler.named) {
             EXPECT_EQ(told, 0);
         } else {
@@ -1474,7 +1451,7 @@ TEST(Database, AGameThatFindsAPoolerGoesOnWithoutWhatItUndoes) {
         for (int sent = 0; sent < 3; ++sent) award();
         EXPECT_EQ(game.get(score, any_row).as_int(), 7);
         EXPECT_EQ(by_hand.run(prepared).at(0), prepared_before) << "the game prepares nothing more";
-        EXPECT_EQ(log.count("through a pooler"), 1);
+        EXPECT_EQ(log.lines_with("through a pooler"), 1);
     }
 }
 
