@@ -182,16 +182,18 @@ std::string in_the_catalog() {
 constexpr const char* stamp_prefix = "hearthwall counts";
 
 /// Whether the function is of a version that this game keeps: its own or a later one that it reads, with the body
-/// that its stamp names.
+/// that its stamp names. Its own stamp is compared whole first, so that a game that finds it, as nearly every one
+/// does, has no pattern compiled, which cost a new server process about a millisecond.
 std::string of_a_version_kept() {
     return fmt::format(
-        "coalesce((SELECT substring(stamp FROM '^{0} ([0-9]{{1,6}}) ')::integer >= {1} AND "
+        "coalesce((SELECT CASE WHEN stamp = '{0} {1} read from {2} ' || md5(prosrc) THEN true ELSE "
+        "substring(stamp FROM '^{0} ([0-9]{{1,6}}) ')::integer >= {1} AND "
         "substring(stamp FROM '^{0} [0-9]+ read from ([0-9]{{1,6}}) ')::integer <= {1} AND "
         "stamp = format('{0} %s read from %s %s', substring(stamp FROM '^{0} ([0-9]+) '), "
-        "substring(stamp FROM ' read from ([0-9]+) '), md5(prosrc)) "
+        "substring(stamp FROM ' read from ([0-9]+) '), md5(prosrc)) END "
         "FROM (SELECT prosrc, obj_description(oid, 'pg_proc') AS stamp FROM pg_proc "
         "WHERE oid = to_regprocedure('count_node_changes()')) AS function), false)",
-        stamp_prefix, counts_version);
+        stamp_prefix, counts_version, read_from_version);
 }
 
 /// The set-up of a game whose login owns `nodes`, which makes the table first where there is none. It looks whether
