@@ -1387,9 +1387,12 @@ void idle_games_on_one_server(benchmark::State& state) {
             ended = fmt::format("game {} ended early: {}", &game - idle.data(), game.last_lines);
     };
     // Each game is given the steps of the time that has passed, so that it steps 60 times a real second.
+    // The whole run is looked at once a second too, so that its processes' time is told by kind.
+    int ticks = 0;
     const auto pace = [&](steady_clock::time_point until) {
         for (auto tick = steady_clock::now(); tick < until && ended.empty(); tick += feed) {
             std::this_thread::sleep_until(tick);
+            if (++ticks % 20 == 0) whole_run.look();
             for (PlayingGame& game : idle) {
                 tell(game, fmt::format("wait {}\n", Seconds(feed).count()));
                 read_on(game);
@@ -1422,7 +1425,12 @@ void idle_games_on_one_server(benchmark::State& state) {
         server_time->look();
         if (pooler_time) pooler_time->look();
     }
-    if (statements_counted) statements = looker->run(fmt::format(fmt::runtime(statements_asked), "calls"));
+    if (statements_counted) {
+        statements = looker->run(fmt::format(fmt::runtime(statements_asked), "calls"));
+        run_as_operator(direct, "SELECT pg_stat_statements_reset()");
+    }
+    // The games' exits alone, from here to 2 s after the last.
+    ServerTime exits(server);
     for (PlayingGame& game : idle) {
         read_on(game);
         if (game.commands >= 0) close(std::exchange(game.commands, -1));
@@ -1436,7 +1444,11 @@ void idle_games_on_one_server(benchmark::State& state) {
     // The server processes of the games that left end a little after them.
     std::this_thread::sleep_for(std::chrono::seconds(2));
     whole_run.look();
+    exits.look();
     if (whole_run_of_the_pooler) whole_run_of_the_pooler->look();
+    std::vector<std::vector<std::string>> exit_statements;
+    if (statements_counted)
+        exit_statements = looker->run(fmt::format(fmt::runtime(statements_asked), "total_plan_time + total_exec_time"));
     if (!ended.empty()) return state.SkipWithError(ended.c_str());
 
     const double player_seconds = games * measured.count();
@@ -1456,9 +1468,17 @@ void idle_games_on_one_server(benchmark::State& state) {
     for (const auto& [kind, seconds] : by_kind)
         fmt::print(stderr, "{:>8.3f} ms a player-second in {}\n", seconds * 1000 / player_seconds,
                    kind.empty() ? "(ended)" : kind);
+    for (const auto& [kind, seconds] : whole_run.seconds_by_kind())
+        fmt::print(stderr, "{:>8.3f} ms a game in the whole run in {}\n", seconds * 1000 / games,
+                   kind.empty() ? "(ended)" : kind);
     if (!launch_statements.empty())
         fmt::print(stderr, "calls and ms of the server a game, to 15 s after the launches\n");
     for (const auto& row : launch_statements)
+        fmt::print(stderr, "{:>8.3f} {:>8.4f}: {}\n", std::stod(row[0]) / games, std::stod(row[1]) / games, row[2]);
+    fmt::print(stderr, "{:>8.3f} ms of the server a game from the end of the measured stretch to 2 s after the exits\n",
+               exits.seconds() * 1000 / games);
+    if (!exit_statements.empty()) fmt::print(stderr, "calls and ms of the server a game, at the exits\n");
+    for (const auto& row : exit_statements)
         fmt::print(stderr, "{:>8.3f} {:>8.4f}: {}\n", std::stod(row[0]) / games, std::stod(row[1]) / games, row[2]);
     if (!statements.empty()) fmt::print(stderr, "calls and ms of the server a player-second: statement\n");
     for (const auto& row : statements)

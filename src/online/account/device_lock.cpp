@@ -18,6 +18,7 @@ constexpr float check_period = 20;
 void Glogin::watch_device(const std::string& key) {
     check_twice.stop();
     Chnage_device.reset();
+    device_heard_ = false;
     owner_read_.reset();
     owned_key_.clear();
     device_key_ = key;
@@ -35,7 +36,9 @@ void Glogin::watch_device(const std::string& key) {
 
 Routine Glogin::twice() {
     while (true) {
-        repeat_login();
+        // Where this device owns the account and the owner's listener hears, it tells of every change: a read would
+        // only cost the server an exchange.
+        if (!device_heard_ || !owns_account()) repeat_login();
         co_await real_seconds(check_period);
     }
 }
@@ -71,6 +74,7 @@ void Glogin::on_owner_read(const std::string& key, std::string_view owner) {
     link_if_cloud_is_empty(key);
     if (Chnage_device) return;
     const auto Chage_repet = [this](const Result<Snapshot>& change) {
+        device_heard_ = change.ok();
         if (!change.ok()) return spdlog::debug("The device lock cannot be watched: {}", change.error);
         if (change.value.as_text() != GAMM->app_name) repeat_login();
     };

@@ -241,6 +241,7 @@ private:
     std::shared_ptr<StandingRead> owner_read_;  ///< Its read, made once for the key.
     std::string owned_key_;                     ///< The key that this device was last found to own.
     std::shared_ptr<void> Chnage_device;        ///< The listener on the owner's node.
+    bool device_heard_ = false;                 ///< It heard the node, and no fault since.
     std::shared_ptr<void> Chnage_Aliance;       ///< The listeners on the marker, the skills and the chat.
     std::shared_ptr<void> Chnage_Skill;
     std::shared_ptr<void> Chnage_Chat;

@@ -11,11 +11,15 @@
 namespace {
 
 /// How often listeners look for the writes of other games: four times a second while something is going on, and once a
-/// second while nothing has been for `quiet_steps`. Something is going on when a look saw a change, this game wrote, a
-/// listener was made or the player touched the screen or typed. This game's own writes are seen at the next step.
+/// second while nothing has been for `quiet_steps`. Something is going on when a look saw a change or the player
+/// touched the screen or typed; what a new listener first hears is no change. A new listener and this game's own writes
+/// are looked at at the next step and leave the rate as it is, so that the writes and listeners of a launch, which no
+/// player made, do not keep an idle game looking four times a second.
 constexpr int steps_between_quick_checks = Clock::steps_per_second / 4;
 constexpr int steps_between_quiet_checks = Clock::steps_per_second;
 constexpr int quiet_steps = 10 * Clock::steps_per_second;
+/// A launch looks at the quick rate only while it reads what it listens to one node after another.
+constexpr int launching_steps = 2 * Clock::steps_per_second;
 
 std::vector<Watch::Events> check_all(NodeStore& store, const std::vector<std::shared_ptr<Watch>>& watches) {
     std::vector<Watch::Events> events;
@@ -64,7 +68,9 @@ Database::Database(const DatabaseAddress& address, const Clock& clock)
           address.is_postgresql() ? connect_postgresql(address, [this] { return stopping(); })
                                   : connect_sqlite(address.location, address.synced_commits,
                                                    [this](const FileRefused* refusal) { refused(refusal); }))),
-      check(std::make_unique<Check>()) {}
+      check(std::make_unique<Check>()) {
+    steps_quiet = quiet_steps - launching_steps;
+}
 
 Database::~Database() {
     stop();
@@ -146,7 +152,6 @@ void Database::write(std::function<bool(Value&)> change, Owner owner, Answer<Val
         return value;
     };
     request<Value>(std::move(owner), work, std::move(answer));
-    stir();
     steps_to_check = 0;
 }
 
@@ -215,7 +220,6 @@ Listener Database::on_child_added(const DbPath& path, size_t longest_row, Owner 
 Listener Database::listen(std::shared_ptr<Watch> watch, Owner owner, Answer<Snapshot> listener) {
     auto registration = std::make_shared<Registration>(std::move(watch), std::move(owner), std::move(listener));
     registrations.push_back(registration);
-    stir();
     steps_to_check = 0;
     return registration;
 }
@@ -266,7 +270,7 @@ void Database::check_listeners() {
         const auto& listeners = check->listeners;
         for (size_t i = 0; i < listeners.size(); ++i) {
             // A change seen, or the database gone out of reach or back, is something going on.
-            if (!check->events[i].empty()) stir();
+            if (!check->events[i].empty() && check->watches[i]->told_news()) stir();
             for (const auto& event : check->events[i]) {
                 // Looked up for each event: a listener may remove itself or another.
                 const auto registration = listeners[i].lock();

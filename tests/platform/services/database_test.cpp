@@ -334,8 +334,8 @@ TEST_P(DatabaseContract, AValueListenerHearsRealChangesOnly) {
     EXPECT_EQ(heard, (Texts{"null", R"("")", R"("Oaks")", "null"}));
 }
 
-/// A game where nothing is going on looks for others' writes less often, and whatever goes on brings the quick looks
-/// back at once.
+/// A game where nothing is going on looks for others' writes less often, and a change heard or the player's touch
+/// brings the quick looks back at once.
 TEST_P(DatabaseContract, AnIdleGameHearsOthersWithinASecondAndABusyOneWithinAQuarter) {
     constexpr int quick = Clock::steps_per_second / 4, slow = Clock::steps_per_second;
     constexpr int quiet = 11 * Clock::steps_per_second;  // past the while that something goes on for
@@ -364,9 +364,14 @@ TEST_P(DatabaseContract, AnIdleGameHearsOthersWithinASecondAndABusyOneWithinAQua
     }
     EXPECT_GT(longest, quick) << "an idle game looks as often as a busy one";
 
+    ann.run(quiet);
+    ann.database.player_is_here();
+    ann.run(1);
+    EXPECT_LE(steps_to_hear(), quick) << "the player touched the screen";
+
+    // Looked at at once, but no player is there to see: a launch writes and makes its listeners so.
     Listener other;
-    const std::vector<std::pair<std::string, std::function<void()>>> stirs{
-        {"the player touched the screen", [&] { ann.database.player_is_here(); }},
+    const std::vector<std::pair<std::string, std::function<void()>>> no_stirs{
         {"this game wrote",
          [&] {
              ann.set({"Userss", "ann", "Sround"}, "1");
@@ -376,11 +381,16 @@ TEST_P(DatabaseContract, AnIdleGameHearsOthersWithinASecondAndABusyOneWithinAQua
              other = ann.database.on_value({"Userss", "bob"}, any_row, ann.owner, [](const auto&) {});
          }},
     };
-    for (const auto& [what, stir] : stirs) {
-        ann.run(quiet);
-        stir();
-        ann.run(1);  // past the look that a write or a new listener makes at once
-        EXPECT_LE(steps_to_hear(), quick) << what;
+    for (const auto& [what, act] : no_stirs) {
+        int slowest = 0;
+        for (const int offset : {0, 16, 32, 48}) {
+            ann.run(quiet);
+            act();
+            ann.run(1 + offset);  // past the look that a write or a new listener makes at once
+            slowest = std::max(slowest, steps_to_hear());
+        }
+        EXPECT_GT(slowest, quick) << what << " made an idle game look as often as a busy one";
+        EXPECT_LE(slowest, slow) << what;
     }
     EXPECT_EQ(heard.size(), size_t(written + 1));
 }

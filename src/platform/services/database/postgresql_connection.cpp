@@ -201,16 +201,18 @@ std::string in_the_catalog() {
 constexpr const char* stamp_prefix = "hearthwall counts";
 
 /// Whether the function is of a version that this game keeps: its own or a later one that it reads, with the body
-/// that its stamp names.
+/// that its stamp names. Its own stamp is compared whole first, so that a game that finds it, as nearly every one
+/// does, has no pattern compiled, which cost a new server process about a millisecond.
 std::string of_a_version_kept() {
     return fmt::format(
-        "coalesce((SELECT substring(stamp FROM '^{0} ([0-9]{{1,6}}) ')::integer >= {1} AND "
+        "coalesce((SELECT CASE WHEN stamp = '{0} {1} read from {2} ' || md5(prosrc) THEN true ELSE "
+        "substring(stamp FROM '^{0} ([0-9]{{1,6}}) ')::integer >= {1} AND "
         "substring(stamp FROM '^{0} [0-9]+ read from ([0-9]{{1,6}}) ')::integer <= {1} AND "
         "stamp = format('{0} %s read from %s %s', substring(stamp FROM '^{0} ([0-9]+) '), "
-        "substring(stamp FROM ' read from ([0-9]+) '), md5(prosrc)) "
+        "substring(stamp FROM ' read from ([0-9]+) '), md5(prosrc)) END "
         "FROM (SELECT prosrc, obj_description(oid, 'pg_proc') AS stamp FROM pg_proc "
         "WHERE oid = to_regprocedure('count_node_changes()')) AS function), false)",
-        stamp_prefix, counts_version);
+        stamp_prefix, counts_version, read_from_version);
 }
 
 /// The set-up of a game whose login owns `nodes`, which makes the table first where there is none. It looks whether
@@ -289,16 +291,17 @@ std::string set_up_done() {
 
 /// Whether this login may use the counts: whole in the catalog and readable. The mark of whole counts is asked in a
 /// statement of its own, as a read of a table that is not there cannot even be planned.
-std::string usable() {
-    return fmt::format("SELECT CASE WHEN {} THEN has_table_privilege('node_changes', 'SELECT') ELSE false END",
-                       in_the_catalog());
+const std::string& usable() {
+    static const std::string statement = fmt::format(
+        "SELECT CASE WHEN {} THEN has_table_privilege('node_changes', 'SELECT') ELSE false END", in_the_catalog());
+    return statement;
 }
 constexpr const char* marked_whole = "SELECT count(*) FROM node_changes WHERE path = ''";
 
 /// The counts at the paths of the array. One statement for any watched nodes, so that it is prepared once; each path
-/// is one look into the index.
-constexpr const char* at_paths =
-    "SELECT path, here || ' ' || below FROM node_changes WHERE path = ANY (CAST($1 AS TEXT[]))";
+/// is one look into the index. The counts come as numbers: `bigint || text` is an SQL function that the server
+/// inlines at each planning, which behind a pooler is every look, a fifth of its cost.
+constexpr const char* at_paths = "SELECT path, here, below FROM node_changes WHERE path = ANY (CAST($1 AS TEXT[]))";
 
 /// The paths whose counts tell whether anything at a watched node, above it or below it changed: those at and above
 /// it down to a record's depth, where the rows below the record are counted too. A node deeper than a record is told
@@ -504,12 +507,14 @@ public:
             changes.emplace_back();
             known_prints.clear();
         }
-        if (steady_clock::now() >= next_look_at_counts) look_at_counts();
-        if (watched.empty()) return changes;
         const bool shallow =
             std::ranges::any_of(watched, [](const DbPath& path) { return path.depth() < record_depth; });
+        const bool counted = counts_usable && !shallow && !watched.empty();
+        const bool look_due = steady_clock::now() >= next_look_at_counts;
+        if (look_due && !counted) look_at_counts();
+        if (watched.empty()) return changes;
         std::optional<std::map<std::string, std::string>> now;
-        if (counts_usable && !shallow) now = counted_prints(watched);
+        if (counts_usable && !shallow) now = counted_prints(watched, look_due && counted);
         if (!now) now = full_prints(watched);
         for (const DbPath& path : watched) {
             const auto known = known_prints.find(path.text());
@@ -534,15 +539,28 @@ private:
     }
 
     /// Of each watched node, what the counts at and above it say, and the mark of whole counts, from one prepared
-    /// statement; none where the counts are not whole or the read is refused, which a game notices at once.
-    std::optional<std::map<std::string, std::string>> counted_prints(const std::vector<DbPath>& watched) {
+    /// statement; none where the counts are not whole or the read is refused, which a game notices at once. The look at
+    /// whether the counts can still be used, where it is due, goes in the same exchange, so that an idle game has one
+    /// exchange with the server a second.
+    std::optional<std::map<std::string, std::string>> counted_prints(const std::vector<DbPath>& watched,
+                                                                     bool looking_at_counts) {
         std::set<std::string> paths{""};
         for (const DbPath& path : watched)
             for (std::string& counted : counts::paths_of(path)) paths.insert(std::move(counted));
+        std::vector<Statement> asked{{counts::at_paths, {array_of(paths)}}};
+        if (looking_at_counts) {
+            next_look_at_counts = steady_clock::now() + between_looks;
+            asked.insert(asked.begin(), {counts::usable(), {}});
+        }
         std::map<std::string, std::string> counts;
         try {
-            for (auto& row : run(counts::at_paths, {array_of(paths)}))
-                if (row.size() == 2) counts[row[0]] = std::move(row[1]);
+            const auto answers = run_together(asked);
+            if (looking_at_counts && (answers.front().empty() || answers.front().front().at(0) != "t")) {
+                counts_usable = false;
+                return std::nullopt;
+            }
+            for (const auto& row : answers.back())
+                if (row.size() == 3) counts[row[0]] = row[1] + ' ' + row[2];
         } catch (const std::runtime_error&) {
             if (!server) throw;
             // Counts that are there but could not be read this time, as behind an operator's lock, stay in use.
@@ -629,11 +647,15 @@ private:
                 done = false;
             }
         }
-        if (!done) {
+        if (done) {
+            // Whole in the catalog, and the mark read: this login may use them.
+            counts_usable = true;
+            next_look_at_counts = steady_clock::now() + between_looks;
+        } else {
             static const std::string set_up = counts::set_up();
             exchange({{set_up, {}}});
+            look_at_counts();
         }
-        look_at_counts();
         newly_connected = true;
     }
 
@@ -673,10 +695,10 @@ private:
     /// until the next look, a game that finds them not whole reads every row below what it watches, as exactly.
     void look_at_counts() {
         next_look_at_counts = steady_clock::now() + between_looks;
-        static const std::string usable = counts::usable();
+        const std::string& usable = counts::usable();
         try {
-            // Counts that were usable are asked after with their mark in one exchange, as an idle game asks every
-            // time; others first alone, so that a login that may not read them is not refused every time.
+            // Counts that were usable are asked after with their mark in one exchange; others first alone, so that a
+            // login that may not read them is not refused every time.
             if (counts_usable) {
                 const auto answers = exchange({{usable, {}}, {counts::marked_whole, {}}});
                 counts_usable = answers.at(0).at(0).at(0) == "t" && answers.at(1).at(0).at(0) == "1";

@@ -12,6 +12,7 @@ Watch::Events Watch::check(NodeStore& store, const std::vector<DbPath>& changes)
         Events events = kind == Kind::value ? value_events(store.get(path, longest_row)) : child_events(store);
         up_to_date = true;
         failing = false;
+        news = std::exchange(read_once, true);
         return events;
     } catch (const std::exception& failure) {
         return fail(failure.what());
@@ -23,6 +24,7 @@ Watch::Events Watch::fail(const std::string& error) {
     known_tally.clear();
     known_changes.reset();
     if (std::exchange(failing, true)) return {};
+    news = true;
     return {Result<Snapshot>{Outcome::faulted, error, {}}};
 }
 

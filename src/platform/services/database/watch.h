@@ -36,6 +36,10 @@ public:
     /// The first failure in a row is an event; the next check then reads the node whatever has changed.
     Events fail(const std::string& error);
 
+    /// Whether the events of the last check told of something that happened: the first reading of the node only
+    /// tells what is there.
+    bool told_news() const { return news; }
+
 private:
     Events value_events(const Snapshot& node);
     Events child_events(NodeStore& store);
@@ -54,6 +58,8 @@ private:
     ChildWindow window;
     bool up_to_date = false;
     bool failing = false;
+    bool read_once = false;
+    bool news = false;
     std::string known_value;
     /// In byte order, so that the last is where new children begin, as pushed keys sort.
     std::set<std::string> known_children;
