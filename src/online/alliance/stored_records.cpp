@@ -42,11 +42,6 @@ Al_User plain_user(Al_User user) {
     return user;
 }
 
-/// The game founds no alliance whose name is not a plain line within the limit, and only such a name is shown.
-bool is_plain_name(const std::string& name) {
-    return plain(name, text_limits::alliance_name) == name;
-}
-
 decltype(My_Aliance::Skill) skills(const Snapshot& node, const DbPath& place) {
     if (!node.has_children()) note_other_kind(place, node.tree());
     return stored::skills(node);
@@ -55,7 +50,7 @@ decltype(My_Aliance::Skill) skills(const Snapshot& node, const DbPath& place) {
 /// Each field is read on its own, so that one of another kind, as another program may write, is read as its default
 /// and the rest of the alliance as it is.
 std::optional<My_Aliance> record(const Snapshot& node) {
-    if (!is_there(node) || !is_plain_name(node.key()) || !node.has_children()) return std::nullopt;
+    if (!is_there(node) || !is_alliance_name(node.key()) || !node.has_children()) return std::nullopt;
     const DbPath place = alliances.child(node.key());
     My_Aliance alliance;
     list_fields(alliance, [&](const char* name, auto& field, json_fields::Range range = {}) {
@@ -92,6 +87,10 @@ DbValue by_fields(const auto& record) {
 }
 
 }  // namespace
+
+bool is_alliance_name(std::string_view name) {
+    return DbPath::is_name(name) && plain(name, text_limits::alliance_name) == name;
+}
 
 std::string nickname(std::string_view text) {
     return plain(text, text_limits::nickname);

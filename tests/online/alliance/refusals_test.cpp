@@ -243,3 +243,50 @@ TEST_P(RefusedFields, NeverCostTheMembershipNorBlindTheRest) {
         EXPECT_LE(log.lines_with(place), 2) << log.text();
     }
 }
+
+/// Whatever lies in the player's alliance marker but a name that the game writes, "" or nothing, she stays a member as
+/// the game knew her, is never shown what it holds, and the log says so once by its place.
+TEST_P(RefusedFields, AMarkerThatNamesNoAllianceCostsNoMembership) {
+    const std::pair<const char*, std::string> damages[]{
+        {"a number", "5"},
+        {"an object", R"({"Name": "Oaks"})"},
+        {"no JSON", R"("Oaks)"},
+        {"nested too deep", nested(40)},
+        {"too long", "\"" + std::string(row_limits::cloud_save, 'o') + "\""},
+        {"a name that is no plain line", "\"\u202eOaks\""},
+    };
+    int planted = 0;
+    for (const auto& [what, value] : damages) {
+        SCOPED_TRACE(what);
+        // A run logs a place once, so each case has a player of its own.
+        const std::string who = fmt::format("{}{}", GetParam() == BackEnd::sqlite ? "sue" : "pru", planted++);
+        const std::string key = who + "@example";
+        const TemporaryFolder folder;
+        const std::string database = new_database(GetParam(), folder.path());
+        const CapturedLog log;
+        PlayedGame member{veteran("Sue") + R"(, "SAliance_me": "Oaks")", player_of(who, database)};
+        run_as_operator(database, fmt::format(R"(INSERT INTO nodes VALUES
+            ('Aliance/Oaks', '{{"Name": "Oaks", "Members_num": 1, "Level": 3, "Members": {{"{0}": {{"user_name": "Sue",
+                "user_mail": "{0}", "Rank": 5, "Score": 0, "Week_Score": 0}}}}}}'),
+            ('{1}', '"Oaks"'))",
+                                              key, cloud::marker_path(key).text()));
+        settle({&member});
+        run_as_operator(database, fmt::format("UPDATE nodes SET value = '{}' WHERE path = '{}'", value,
+                                              cloud::marker_path(key).text()));
+        settle({&member});
+        member.relaunch();
+        settle({&member});
+        member.tap("alliance");
+        settle({&member});
+        EXPECT_EQ(member.state().Aliance_me, "Oaks");
+        if (!member.state().my_aliance) {
+            ADD_FAILURE() << "the alliance was not read";
+        } else {
+            EXPECT_EQ(member.state().my_aliance->Level, 3);
+        }
+        EXPECT_EQ(member.sole<Aliance>().show_chat_text->text().find("\u202e"), std::string::npos);
+        const std::string place = cloud::marker_path(key).text();
+        EXPECT_GE(log.lines_with(place), 1) << log.text();
+        EXPECT_LE(log.lines_with(place), 2) << log.text();
+    }
+}
