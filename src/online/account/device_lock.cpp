@@ -5,6 +5,7 @@
 #include "core/row_limits.h"
 #include "online/account/cloud_record.h"
 #include "online/account/glogin.h"
+#include "online/failed_read.h"
 #include "platform/scene/scene.h"
 #include "platform/services/database.h"
 #include "platform/services/warn_once.h"
@@ -61,8 +62,10 @@ void Glogin::on_owner_read(const std::string& key, std::string_view owner) {
         const auto in_the_way = std::make_shared<bool>(false);
         const auto claim = [key, device, in_the_way](Transaction& nodes) {
             *in_the_way = cloud::stands_in_the_way(nodes.get(cloud::record_path(key), row_limits::cloud_save));
-            if (*in_the_way || !nodes.get(cloud::owner_path(key), row_limits::cloud_save).as_text().empty())
-                return false;
+            const Snapshot lock = nodes.get(cloud::owner_path(key), row_limits::cloud_save);
+            if (*in_the_way || !lock.as_text().empty()) return false;
+            // The lock is the game's own: one of another kind is no device's, and taking it is what mends it.
+            note_other_kind(cloud::owner_path(key), lock.tree());
             nodes.set(cloud::owner_path(key), device);
             return true;
         };

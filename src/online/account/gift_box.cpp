@@ -95,11 +95,7 @@ void Glogin::show_gifts_unread(const std::string& error) {
     My_Gift.clear();
     for (Object* row : Gift_panner->children()) row->destroy();
     no_gifts->show();
-    if (error == damaged_node) {
-        return gifts_note->set(tr("선물함이 손상되어 읽지 못했습니다.\n그대로 두었습니다.",
-                                  "The gift box is damaged and could not be read.\nIt was left as it is."));
-    }
-    gifts_note->set(failed_read_text(database(), scene().korean));
+    gifts_note->set(failed_read_text(database(), scene().korean, error));
 }
 
 void Glogin::list_gifts(std::vector<User_bosang> gifts) {

@@ -11,6 +11,7 @@
 #include "online/alliance/aliance.h"
 #include "online/alliance/alliance_nodes.h"
 #include "online/alliance/stored_records.h"
+#include "online/failed_read.h"
 #include "online/once.h"
 #include "platform/scene/scene.h"
 #include "platform/services/warn_once.h"
@@ -79,8 +80,10 @@ void Glogin::confirm_Aliance() {
 }
 
 void Glogin::Ban_check(const std::string& key) {
-    database().get({"BlackList", key, "Char"}, row_limits::ban, lifetime(), [this](const Result<Snapshot>& ban) {
+    const DbPath place{"BlackList", key, "Char"};
+    database().get(place, row_limits::ban, lifetime(), [this, place](const Result<Snapshot>& ban) {
         if (!ban.ok()) return spdlog::debug("The ban list cannot be read: {}", ban.error);
+        if (!ban.value.integer()) note_other_kind(place, ban.value.tree());
         if (ban.value.as_int() == 0) return;
         GAMM->gem = 0;
         GAMM->Quit();

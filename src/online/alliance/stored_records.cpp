@@ -6,25 +6,15 @@
 #include "core/text_limits.h"
 #include "online/alliance/alliance_skills.h"
 #include "online/alliance/record_fields.h"
+#include "online/failed_read.h"
 #include "online/once.h"
 #include "platform/services/database/json_tree.h"
-#include "platform/services/warn_once.h"
 #include "platform/text/utf8.h"
 
 namespace stored {
 namespace {
 
 using utf8::plain;
-
-/// Says once, by its place, that what lies there is not of the kind that the game writes there, and so was read as if
-/// it were not there. A row that is no JSON at all the read has said already.
-void note_other_kind(const DbPath& place, const Json& found) {
-    if (found.is_discarded() || found.is_null()) return;
-    warn_once("row:kind:" + place.text(),
-              fmt::format("The row at {} is not of the kind that the game writes there; it was read as if it were not "
-                          "there, and the next write there replaces it",
-                          place.text()));
-}
 
 Al_Notice plain_notice(const Al_Notice& notice) {
     return {plain(notice.Title, Al_Notice::longest_title), plain(notice.Content, Al_Notice::longest_content),

@@ -130,8 +130,8 @@ TEST_P(RefusedGiftBox, SaysWhyInPlaceOfSayingNoneWaitAndIsKept) {
         }
         EXPECT_TRUE(game.sees("gift_box/frame/body/sheet/empty"));
         EXPECT_EQ(game.caption("gift_box/frame/body/sheet/empty/note"),
-                  language == "ko" ? "선물함이 손상되어 읽지 못했습니다.\n그대로 두었습니다."
-                                   : "The gift box is damaged and could not be read.\nIt was left as it is.");
+                  language == "ko" ? "불러오기 실패: 저장된 내용이 손상되어 그대로 두었습니다."
+                                   : "Failed to load: what is stored there is damaged, and was left as it is.");
         EXPECT_EQ(content_at(database, box), planted_box);
         EXPECT_EQ(log.lines_with(box.text()), 1) << log.text();
 

@@ -6,6 +6,7 @@
 #include "online/account/cloud_record.h"
 #include "online/account/start_up/save_view.h"
 #include "online/account/start_up/version_check_mgr.h"
+#include "online/failed_read.h"
 #include "platform/scene/scene.h"
 #include "platform/services/database.h"
 #include "platform/services/device.h"
@@ -29,6 +30,7 @@ void Loding_login::Chechk_Version() {
             if (const std::optional<int> lowest = node.value.integer()) {
                 return Current_Version < *lowest ? CVers().Check_out() : CVers().Check_complet();
             }
+            if (node.ok()) note_other_kind({"VersionCheck"}, node.value.tree());
             Content->set("Fail");
             CVers().Check_fail();
         });
