@@ -88,11 +88,10 @@ void Glogin::on_owner_read(const std::string& key, std::string_view owner) {
 
 void Glogin::note_lock_not_taken(const std::string& key) {
     // The check every 20 seconds tries again, and a save to the cloud by hand writes the lock with the record.
-    const std::string place = cloud::record_path(key).text();
-    warn_once("lock:" + place,
-              fmt::format("The device lock at {} was not taken, since the cloud save there, which is no "
-                          "record that the game reads, would give way to it",
-                          place));
+    const std::string place = cloud::owner_path(key).text();
+    warn_once("lock:" + place, fmt::format("The device lock at {} was not taken, since the cloud save above it, which "
+                                           "is no record that the game reads, would give way to it",
+                                           place));
 }
 
 void Glogin::on_owning(const std::string& key) {

@@ -40,6 +40,9 @@ void Loding_login::Fire_Load(const std::string& Email) {
     Services& services = scene().services();
     if (cloud::verified_key(services, Email).empty()) return;
     cloud::download(services, Email, lifetime(), [this](const Result<std::optional<PlayerState>>& found) {
+        // Else the panel would look as though there were no cloud save, for "Save to the cloud" to replace unseen.
+        if (found.error == cloud::record_damaged || found.error == cloud::record_too_large)
+            return CVers().show_unreadable_cloud(found.error == cloud::record_too_large);
         if (!found.value) return;
         Load_File = *found.value;
         CVers().Cloud_LoadData(Load_File);
