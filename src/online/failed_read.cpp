@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "platform/services/database.h"
+#include "platform/services/database/json_tree.h"
+#include "platform/services/warn_once.h"
 #include "platform/text/utf8.h"
 
 namespace {
@@ -59,8 +61,19 @@ std::string file_refusal_text(const Database& database, bool korean) {
     return why_in_english(*refusal) + "\nIt was left as it is; online play waits until it is mended.";
 }
 
-std::string failed_read_text(const Database& database, bool korean) {
-    const std::string why = file_refusal_text(database, korean);
+std::string failed_read_text(const Database& database, bool korean, std::string_view error) {
+    std::string why = file_refusal_text(database, korean);
+    if (why.empty() && error == damaged_node)
+        why = korean ? "저장된 내용이 손상되어 그대로 두었습니다."
+                     : "what is stored there is damaged, and was left as it is.";
     if (korean) return why.empty() ? "불러오기 실패" : "불러오기 실패: " + why;
     return why.empty() ? "Failed to load." : "Failed to load: " + why;
+}
+
+void note_other_kind(const DbPath& place, const Json& found) {
+    if (found.is_discarded() || found.is_null()) return;
+    warn_once("row:kind:" + place.text(),
+              fmt::format("The row at {} is not of the kind that the game writes there; it was read as if it were not "
+                          "there, and the next write there replaces it",
+                          place.text()));
 }

@@ -39,6 +39,7 @@ struct AccountWidgets {
     Required<Object> Mail_ham;
     Required<Object> Gift_panner;
     Required<Object> no_gifts;
+    Required<Text> gifts_note;  ///< What `no_gifts` says: that none wait, or why the box could not be read.
     /// Makes a row under `Gift_panner` for a kind of gift.
     std::function<Mail_Data&(const std::string& kind)> Gift_Image;
 };

@@ -1,5 +1,8 @@
 #include "online/account/cloud_record.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -10,6 +13,7 @@
 #include "platform/services/files.h"
 #include "platform/services/games_service.h"
 #include "platform/services/services.h"
+#include "platform/services/warn_once.h"
 #include "platform/text/utf8.h"
 
 namespace cloud {
@@ -21,13 +25,33 @@ std::filesystem::path link_file(Services& services) {
     return services.data_folder() / "cloud-link";
 }
 
-std::optional<PlayerState> record_in(const Snapshot& node) {
-    const Snapshot round = node.child("Sround");
-    if (!round.exists() || round.as_double(1) < 1) return std::nullopt;
+/// Whether the node holds nothing but what is written there before any game is saved: the device lock that the game
+/// takes at its first start, and the marker that an alliance's officers write.
+bool holds_no_game(const Snapshot& node) {
+    if (!node.exists()) return true;
+    if (!node.has_children()) return false;
+    return std::ranges::all_of(node.children(), [](const Snapshot& field) {
+        return field.key() == owner_field || field.key() == marker_field;
+    });
+}
+
+/// Says once, by its place, that the cloud save there is none that the game reads, and what becomes of it.
+void note_damaged(const DbPath& place) {
+    warn_once("cloud:damaged:" + place.text(),
+              fmt::format("The cloud save at {} is not a record that the game reads; it was left as it is, until the "
+                          "player saves this game to the cloud in its place",
+                          place.text()));
+}
+
+std::optional<PlayerState> record_in(const Snapshot& node, const DbPath& place) {
+    if (node.is_whole() && holds_no_game(node)) return std::nullopt;
+    // A game that saved no round yet has nothing worth bringing back.
+    if (node.child("Sround").as_double(1) < 1) return std::nullopt;
     const std::string text = node.json();
     if (!node.is_whole() || text.size() > longest_record) throw std::runtime_error(std::string(record_too_large));
     if (auto record = read_record(text)) return record;
-    throw std::runtime_error("the cloud record is damaged");
+    note_damaged(place);
+    throw std::runtime_error(std::string(record_damaged));
 }
 
 std::string_view key_in(std::string_view email) {
@@ -59,11 +83,15 @@ DbPath record_path(const std::string& key) {
 }
 
 DbPath owner_path(const std::string& key) {
-    return record_path(key).child("SHororos");
+    return record_path(key).child(owner_field);
 }
 
 DbPath marker_path(const std::string& key) {
-    return record_path(key).child("SAliance_me");
+    return record_path(key).child(marker_field);
+}
+
+bool stands_in_the_way(const Snapshot& record) {
+    return !record.is_whole() || (record.exists() && !record.has_children());
 }
 
 void upload(Services& services, const std::string& key, PlayerState record, Owner owner, Answer<> answer) {
@@ -83,8 +111,15 @@ void upload(Services& services, const std::string& key, PlayerState record, Owne
 }
 
 void download(Services& services, const std::string& key, Owner owner, Answer<std::optional<PlayerState>> answer) {
-    services.database().get<std::optional<PlayerState>>(record_path(key), row_limits::cloud_save, record_in,
-                                                        std::move(owner), std::move(answer));
+    const DbPath place = record_path(key);
+    const auto digest = [place](const Snapshot& node) { return record_in(node, place); };
+    // A row that is no JSON at all faults the read before the digest sees it.
+    const auto told = [place, answer = std::move(answer)](const Result<std::optional<PlayerState>>& found) {
+        if (found.error != damaged_node) return answer(found);
+        note_damaged(place);
+        answer({.outcome = found.outcome, .error = std::string(record_damaged)});
+    };
+    services.database().get<std::optional<PlayerState>>(place, row_limits::cloud_save, digest, std::move(owner), told);
 }
 
 bool is_linked(Services& services, const std::string& key) {

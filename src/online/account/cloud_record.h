@@ -7,6 +7,7 @@
 #include "core/player_state.h"
 #include "platform/services/answer.h"
 #include "platform/services/database/path.h"
+#include "platform/services/database/snapshot.h"
 
 class Services;
 
@@ -23,6 +24,10 @@ std::string verified_key(Services& services, const std::string& stored_key);
 /// check that runs every few seconds.
 bool still_verified(Services& services, const std::string& stored_key, const std::string& key);
 
+/// The fields of the record that others than its upload write: the device that owns the account, and the alliance.
+inline constexpr const char* owner_field = "SHororos";
+inline constexpr const char* marker_field = "SAliance_me";
+
 /// "Userss"/bucket/key. A key too short for a bucket gives a path that the database refuses.
 DbPath record_path(const std::string& key);
 /// The node that names the device which owns the account.
@@ -36,6 +41,15 @@ void upload(Services& services, const std::string& key, PlayerState record, Owne
 
 /// The fault of a download whose record is longer than any that the game writes.
 inline constexpr std::string_view record_too_large = "the cloud record is too large";
+
+/// The fault of a download whose record is there but is none that the game reads: a text where the record should be,
+/// a field of the wrong type, or rows that are no JSON.
+inline constexpr std::string_view record_damaged = "the cloud record is damaged";
+
+/// Whether a write below `record`, as the device lock's, would remove it: a row longer than any the game writes, a
+/// plain value or one that is no JSON gives way to the rows written below it. Such a record is kept for the player's
+/// own save to the cloud to replace.
+bool stands_in_the_way(const Snapshot& record);
 
 /// Completes with nothing when no game was ever saved under the key. A record that cannot be read is a fault.
 void download(Services& services, const std::string& key, Owner owner, Answer<std::optional<PlayerState>> answer);

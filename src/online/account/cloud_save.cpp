@@ -142,6 +142,10 @@ void Glogin::read_cloud_record(std::function<void(bool)> then) {
         if (found.error == cloud::record_too_large)
             return fail_load(tr("클라우드의 저장이 너무 커서\n불러오지 않았습니다.\n지금의 게임은 그대로입니다.",
                                 "The cloud save is too large to load.\nYour game here is unchanged."));
+        // Nor for one that is there but cannot be read, which is kept for a save by hand to replace.
+        if (found.error == cloud::record_damaged)
+            return fail_load(tr("클라우드의 저장이 손상되어\n불러오지 않았습니다.\n지금의 게임은 그대로입니다.",
+                                "The cloud save is damaged and was not loaded.\nYour game here is unchanged."));
         if (found.outcome == Outcome::faulted) GAMM->Local_load();
         fail_load(tr("데이터 읽기 실패\n로그아웃 -> 로그인후\n 시도해보세요.", load_failed_in_english));
     });

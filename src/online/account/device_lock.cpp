@@ -1,11 +1,14 @@
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "core/game_manger.h"
 #include "core/row_limits.h"
 #include "online/account/cloud_record.h"
 #include "online/account/glogin.h"
+#include "online/failed_read.h"
 #include "platform/scene/scene.h"
 #include "platform/services/database.h"
+#include "platform/services/warn_once.h"
 #include "platform/widgets/text.h"
 
 namespace {
@@ -59,13 +62,19 @@ void Glogin::on_owner_read(const std::string& key, std::string_view owner) {
     if (!owner.empty() && owner != device) return show_device_dialog();
     if (owner.empty()) {
         // Of two devices that both found the account free, the first keeps it; the other reads again.
-        const auto claim = [path = cloud::owner_path(key), device](Transaction& nodes) {
-            if (!nodes.get(path, row_limits::cloud_save).as_text().empty()) return false;
-            nodes.set(path, device);
+        const auto in_the_way = std::make_shared<bool>(false);
+        const auto claim = [key, device, in_the_way](Transaction& nodes) {
+            *in_the_way = cloud::stands_in_the_way(nodes.get(cloud::record_path(key), row_limits::cloud_save));
+            const Snapshot lock = nodes.get(cloud::owner_path(key), row_limits::cloud_save);
+            if (*in_the_way || !lock.as_text().empty()) return false;
+            // The lock is the game's own: one of another kind is no device's, and taking it is what mends it.
+            note_other_kind(cloud::owner_path(key), lock.tree());
+            nodes.set(cloud::owner_path(key), device);
             return true;
         };
-        database().transact(claim, lifetime(), [this, key](const Result<bool>& claimed) {
+        database().transact(claim, lifetime(), [this, key, in_the_way](const Result<bool>& claimed) {
             if (!claimed.ok() || key != player_key()) return;
+            if (*in_the_way) return note_lock_not_taken(key);
             claimed.value ? on_owning(key) : repeat_login();
         });
     } else {
@@ -79,6 +88,14 @@ void Glogin::on_owner_read(const std::string& key, std::string_view owner) {
         if (change.value.as_text() != GAMM->app_name) repeat_login();
     };
     Chnage_device = database().on_value(cloud::owner_path(key), row_limits::cloud_save, lifetime(), Chage_repet);
+}
+
+void Glogin::note_lock_not_taken(const std::string& key) {
+    // The check every 20 seconds tries again, and a save to the cloud by hand writes the lock with the record.
+    const std::string place = cloud::owner_path(key).text();
+    warn_once("lock:" + place, fmt::format("The device lock at {} was not taken, since the cloud save above it, which "
+                                           "is no record that the game reads, would give way to it",
+                                           place));
 }
 
 void Glogin::on_owning(const std::string& key) {

@@ -8,6 +8,7 @@
 #include "core/row_limits.h"
 #include "online/account/glogin.h"
 #include "online/account/mail_data.h"
+#include "online/failed_read.h"
 #include "online/once.h"
 #include "platform/scene/scene.h"
 #include "platform/services/database.h"
@@ -84,9 +85,17 @@ void Glogin::Mail() {
     if (key.empty()) return list_gifts({});
     settle_gifts();
     const auto on_read = [this](const Result<std::vector<User_bosang>>& gifts) {
-        if (gifts.ok()) list_gifts(gifts.value);
+        if (gifts.ok()) return list_gifts(gifts.value);
+        if (gifts.outcome == Outcome::faulted) show_gifts_unread(gifts.error);
     };
     database().get<std::vector<User_bosang>>({"Gift", key}, row_limits::gifts, unclaimed_in, lifetime(), on_read);
+}
+
+void Glogin::show_gifts_unread(const std::string& error) {
+    My_Gift.clear();
+    for (Object* row : Gift_panner->children()) row->destroy();
+    no_gifts->show();
+    gifts_note->set(failed_read_text(database(), scene().korean, error));
 }
 
 void Glogin::list_gifts(std::vector<User_bosang> gifts) {
@@ -104,6 +113,7 @@ void Glogin::list_gifts(std::vector<User_bosang> gifts) {
         row.Gasu->set(std::to_string(gift.Gasu));
     }
     no_gifts->set_shown(My_Gift.empty());
+    gifts_note->set(tr("받을 선물이 없습니다.", "No gifts are waiting."));
 }
 
 void Mail_Data::get_s() {

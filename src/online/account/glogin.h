@@ -188,6 +188,8 @@ private:
     /// Whether `player_key()` is still `key`, which it was before, found without making a string.
     bool holds_key(const std::string& key) const;
     void on_owner_read(const std::string& key, std::string_view owner);
+    /// The lock was left free: taking it would have removed a cloud save that the game cannot read.
+    void note_lock_not_taken(const std::string& key);
     /// The database says that this device owns `key`: what the save still owes is settled now.
     void on_owning(const std::string& key);
     /// Whether this device was found to own the account it plays. A device that does not settles nothing, since its
@@ -198,6 +200,8 @@ private:
     /// Why a gift is asked for: the claim, or a settling later on.
     enum class GiftAsk { claimed, settled };
     void list_gifts(std::vector<User_bosang> gifts);
+    /// The box tells why it could not be read, in place of saying that no gift waits.
+    void show_gifts_unread(const std::string& error);
     void settle_gifts();
     void ask_for_gift(const OwedGift& owed, GiftAsk ask);
     void settle_gift(const OwedGift& owed, const ClaimedGift& claimed, GiftAsk ask);
@@ -213,6 +217,7 @@ private:
 
     void Ban_check(const std::string& key);
     void Aliance_Change(const Snapshot& marker);
+    void note_unread_marker(const std::string& key);
     void Skill_Change(const Snapshot& skills);
     void open_lent_islands();
     /// Asks for the oldest award owed to this key, and then for the next.

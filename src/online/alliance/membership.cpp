@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <utility>
@@ -10,8 +11,10 @@
 #include "online/alliance/aliance.h"
 #include "online/alliance/alliance_nodes.h"
 #include "online/alliance/stored_records.h"
+#include "online/failed_read.h"
 #include "online/once.h"
 #include "platform/scene/scene.h"
+#include "platform/services/warn_once.h"
 #include "platform/widgets/text.h"
 #include "ui/str_info.h"
 
@@ -42,11 +45,19 @@ void stamp_waiting_awards(std::vector<OwedPoints>& owed, const AwardsSeen& known
     }
 }
 
-/// A marker that outlived its row would pass for a membership, and bar the player from every other alliance.
+/// Whether the marker is one that the game writes: an alliance's name, "" or none.
+bool marks_a_membership(const Snapshot& marker) {
+    if (!marker.is_whole()) return false;
+    return !marker.exists() ||
+           (marker.is_text() && (marker.text_view().empty() || stored::is_alliance_name(marker.text_view())));
+}
+
+/// A marker that outlived its row would pass for a membership, and bar the player from every other alliance. One that
+/// names no alliance is kept as it is.
 void drop_stale_marker(Database& database, const std::string& key) {
     database.transact([key](Transaction& nodes) {
         const std::string name = nodes.get(cloud::marker_path(key), row_limits::cloud_save).as_text();
-        if (!name.empty()) AllianceNodes(nodes, name, key).drop_stale_marker();
+        if (stored::is_alliance_name(name)) AllianceNodes(nodes, name, key).drop_stale_marker();
         return true;
     });
 }
@@ -69,8 +80,10 @@ void Glogin::confirm_Aliance() {
 }
 
 void Glogin::Ban_check(const std::string& key) {
-    database().get({"BlackList", key, "Char"}, row_limits::ban, lifetime(), [this](const Result<Snapshot>& ban) {
+    const DbPath place{"BlackList", key, "Char"};
+    database().get(place, row_limits::ban, lifetime(), [this, place](const Result<Snapshot>& ban) {
         if (!ban.ok()) return spdlog::debug("The ban list cannot be read: {}", ban.error);
+        if (!ban.value.integer()) note_other_kind(place, ban.value.tree());
         if (ban.value.as_int() == 0) return;
         GAMM->gem = 0;
         GAMM->Quit();
@@ -78,7 +91,9 @@ void Glogin::Ban_check(const std::string& key) {
 }
 
 void Glogin::Aliance_Change(const Snapshot& marker) {
-    const std::string name = DbPath::is_name(marker.as_text()) ? marker.as_text() : "";
+    // Only "" or nothing ends a membership: a marker that is no name the game writes costs the player nothing.
+    if (!marks_a_membership(marker)) return note_unread_marker(player_key());
+    const std::string name = marker.as_text();
     const bool is_news = name != GAMM->Aliance_me;
     set_membership(name);
     if (name.empty()) {
@@ -95,6 +110,13 @@ void Glogin::Aliance_Change(const Snapshot& marker) {
     }
     // An accept or an expulsion from another game turns an open window to the view of the new membership.
     if (is_news && aliance_script->shown()) aliance_script->visible_Aliance();
+}
+
+void Glogin::note_unread_marker(const std::string& key) {
+    const std::string place = cloud::marker_path(key).text();
+    warn_once("marker:" + place, fmt::format("The alliance marker at {} names no alliance as the game writes it; the "
+                                             "membership was left as the game knew it",
+                                             place));
 }
 
 void Glogin::set_membership(const std::string& name) {

@@ -27,11 +27,17 @@ bool ranks_times(Ranking_list list) {
     return list != wave_list && list != infinity_list;
 }
 
+/// A row that another program wrote may hold anything: only a whole number from 0 up is a round, a score or a time.
 std::vector<My_Srank> best_first(const Snapshot& board, bool lowest_wins) {
     std::vector<My_Srank> rows;
-    for (const Snapshot& row : board.children())
-        if (const auto value = row.child("wave").integer())
+    for (const Snapshot& row : board.children()) {
+        const std::optional<int> value = row.child("wave").integer();
+        if (value && *value >= 0) {
             rows.push_back({row.key(), stored::nickname(row.child("id")), *value});
+        } else if (DbPath::is_name(row.key())) {
+            note_other_kind(DbPath{board.key(), row.key()}, row.tree());
+        }
+    }
     const auto is_better = [lowest_wins](int a, int b) { return lowest_wins ? a < b : a > b; };
     std::ranges::stable_sort(rows, is_better, &My_Srank::wave);
     return rows;
@@ -112,7 +118,7 @@ void Glogin::read_board(const std::string& board, Ranking_list list) {
     const auto digest = [list](const Snapshot& rows) { return best_first(rows, ranks_times(list)); };
     const auto on_read = [this, list](const Result<std::vector<My_Srank>>& read) {
         if (read.outcome == Outcome::faulted) {
-            Ranking_panel[list]->show_empty(failed_read_text(database(), scene().korean));
+            Ranking_panel[list]->show_empty(failed_read_text(database(), scene().korean, read.error));
             return Ranking_panel[list]->view->parent()->show();
         }
         if (!read.ok()) return;

@@ -6,25 +6,15 @@
 #include "core/text_limits.h"
 #include "online/alliance/alliance_skills.h"
 #include "online/alliance/record_fields.h"
+#include "online/failed_read.h"
 #include "online/once.h"
 #include "platform/services/database/json_tree.h"
-#include "platform/services/warn_once.h"
 #include "platform/text/utf8.h"
 
 namespace stored {
 namespace {
 
 using utf8::plain;
-
-/// Says once, by its place, that what lies there is not of the kind that the game writes there, and so was read as if
-/// it were not there. A row that is no JSON at all the read has said already.
-void note_other_kind(const DbPath& place, const Json& found) {
-    if (found.is_discarded() || found.is_null()) return;
-    warn_once("row:kind:" + place.text(),
-              fmt::format("The row at {} is not of the kind that the game writes there; it was read as if it were not "
-                          "there, and the next write there replaces it",
-                          place.text()));
-}
 
 Al_Notice plain_notice(const Al_Notice& notice) {
     return {plain(notice.Title, Al_Notice::longest_title), plain(notice.Content, Al_Notice::longest_content),
@@ -42,11 +32,6 @@ Al_User plain_user(Al_User user) {
     return user;
 }
 
-/// The game founds no alliance whose name is not a plain line within the limit, and only such a name is shown.
-bool is_plain_name(const std::string& name) {
-    return plain(name, text_limits::alliance_name) == name;
-}
-
 decltype(My_Aliance::Skill) skills(const Snapshot& node, const DbPath& place) {
     if (!node.has_children()) note_other_kind(place, node.tree());
     return stored::skills(node);
@@ -55,7 +40,7 @@ decltype(My_Aliance::Skill) skills(const Snapshot& node, const DbPath& place) {
 /// Each field is read on its own, so that one of another kind, as another program may write, is read as its default
 /// and the rest of the alliance as it is.
 std::optional<My_Aliance> record(const Snapshot& node) {
-    if (!is_there(node) || !is_plain_name(node.key()) || !node.has_children()) return std::nullopt;
+    if (!is_there(node) || !is_alliance_name(node.key()) || !node.has_children()) return std::nullopt;
     const DbPath place = alliances.child(node.key());
     My_Aliance alliance;
     list_fields(alliance, [&](const char* name, auto& field, json_fields::Range range = {}) {
@@ -92,6 +77,10 @@ DbValue by_fields(const auto& record) {
 }
 
 }  // namespace
+
+bool is_alliance_name(std::string_view name) {
+    return DbPath::is_name(name) && plain(name, text_limits::alliance_name) == name;
+}
 
 std::string nickname(std::string_view text) {
     return plain(text, text_limits::nickname);

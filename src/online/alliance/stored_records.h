@@ -24,6 +24,9 @@ namespace stored {
 
 inline const DbPath alliances{"Aliance"};
 
+/// The game founds no alliance whose name is not a plain line within the limit, and only such a name is shown.
+bool is_alliance_name(std::string_view name);
+
 /// A nickname as another player wrote it: one plain line, as `utf8::plain` makes it, of a nickname's length.
 std::string nickname(std::string_view text);
 std::string nickname(const Snapshot& node);

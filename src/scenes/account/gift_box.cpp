@@ -33,10 +33,11 @@ void build_gift_box(Scene& scene, Glogin& glogin) {
     ScrollView& list = add_list(sheet, "gifts");
     Widget& empty = add_column(sheet, "empty");
     add_icon(empty, "picture", icons::mail, sized(170, 170));
-    add_label(empty, "note", scene.tr("받을 선물이 없습니다.", "No gifts are waiting."));
+    Text& note = add_label(empty, "note", scene.tr("받을 선물이 없습니다.", "No gifts are waiting."));
 
     glogin.Mail_ham = window.object();
     glogin.Gift_panner = list.object();
     glogin.no_gifts = empty.object();
+    glogin.gifts_note = note;
     glogin.Gift_Image = [&list](const std::string& kind) -> Mail_Data& { return add_gift_row(list, kind); };
 }

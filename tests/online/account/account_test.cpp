@@ -68,12 +68,13 @@ TEST_F(Account, ANewGameReplacesTheCloudSaveOnlyWhenThePlayerSaysSo) {
 }
 
 TEST_F(Account, WhatIsNoRecordIsNeverRestored) {
+    const char* damaged = "The cloud save is damaged and was not loaded.\nYour game here is unchanged.";
     const std::pair<const char*, const char*> cases[]{
         {R"({"Sround": 0, "Sgold": 5})", "No data to read."},
-        {R"("a text")", "No data to read."},
-        {R"({"Sround": "many"})", "Failed to read data.\nLogout -> Login\nTry"},
-        {R"({"Sround": 9, "Stowerinfo": "all"})", "Failed to read data.\nLogout -> Login\nTry"},
-        {R"({"Sround": 9, "Sgo)", "Failed to read data.\nLogout -> Login\nTry"},
+        {R"("a text")", damaged},
+        {R"({"Sround": "many"})", damaged},
+        {R"({"Sround": 9, "Stowerinfo": "all"})", damaged},
+        {R"({"Sround": 9, "Sgo)", damaged},
     };
     const std::string file = game.services().data_folder() / "online.db";
     for (const auto& [json, text] : cases) {

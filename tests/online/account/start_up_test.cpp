@@ -1,3 +1,4 @@
+#include "core/save_record.h"
 #include "core/scene_names.h"
 #include "online/account/online_game.h"
 #include "online/account/start_up/loding_login.h"
@@ -155,6 +156,37 @@ TEST(RecoveryPanel, OpensAfterTenSecondsAndSavesTheGameToTheCloud) {
 
     game.services().network_clock().script({});
     EXPECT_TRUE(reaches_main_scene(game));
+}
+
+/// A cloud save that is there but cannot be read is shown as such, not as no cloud save for the upload to replace.
+TEST(RecoveryPanel, ShowsACloudSaveThatCannotBeReadAsSuch) {
+    const struct {
+        const char* language;
+        std::string stored;
+        const char* date;
+        const char* wave;
+    } cases[]{
+        {"en", R"("a save")", "The cloud save cannot be read.", "It is damaged, and was left as it is"},
+        {"ko", R"({"Sround": "many"})", "클라우드 저장을 읽을 수 없습니다.", "손상되어 그대로 두었습니다"},
+        {"en", fmt::format(R"({{"Sround": 4, "SSave_nick": "{}"}})", std::string(longest_record, 'n')),
+         "The cloud save cannot be read.", "It is too large to be a save"},
+    };
+    for (const auto& [language, stored, date, wave] : cases) {
+        SCOPED_TRACE(stored.substr(0, 20));
+        PlayerOptions options = launching(
+            [json = stored](Services& services) {
+                lose_the_time_server(services);
+                services.database().set(anns_record, DbValue::json(json));
+            },
+            R"({"Sround": 42, "SSave_ID": "ann@example"})");
+        options.language = language;
+        Player game(options);
+        game.wait(10.2f);
+        game.tap("open_recovery");
+        game.step(3);
+        EXPECT_EQ(game.caption("cloud/words/date"), date);
+        EXPECT_EQ(game.caption("cloud/words/wave"), wave);
+    }
 }
 
 TEST(RecoveryPanel, KnowsAnAddressWhenItSeesOne) {

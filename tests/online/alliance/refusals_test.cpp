@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/row_limits.h"
+#include "core/scene_names.h"
 #include "online/account/cloud_record.h"
 #include "online/alliance/alliance_game.h"
 #include "online/alliance/ranking.h"
@@ -242,4 +243,122 @@ TEST_P(RefusedFields, NeverCostTheMembershipNorBlindTheRest) {
         EXPECT_GE(log.lines_with(place), 1) << log.text();
         EXPECT_LE(log.lines_with(place), 2) << log.text();
     }
+}
+
+/// Whatever lies in the player's alliance marker but a name that the game writes, "" or nothing, she stays a member as
+/// the game knew her, is never shown what it holds, and the log says so once by its place.
+TEST_P(RefusedFields, AMarkerThatNamesNoAllianceCostsNoMembership) {
+    const std::pair<const char*, std::string> damages[]{
+        {"a number", "5"},
+        {"an object", R"({"Name": "Oaks"})"},
+        {"no JSON", R"("Oaks)"},
+        {"nested too deep", nested(40)},
+        {"too long", "\"" + std::string(row_limits::cloud_save, 'o') + "\""},
+        {"a name that is no plain line", "\"\u202eOaks\""},
+    };
+    int planted = 0;
+    for (const auto& [what, value] : damages) {
+        SCOPED_TRACE(what);
+        // A run logs a place once, so each case has a player of its own.
+        const std::string who = fmt::format("{}{}", GetParam() == BackEnd::sqlite ? "sue" : "pru", planted++);
+        const std::string key = who + "@example";
+        const TemporaryFolder folder;
+        const std::string database = new_database(GetParam(), folder.path());
+        const CapturedLog log;
+        PlayedGame member{veteran("Sue") + R"(, "SAliance_me": "Oaks")", player_of(who, database)};
+        run_as_operator(database, fmt::format(R"(INSERT INTO nodes VALUES
+            ('Aliance/Oaks', '{{"Name": "Oaks", "Members_num": 1, "Level": 3, "Members": {{"{0}": {{"user_name": "Sue",
+                "user_mail": "{0}", "Rank": 5, "Score": 0, "Week_Score": 0}}}}}}'),
+            ('{1}', '"Oaks"'))",
+                                              key, cloud::marker_path(key).text()));
+        settle({&member});
+        run_as_operator(database, fmt::format("UPDATE nodes SET value = '{}' WHERE path = '{}'", value,
+                                              cloud::marker_path(key).text()));
+        settle({&member});
+        member.relaunch();
+        settle({&member});
+        member.tap("alliance");
+        settle({&member});
+        EXPECT_EQ(member.state().Aliance_me, "Oaks");
+        if (!member.state().my_aliance) {
+            ADD_FAILURE() << "the alliance was not read";
+        } else {
+            EXPECT_EQ(member.state().my_aliance->Level, 3);
+        }
+        EXPECT_EQ(member.sole<Aliance>().show_chat_text->text().find("\u202e"), std::string::npos);
+        const std::string place = cloud::marker_path(key).text();
+        EXPECT_GE(log.lines_with(place), 1) << log.text();
+        EXPECT_LE(log.lines_with(place), 2) << log.text();
+    }
+}
+
+/// A board passes over each row that holds no round, score or time from 0 up, says so once by its place, and shows
+/// the rest with their names plain; a board that cannot be read at all says why in place of its rows.
+TEST_P(RefusedFields, ABoardShowsWhatItCanReadAndSaysWhyOfTheRest) {
+    const TemporaryFolder folder;
+    const std::string database = new_database(GetParam(), folder.path());
+    // A run logs a place once, so each back end has players of its own.
+    const std::string at = GetParam() == BackEnd::sqlite ? "WaveRank/{}-s@example" : "WaveRank/{}-p@example";
+    const auto row = [&](const char* who, const std::string& value) {
+        return fmt::format("('{}', '{}')", fmt::format(fmt::runtime(at), who), value);
+    };
+    run_as_operator(database, "INSERT INTO nodes VALUES " +
+                                  fmt::format("{}, {}, {}, {}, {}, {}, {}", row("bob", R"({"id": "Bob", "wave": 12})"),
+                                              row("uma", "{\"id\": \"\u202eUma\\u0007\", \"wave\": 3}"),
+                                              row("eve", R"({"id": "Eve", "wave": "many"})"),
+                                              row("mal", R"({"id": "Mal", "wave": -5})"),
+                                              row("rob", R"({"id": "Rob", "wave": )"), row("dee", nested(40)),
+                                              row("leo", '"' + std::string(row_limits::ranking, 'l') + '"')));
+    const CapturedLog log;
+    PlayedGame ann{veteran("Ann"), player_of("ann", database)};
+    const auto shown_names = [&] {
+        std::vector<std::string> names;
+        for (Object* child : ann.sole<Glogin>().Ranking_panel[wave_list]->view->object().children())
+            if (const Ranking_data* place = child->get<Ranking_data>(); place && child->shown())
+                names.push_back(place->Name->text());
+        return names;
+    };
+    for (int look = 0; look < 2; ++look) {
+        ann.tap("ranking");
+        ann.tap("boards/wave");
+        ann.wait(0.5f);
+        EXPECT_EQ(shown_names(), (std::vector<std::string>{"Bob", "Uma "}));
+        ann.tap("ranking_board/frame/close");
+    }
+    for (const char* passed_over : {"eve", "mal", "rob", "dee", "leo"}) {
+        const std::string place = fmt::format(fmt::runtime(at), passed_over);
+        EXPECT_EQ(log.lines_with(place), 1) << place << log.text();
+    }
+
+    // Rows below a damaged one hold over it, so it is alone.
+    run_as_operator(database, "DELETE FROM nodes WHERE path LIKE 'WaveRank/%'");
+    run_as_operator(database, R"(INSERT INTO nodes VALUES ('WaveRank', '{"kim@example": '))");
+    ann.tap("ranking");
+    ann.tap("boards/wave");
+    ann.wait(0.5f);
+    EXPECT_EQ(note_of(*ann.sole<Glogin>().Ranking_panel[wave_list]),
+              "Failed to load: what is stored there is damaged, and was left as it is.");
+}
+
+/// A version check or a ban of another kind than a whole number halts nothing, and the log says so once by its place.
+TEST(RefusedRows, AVersionCheckOrABanOfAnotherKindHaltsNothingAndIsLoggedOnce) {
+    const TemporaryFolder folder;
+    const std::string database = (folder.path() / "online.db").string();
+    run_as_operator(database, R"(INSERT INTO nodes VALUES ('VersionCheck', '{"lowest": 99}'),
+        ('BlackList/bob@example/Char', 'true'))");
+    const CapturedLog log;
+    PlayerOptions options = player_of("bob", database);
+    options.from_launch = true;
+    options.state = "{" + veteran("Bob") + "}";
+    Player bob(options);
+    for (int launch = 0; launch < 2; ++launch) {
+        const auto playing = [&] { return bob.scene().name() == scene_names::main && !bob.scene().quit_requested(); };
+        ASSERT_TRUE(bob.wait_for(playing, 5)) << "halted at launch " << launch;
+        bob.wait(1);
+        EXPECT_TRUE(playing());
+        EXPECT_EQ(bob.state().gem, 1000);
+        if (launch == 0) bob.relaunch();
+    }
+    EXPECT_EQ(log.lines_with("The row at VersionCheck is not of the kind"), 1) << log.text();
+    EXPECT_EQ(log.lines_with("The row at BlackList/bob@example/Char is not of the kind"), 1) << log.text();
 }

@@ -6,6 +6,7 @@
 #include "online/account/cloud_record.h"
 #include "online/account/start_up/save_view.h"
 #include "online/account/start_up/version_check_mgr.h"
+#include "online/failed_read.h"
 #include "platform/scene/scene.h"
 #include "platform/services/database.h"
 #include "platform/services/device.h"
@@ -29,6 +30,7 @@ void Loding_login::Chechk_Version() {
             if (const std::optional<int> lowest = node.value.integer()) {
                 return Current_Version < *lowest ? CVers().Check_out() : CVers().Check_complet();
             }
+            if (node.ok()) note_other_kind({"VersionCheck"}, node.value.tree());
             Content->set("Fail");
             CVers().Check_fail();
         });
@@ -38,6 +40,9 @@ void Loding_login::Fire_Load(const std::string& Email) {
     Services& services = scene().services();
     if (cloud::verified_key(services, Email).empty()) return;
     cloud::download(services, Email, lifetime(), [this](const Result<std::optional<PlayerState>>& found) {
+        // Else the panel would look as though there were no cloud save, for "Save to the cloud" to replace unseen.
+        if (found.error == cloud::record_damaged || found.error == cloud::record_too_large)
+            return CVers().show_unreadable_cloud(found.error == cloud::record_too_large);
         if (!found.value) return;
         Load_File = *found.value;
         CVers().Cloud_LoadData(Load_File);

@@ -43,6 +43,13 @@ void CVersionCheckMgr::Cloud_LoadData(const Savefile& record) {
     show_cloud_lines(record.LogOutTime, record.round);
 }
 
+void CVersionCheckMgr::show_unreadable_cloud(bool too_large) {
+    Cloud_Text[0]->set(tr("클라우드 저장을 읽을 수 없습니다.", "The cloud save cannot be read."));
+    Cloud_Text[1]->set(too_large ? tr("저장이라기에는 너무 큽니다", "It is too large to be a save")
+                                 : tr("손상되어 그대로 두었습니다", "It is damaged, and was left as it is"));
+    Cloud_saveOBJ->show();
+}
+
 void CVersionCheckMgr::CloudLoad(const std::string& Data) {
     if (const std::optional<Savefile> record = read_record(Data)) {
         player = *record;

@@ -64,6 +64,8 @@ public:
     void Cloud_save();
     void Data_Load();
     void Cloud_LoadData(const Savefile& record);
+    /// The cloud save is there but is none that the game reads: too large, or damaged.
+    void show_unreadable_cloud(bool too_large);
     void CloudLoad(const std::string& Data);
     void Indata_get();
     void Server_Data(double gold, int gem, std::span<const int> Material);

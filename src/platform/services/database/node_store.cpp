@@ -301,7 +301,7 @@ Snapshot NodeStore::get_fields(const FieldRead& read) {
         lay_in(tree, read.path, row, shape);
     }
     json_tree::tidy(tree);
-    if (tree.is_discarded()) throw std::runtime_error("the node is damaged");
+    if (tree.is_discarded()) throw std::runtime_error(std::string(damaged_node));
     return {read.path.names().back(), std::move(tree)};
 }
 
@@ -332,7 +332,7 @@ NodeStore::LaterChildren children_of(const DbPath& path, std::vector<Connection:
     }
     if (counted && !read.changes) throw std::runtime_error("the count of changes is not a number");
     read.node = node_of(path, nodes, longest_row);
-    if (read.node.tree().is_discarded()) throw std::runtime_error("the node is damaged");
+    if (read.node.tree().is_discarded()) throw std::runtime_error(std::string(damaged_node));
     return read;
 }
 
@@ -408,7 +408,7 @@ std::optional<NodeStore::LaterChildren> NodeStore::read_counted(const DbPath& pa
 
 Snapshot NodeStore::get(const DbPath& path, size_t longest_row) {
     Snapshot node = get_as_it_is(path, longest_row);
-    if (node.tree().is_discarded()) throw std::runtime_error("the node is damaged");
+    if (node.tree().is_discarded()) throw std::runtime_error(std::string(damaged_node));
     return node;
 }
 
@@ -430,7 +430,7 @@ Snapshot NodeStore::get_without(const DbPath& path, const std::string& left_out,
     auto rows = connection->run(bounded_rows + condition, parameters);
     std::ranges::sort(rows);
     Snapshot node = node_of(path, rows, longest_row);
-    if (node.tree().is_discarded()) throw std::runtime_error("the node is damaged");
+    if (node.tree().is_discarded()) throw std::runtime_error(std::string(damaged_node));
     // A row above may hold the child in its value.
     Json tree = node.tree();
     if (tree.is_object()) tree.erase(left_out);

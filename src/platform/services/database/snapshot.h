@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+/// The fault of a read whose node is not JSON that the game reads, nor nested within the depth that it reads.
+inline constexpr std::string_view damaged_node = "the node is damaged";
+
 /// A node as it was when it was read. Anyone may have written it, so nothing here throws: what is missing or of
 /// another type reads as the fallback. Cheap to copy.
 class Snapshot {
