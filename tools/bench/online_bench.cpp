@@ -257,6 +257,65 @@ double processor_ms_off_this_thread() {
     return ms(CLOCK_PROCESS_CPUTIME_ID) - ms(CLOCK_THREAD_CPUTIME_ID);
 }
 
+/// The alliance "Oaks" of `members`, written by `game`, and its chat of `chat_lines` lines, written by an operator
+/// once the game has set its database up (and before anything of it is dropped).
+void plant_the_writers_alliance(Database& game, const std::string& location, int members, int chat_lines) {
+    std::string roll;
+    for (int i = 0; i < members; ++i) roll += fmt::format(R"({}"m{:02}":{{"Rank":{}}})", i ? "," : "", i, i ? 1 : 5);
+    game.set({"Aliance", "Oaks"}, DbValue::json(R"({"Name":"Oaks","Level":1,"Members":{)" + roll + "}}"));
+    game.finish(std::chrono::seconds(10));
+    std::string chat = "INSERT INTO nodes VALUES ";
+    for (int line = 1; line <= chat_lines; ++line)
+        chat += fmt::format(R"({}('Aliance/Oaks/Chat/-{:016x}', '{{"user_name":"m01","Message":"line {}"}}'))",
+                            line > 1 ? "," : "", line, line);
+    run_as_operator(location, chat);
+}
+
+/// The writes of the member "m01" of "Oaks", each asked for once the one before is answered.
+struct WritesOfM01 {
+    using Write = void (WritesOfM01::*)(int, Answer<bool>);
+
+    Database& game;
+    Owner owner;
+    int asked = 0, done = 0, failed = 0;
+
+    /// Points under an id of their own.
+    void award(int i, Answer<bool> answer) {
+        AllianceNodes::transact(
+            game, "Oaks", "m01",
+            [id = fmt::format("award {}", i)](AllianceNodes& alliance) { return alliance.award(5, {id}); }, owner,
+            [answer](const Result<std::optional<AllianceTally>>& result) {
+                answer({result.outcome, result.error, result.ok() && result.value.has_value()});
+            });
+    }
+    /// A chat line.
+    void line(int i, Answer<bool> answer) {
+        AllianceNodes::transact(
+            game, "Oaks", "m01",
+            [i](AllianceNodes& alliance) {
+                return alliance.post({"m01", fmt::format("said {}", i)}, {fmt::format("line {}", i)});
+            },
+            owner,
+            [answer](const Result<Verdict>& result) {
+                answer({result.outcome, result.error, result.ok() && result.value == Verdict::done});
+            });
+    }
+    /// `count` writes of a kind, one after another.
+    void one_by_one(int count, Write write) {
+        for (int i = 0; i < count; ++i, ++asked) {
+            bool answered = false;
+            (this->*write)(asked, [&](const Result<bool>& result) {
+                result.ok() && result.value ? ++done : ++failed;
+                answered = true;
+            });
+            while (!answered) {
+                game.deliver(false);
+                std::this_thread::yield();
+            }
+        }
+    }
+};
+
 /// One member's game on a shared SQLite file of an alliance of twenty with a chat of 500 lines, awarding points 300
 /// times and then posting 300 chat lines, each as soon as the one before is answered, as the game writes them (commits
 /// synced). It counts the processor time of the game's database thread, its SQLite's included, a write, and the
@@ -268,16 +327,7 @@ void writes_on_a_shared_file(benchmark::State& state) {
     const std::string location = (folder.path() / "shared.db").string();
     const Clock clock(std::nullopt);
     Database game(DatabaseAddress{.location = location}, clock);
-    std::string roll;
-    for (int i = 0; i < members; ++i) roll += fmt::format(R"({}"m{:02}":{{"Rank":{}}})", i ? "," : "", i, i ? 1 : 5);
-    game.set({"Aliance", "Oaks"}, DbValue::json(R"({"Name":"Oaks","Level":1,"Members":{)" + roll + "}}"));
-    // The game's file is set up before the operator drops anything from it.
-    game.finish(std::chrono::seconds(10));
-    std::string chat = "INSERT INTO nodes VALUES ";
-    for (int line = 1; line <= chat_lines; ++line)
-        chat += fmt::format(R"({}('Aliance/Oaks/Chat/-{:016x}', '{{"user_name":"m01","Message":"line {}"}}'))",
-                            line > 1 ? "," : "", line, line);
-    run_as_operator(location, chat);
+    plant_the_writers_alliance(game, location, members, chat_lines);
     if (state.range(0) == 1) {
         // On one connection, since each that opens the file sets the counts up again.
         const std::unique_ptr<Connection> operator_connection = connect_sqlite(location);
@@ -288,44 +338,17 @@ void writes_on_a_shared_file(benchmark::State& state) {
     game.finish(std::chrono::seconds(10));
 
     const auto owner = std::make_shared<int>();
-    int done = 0, failed = 0;
-    const auto write_all = [&](const std::function<void(int, Answer<bool>)>& write) {
+    WritesOfM01 member{game, owner};
+    const auto write_all = [&](const WritesOfM01::Write& write) {
         const double start_cpu = processor_ms_off_this_thread();
         const auto start = steady_clock::now();
-        for (int i = 0; i < writes; ++i) {
-            bool answered = false;
-            write(i, [&](const Result<bool>& result) {
-                result.ok() && result.value ? ++done : ++failed;
-                answered = true;
-            });
-            while (!answered) {
-                game.deliver(false);
-                std::this_thread::yield();
-            }
-        }
+        member.one_by_one(writes, write);
         return std::pair{(processor_ms_off_this_thread() - start_cpu) / writes,
                          writes / Seconds(steady_clock::now() - start).count()};
     };
     for (auto _ : state) {
-        const auto [award_ms, awards_per_s] = write_all([&](int i, Answer<bool> answer) {
-            AllianceNodes::transact(
-                game, "Oaks", "m01",
-                [id = fmt::format("award {}", i)](AllianceNodes& alliance) { return alliance.award(5, {id}); }, owner,
-                [answer](const Result<std::optional<AllianceTally>>& result) {
-                    answer({result.outcome, result.error, result.ok() && result.value.has_value()});
-                });
-        });
-        const auto [line_ms, lines_per_s] = write_all([&](int i, Answer<bool> answer) {
-            AllianceNodes::transact(
-                game, "Oaks", "m01",
-                [i](AllianceNodes& alliance) {
-                    return alliance.post({"m01", fmt::format("said {}", i)}, {fmt::format("line {}", i)});
-                },
-                owner,
-                [answer](const Result<Verdict>& result) {
-                    answer({result.outcome, result.error, result.ok() && result.value == Verdict::done});
-                });
-        });
+        const auto [award_ms, awards_per_s] = write_all(&WritesOfM01::award);
+        const auto [line_ms, lines_per_s] = write_all(&WritesOfM01::line);
         state.counters["award_cpu_ms"] = award_ms;
         state.counters["awards_per_s"] = awards_per_s;
         state.counters["line_cpu_ms"] = line_ms;
@@ -339,8 +362,9 @@ void writes_on_a_shared_file(benchmark::State& state) {
     if (sqlite3_step(triggers) == SQLITE_ROW) state.counters["triggers"] = sqlite3_column_int(triggers, 0);
     sqlite3_finalize(triggers);
     sqlite3_close(file);
-    state.counters["failed"] = failed;
-    if (failed > 0 || done != 2 * writes) state.SkipWithError(fmt::format("{} writes failed", failed).c_str());
+    state.counters["failed"] = member.failed;
+    if (member.failed > 0 || member.done != 2 * writes)
+        state.SkipWithError(fmt::format("{} writes failed", member.failed).c_str());
 }
 
 /// The peak of the resident memory since the last `restart_peak`, in megabytes.
@@ -365,15 +389,7 @@ void writes_on_a_server(benchmark::State& state) {
     const std::string location = PostgresqlServer::shared().new_database();
     const Clock clock(std::nullopt);
     Database game(DatabaseAddress{.location = location}, clock);
-    std::string roll;
-    for (int i = 0; i < members; ++i) roll += fmt::format(R"({}"m{:02}":{{"Rank":{}}})", i ? "," : "", i, i ? 1 : 5);
-    game.set({"Aliance", "Oaks"}, DbValue::json(R"({"Name":"Oaks","Level":1,"Members":{)" + roll + "}}"));
-    game.finish(std::chrono::seconds(10));
-    std::string chat = "INSERT INTO nodes VALUES ";
-    for (int line = 1; line <= chat_lines; ++line)
-        chat += fmt::format(R"({}('Aliance/Oaks/Chat/-{:016x}', '{{"user_name":"m01","Message":"line {}"}}'))",
-                            line > 1 ? "," : "", line, line);
-    run_as_operator(location, chat);
+    plant_the_writers_alliance(game, location, members, chat_lines);
     // By a session that sets nothing up, as another game's connection would make the triggers again; the game keeps
     // its own.
     SessionByHand looker(location);
@@ -402,43 +418,16 @@ void writes_on_a_server(benchmark::State& state) {
     const int server = std::stoi(serving);
 
     const auto owner = std::make_shared<int>();
-    int done = 0, failed = 0, asked = 0, not_counted = 0;
+    WritesOfM01 member{game, owner};
+    int not_counted = 0;
     /// The server's processor time in milliseconds and the real seconds that `count` writes took.
-    const auto write_all = [&](int count, const std::function<void(int, Answer<bool>)>& write) {
+    const auto write_all = [&](int count, const WritesOfM01::Write& write) {
         const double start_cpu = processor_ms_of(server);
         const auto start = steady_clock::now();
-        for (int i = 0; i < count; ++i, ++asked) {
-            bool answered = false;
-            write(asked, [&](const Result<bool>& result) {
-                result.ok() && result.value ? ++done : ++failed;
-                answered = true;
-            });
-            while (!answered) {
-                game.deliver(false);
-                std::this_thread::yield();
-            }
-        }
+        member.one_by_one(count, write);
         return std::pair{processor_ms_of(server) - start_cpu, Seconds(steady_clock::now() - start).count()};
     };
-    const auto award = [&](int i, Answer<bool> answer) {
-        AllianceNodes::transact(
-            game, "Oaks", "m01",
-            [id = fmt::format("award {}", i)](AllianceNodes& alliance) { return alliance.award(5, {id}); }, owner,
-            [answer](const Result<std::optional<AllianceTally>>& result) {
-                answer({result.outcome, result.error, result.ok() && result.value.has_value()});
-            });
-    };
-    const auto line = [&](int i, Answer<bool> answer) {
-        AllianceNodes::transact(
-            game, "Oaks", "m01",
-            [i](AllianceNodes& alliance) {
-                return alliance.post({"m01", fmt::format("said {}", i)}, {fmt::format("line {}", i)});
-            },
-            owner,
-            [answer](const Result<Verdict>& result) {
-                answer({result.outcome, result.error, result.ok() && result.value == Verdict::done});
-            });
-    };
+    constexpr WritesOfM01::Write award = &WritesOfM01::award, line = &WritesOfM01::line;
     for (auto _ : state) {
         if (state.range(0) == 2) {
             // [with the triggers, without them] of each kind of write, in turns with, without, without, with, ...,
@@ -483,9 +472,10 @@ void writes_on_a_server(benchmark::State& state) {
     }
     state.counters["triggers"] = std::stoi(
         looker.run("SELECT count(*) FROM pg_trigger WHERE tgrelid = 'nodes'::regclass AND NOT tgisinternal").at(0));
-    state.counters["failed"] = failed;
+    state.counters["failed"] = member.failed;
     const int expected = (state.range(0) == 2 ? 4 * writes : 2 * writes) + not_counted;
-    if (failed > 0 || done != expected) state.SkipWithError(fmt::format("{} writes failed", failed).c_str());
+    if (member.failed > 0 || member.done != expected)
+        state.SkipWithError(fmt::format("{} writes failed", member.failed).c_str());
 }
 
 double peak_mb() {
