@@ -14,7 +14,8 @@ struct Account : testing::Test {
     /// Asks for a restore and gives the text with which it ends.
     std::string failed_restore() {
         glogin().Fire_Load();
-        game.step(10);
+        // The panel's button shows with the answer, however long the database takes; the text before it is stale.
+        game.until("load_panel/frame/body/buttons/ok", 5);
         const std::string text = glogin().Load_text->text();
         game.tap("load_panel/frame/body/buttons/ok");
         return text;
