@@ -3,6 +3,7 @@
 
 #include "core/game_manger.h"
 #include "online/account/glogin.h"
+#include "online/failed_read.h"
 #include "platform/scene/scene.h"
 #include "platform/services/database.h"
 #include "platform/widgets/text.h"
@@ -87,10 +88,14 @@ void Glogin::show_arena_message(std::string_view text) {
 void Glogin::ask_for_opponents() {
     pvp_infos = true;
     start(check_info, PVP_Corutien());
-    show_arena_message("Please wait.");
+    show_arena_message(scene().tr("잠시만 기다려 주세요.", "Please wait."));
     database().get<std::vector<User_pvp>>(opponent_fields(), read_opponents, lifetime(), [this](const auto& read) {
-        if (read.outcome == Outcome::faulted) Message_window_text->set("Confirm Network");
-        if (!read.ok()) return;
+        if (!read.ok()) {
+            // Said each time the panel opens, which asks again.
+            pvp_infos = false;
+            check_info.stop();
+            return show_arena_message(failed_read_text(database(), scene().korean, read.error));
+        }
         heros = read.value;
         info_set = true;
     });

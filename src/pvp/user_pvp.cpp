@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <nlohmann/json.hpp>
 
 #include "core/player_state.h"
 #include "core/save_record.h"
 #include "core/text_limits.h"
+#include "online/failed_read.h"
 #include "platform/services/database/snapshot.h"
 #include "platform/text/utf8.h"
 
@@ -16,12 +18,25 @@ constexpr float damage_per_grade = 20;
 /// Blows in the arena are this much weaker than in a wave.
 constexpr float damage_divisor = 30;
 
+/// A whole number as the record reader takes one: a text that spells it is of another kind.
+std::optional<int> whole_number(const Snapshot& node) {
+    return node.tree().is_number() ? node.integer() : std::nullopt;
+}
+
 bool read_levels(const Snapshot& array, ByMinimi<int>& levels, int most = INT_MAX) {
     for (int kind = 0; kind < minimi_kind_count; ++kind) {
-        levels[kind] = array.child(std::to_string(kind)).as_int(-1);
-        if (levels[kind] < 0 || levels[kind] > most) return false;
+        const std::optional<int> level = whole_number(array.child(std::to_string(kind)));
+        if (!level || *level < 0 || *level > most) return false;
+        levels[kind] = *level;
     }
     return true;
+}
+
+/// Says once, by its place, of a text of a sound record that is of another kind and so reads as if it were not there.
+void note_texts_of_another_kind(const DbPath& place, const Snapshot& record) {
+    for (const char* field : {"SSave_ID", "SSave_nick"})
+        if (const Snapshot text = record.child(field); text.exists() && !text.is_text())
+            note_other_kind(place.child(field), text.tree());
 }
 
 /// In single precision and in this order, or some powers come out one higher.
@@ -59,10 +74,12 @@ FieldRead opponent_fields() {
 }
 
 std::optional<User_pvp> read_opponent(const Snapshot& record) {
-    User_pvp army{.Sgem = record.child("Sgem").as_int(),
-                  .SSave_ID = record.child("SSave_ID").as_text(),
-                  .Sround = record.child("Sround").as_int()};
-    const bool sound = army.Sround >= 0 && read_levels(record.child("Sunit_damage_up"), army.Sunit_damage_up) &&
+    // As the record reader has it, a save has a round of 1 or more.
+    const std::optional<int> round = whole_number(record.child("Sround"));
+    if (!round || *round < 1) return std::nullopt;
+    User_pvp army{
+        .Sgem = record.child("Sgem").as_int(), .SSave_ID = record.child("SSave_ID").as_text(), .Sround = *round};
+    const bool sound = read_levels(record.child("Sunit_damage_up"), army.Sunit_damage_up) &&
                        read_levels(record.child("Shero_damage_up"), army.Shero_damage_up) &&
                        read_levels(record.child("SWeapon_Awake"), army.SWeapon_Awake) &&
                        read_levels(record.child("Sunit_population_up"), army.Sunit_population_up, Rules::top_grade) &&
@@ -80,10 +97,20 @@ std::optional<User_pvp> read_opponent(const Snapshot& record) {
 }
 
 std::vector<User_pvp> read_opponents(const Snapshot& buckets) {
+    const DbPath top = opponent_fields().path;
     std::vector<User_pvp> armies;
     for (const Snapshot& bucket : buckets.children()) {
-        for (const Snapshot& record : bucket.children())
-            if (auto army = read_opponent(record)) armies.push_back(std::move(*army));
+        if (!bucket.has_children()) note_other_kind(top.child(bucket.key()), bucket.tree());
+        for (const Snapshot& record : bucket.children()) {
+            const DbPath place = top.child(bucket.key()).child(record.key());
+            std::optional<User_pvp> army = read_opponent(record);
+            if (!army) {
+                note_other_kind(place, record.tree());
+                continue;
+            }
+            note_texts_of_another_kind(place, record);
+            armies.push_back(std::move(*army));
+        }
     }
     return armies;
 }

@@ -44,7 +44,8 @@ FieldRead opponent_fields();
 
 /// Nothing for a record that is damaged, incomplete or out of range.
 std::optional<User_pvp> read_opponent(const Snapshot& record);
-/// Every sound record in the buckets of "Userss".
+/// Every sound record in the buckets of "Userss". The log says once, by its place, of each record that it passes over
+/// and of each name of another kind, which reads as the default one.
 std::vector<User_pvp> read_opponents(const Snapshot& buckets);
 
 /// Cuts off the fraction, and stops at the largest int.

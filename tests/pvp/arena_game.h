@@ -10,10 +10,11 @@
 /// A player at round 100 whose troops are all of one level, with the given save fields besides.
 class ArenaGame : public PlayedGame {
 public:
-    explicit ArenaGame(int level, std::string_view fields = "")
+    explicit ArenaGame(int level, std::string_view fields = "", PlayerOptions options = {})
         : PlayedGame(fmt::format(R"("Sround": 100, "Shero_damage_up": [{0},{0},{0},{0},{0},{0}],
                                     "Sunit_damage_up": [{0},{0},{0},{0},{0},{0}]{1}{2})",
-                                 level, fields.empty() ? "" : ",", fields)) {}
+                                 level, fields.empty() ? "" : ",", fields),
+                     std::move(options)) {}
 
     Glogin& lobby() const { return sole<Glogin>(); }
     Player_vs& match() const { return sole<Player_vs>(); }

@@ -142,7 +142,7 @@ TEST(ArenaPanel, StartsNothingWithoutOpponentsOrPlaysOrDuringARound) {
     ArenaGame offline(10);
     offline.services().database().script({.outcome = Outcome::faulted});
     offline.open_panel();
-    EXPECT_EQ(offline.lobby().Message_window_text->text(), "Confirm Network");
+    EXPECT_EQ(offline.lobby().Message_window_text->text(), "Failed to load.");
     offline.lobby().pv_pvsetting();
     for (int num = -1; num <= set_up_count; ++num) offline.lobby().PVP_btn(num);
     EXPECT_FALSE(offline.match().running());
