@@ -59,7 +59,7 @@ std::string shown_said(const std::string& said) {
     return utf8::length(plain) > longest_said ? utf8::first(plain, longest_said) + "..." : plain;
 }
 
-/// What the server's refusal means, in English and in Korean, before what it said.
+/// What the server's refusal means, in English and in Korean, the first line of the text before what it said.
 struct ServerWhy {
     const char* english;
     const char* korean;
@@ -76,7 +76,7 @@ ServerWhy why_of(ServerTrouble::Kind kind) {
             return {"A secure (TLS) connection was asked for, and the server refused it or could not be trusted",
                     "보안(TLS) 연결을 요청했지만 서버가 거부했거나 신뢰할 수 없습니다"};
         case rights:
-            return {"The database server does not let this login use the game's data",
+            return {"The server does not let this login use the game's data",
                     "데이터베이스 서버가 이 로그인에 게임 데이터를 쓸 권한을 주지 않습니다"};
         case unreachable:
         case other: break;
@@ -87,9 +87,9 @@ ServerWhy why_of(ServerTrouble::Kind kind) {
 std::string server_refusal_text(const ServerTrouble& trouble, bool korean) {
     const ServerWhy why = why_of(trouble.kind);
     if (korean)
-        return fmt::format("{}:\n{}\n설정이나 서버를 고칠 때까지 온라인 기능을 쓸 수 없습니다.", why.korean,
+        return fmt::format("{}.\n{}\n설정이나 서버를 고칠 때까지 온라인 기능을 쓸 수 없습니다.", why.korean,
                            shown_said(trouble.said));
-    return fmt::format("{}:\n{}\nOnline play waits until the settings or the server are mended.", why.english,
+    return fmt::format("{}.\n{}\nOnline play waits until the settings or the server are mended.", why.english,
                        shown_said(trouble.said));
 }
 

@@ -8,7 +8,8 @@ class Database;
 class DbPath;
 
 /// Why the game refused the shared file, or the server refused the game, and what becomes of it, in the player's
-/// language; empty where neither did. A server that cannot be reached is an outage, not a refusal.
+/// language; empty where neither did. A server that cannot be reached is an outage, not a refusal. Its first line
+/// says why alone, for a place that has room for no more.
 std::string database_refusal_text(const Database& database, bool korean);
 
 /// What a window of online play shows for a read that failed with `error`: that it failed, and why where the database
