@@ -129,6 +129,7 @@ struct ServerRefusal {
     const char* english;  ///< a part of what the windows say
     const char* korean;
     std::function<std::string(const std::string& tag)> logged;  ///< a part of the line that the log says once
+    bool outage = false;  ///< which a change that was not made blames on the network
 };
 
 /// The address with another login, as "user:password".
@@ -181,7 +182,7 @@ const ServerRefusal server_refusals[]{
     {"a server that does not answer",
      [](const std::string&, const std::string&) { return std::string("postgresql://nobody@127.0.0.1:1/hw"); },
      "the database server cannot be reached now; the game connects again by itself",
-     "지금은 데이터베이스 서버에 연결할 수 없습니다", [](const std::string&) { return "cannot be reached"; }},
+     "지금은 데이터베이스 서버에 연결할 수 없습니다", [](const std::string&) { return "cannot be reached"; }, true},
 };
 
 }  // namespace
@@ -210,6 +211,15 @@ TEST(RefusedServer, TheWindowsSayWhyAndTheLogSaysItOnce) {
             const std::string search = note_of(ann.sole<Aliance>().Pannel_Search);
             EXPECT_TRUE(search.starts_with(failed)) << search;
             EXPECT_NE(search.find(why), std::string::npos) << search;
+            ann.tap("found");
+            fill_in(ann, "name_field", "Oaks");
+            ann.tap("create");
+            ann.wait(1);
+            const std::string founding = ann.caption("founding/frame/body/message");
+            const std::string network = korean ? "네트워크를 확인해주세요." : "Please check your network.";
+            EXPECT_NE(founding.find(refusal.outage ? network : why), std::string::npos) << founding;
+            EXPECT_EQ(founding.find('\n'), std::string::npos) << founding << ": the line has room for why alone";
+            ann.tap("founding/frame/close");
             ann.tap("Aliance/frame/close");
 
             ann.tap("ranking");
