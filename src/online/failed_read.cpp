@@ -77,7 +77,7 @@ ServerWhy why_of(ServerTrouble::Kind kind) {
                     "보안(TLS) 연결을 요청했지만 서버가 거부했거나 신뢰할 수 없습니다"};
         case rights:
             return {"The server does not let this login use the game's data",
-                    "데이터베이스 서버가 이 로그인에 게임 데이터를 쓸 권한을 주지 않습니다"};
+                    "서버가 이 로그인에 게임 데이터를 사용할 권한을 주지 않습니다"};
         case unreachable:
         case other: break;
     }

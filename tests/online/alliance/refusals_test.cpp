@@ -177,7 +177,7 @@ const ServerRefusal server_refusals[]{
          run_as_operator(database, "SELECT 1");  // which makes the table as its owner
          return with_login(database, role_of(database, "reader_" + tag) + ":right-secret");
      },
-     "does not let this login use the game's data", "이 로그인에 게임 데이터를 쓸 권한을 주지 않습니다",
+     "does not let this login use the game's data", "이 로그인에 게임 데이터를 사용할 권한을 주지 않습니다",
      [](const std::string&) { return "permission denied for table nodes"; }},
     {"a server that does not answer",
      [](const std::string&, const std::string&) { return std::string("postgresql://nobody@127.0.0.1:1/hw"); },
