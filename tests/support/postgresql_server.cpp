@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -172,6 +173,22 @@ pid_t PostgresqlServer::pooler_of(const std::string& address) const {
     const auto pooler = poolers.find(address);
     if (pooler == poolers.end()) throw std::logic_error("no pooler was started for that address");
     return pooler->second;
+}
+
+void PostgresqlServer::turn_away(const std::string& role) {
+    const fs::path rules = folder / "data" / "pg_hba.conf";
+    write_file(rules, fmt::format("host all {} 127.0.0.1/32 reject\n", role) + read_file(rules).value_or(""),
+               Durability::cached);
+    hand_over(rules);
+    run_as_operator(address_of("postgres"), "SELECT pg_reload_conf()");
+    // The server reads its rules again a moment after it is told to.
+    const std::string turned_away = fmt::format("postgresql://{}@127.0.0.1:{}/postgres", role, port);
+    for (int tries = 0; tries < 250; ++tries) {
+        const std::unique_ptr<PGconn, decltype(&PQfinish)> login(PQconnectdb(turned_away.c_str()), PQfinish);
+        if (std::string(PQerrorMessage(login.get())).find("rejects") != std::string::npos) return;
+        std::this_thread::sleep_for(20ms);
+    }
+    throw std::runtime_error("the server did not read its rules of access again");
 }
 
 std::string PostgresqlServer::new_database() {

@@ -28,6 +28,9 @@ public:
     /// The process of the pooler that `through_pooler` started for `address`, whatever other poolers run beside it.
     pid_t pooler_of(const std::string& address) const;
 
+    /// Has the server's rules of access turn away every login of `role` from now on.
+    void turn_away(const std::string& role);
+
     /// Stops as in a crash; `start` brings the same data back at the same address.
     void stop();
     void start();

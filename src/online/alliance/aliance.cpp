@@ -99,8 +99,10 @@ void Aliance::tell(Verdict refusal) {
     if (refusal != Verdict::gone) tell(refusal_text(refusal, scene().korean));
 }
 
-const char* Aliance::network_text() const {
-    return tr("네트워크를 확인해주세요.", "Please check your network.");
+std::string Aliance::network_text() const {
+    const std::string refused = database_refusal_text(glogin->database(), scene().korean);
+    return refused.empty() ? tr("네트워크를 확인해주세요.", "Please check your network.")
+                           : refused.substr(0, refused.find('\n'));
 }
 
 void Aliance::act(Change change, std::function<void(Verdict)> then) {

@@ -99,7 +99,8 @@ private:
     /// Tells the player when their rank is lower.
     bool require_rank(int rank);
     void tell(Verdict refusal);
-    const char* network_text() const;
+    /// Why a change did not reach the database: its refusal where it refuses, in a line, else the network.
+    std::string network_text() const;
     /// Makes a change to the player's alliance and calls `then`, or tells the player why not.
     void act(Change change, std::function<void(Verdict)> then);
     /// The same for a change that is announced in the chat and shows on the main tab.

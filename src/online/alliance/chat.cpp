@@ -67,7 +67,7 @@ void Glogin::chat_messages() {
             tr("게임에서 보여줄 수 없는 글자(이모지 등)가 있습니다.",
                "A message cannot hold letters that the game cannot show, such as emoji."));
     // Nothing is sent through a file that is refused, nor can the game own the account there to send it.
-    if (const std::string refused = file_refusal_text(database(), scene().korean); !refused.empty())
+    if (const std::string refused = database_refusal_text(database(), scene().korean); !refused.empty())
         return aliance_script->refuse_line(refused);
     // A line sent again after a send that was not confirmed keeps its id, so that it is posted once.
     if (text != unconfirmed_line_.first) unconfirmed_line_ = {text, once::new_id()};
@@ -92,7 +92,7 @@ void Glogin::post_line(const std::string& name, const std::string& text, const s
         if (result.outcome == Outcome::faulted) {
             if (!typed) return;
             // A file that is refused is not opened, so nothing was sent at all.
-            const std::string refused = file_refusal_text(database(), scene().korean);
+            const std::string refused = database_refusal_text(database(), scene().korean);
             if (!refused.empty()) return aliance_script->refuse_line(refused);
             aliance_script->tell(
                 tr("메시지가 전송되었는지 확인하지 못했습니다.\n네트워크를 확인해주세요.",
@@ -147,7 +147,7 @@ void Aliance::Chat_disable() {
 void Aliance::show_chat_in(Object& holder) {
     Chatting->set_parent(holder);
     // No line is heard through a file that is refused.
-    if (!file_refusal_text(glogin->database(), scene().korean).empty())
+    if (!database_refusal_text(glogin->database(), scene().korean).empty())
         show_chat_fault(failed_read_text(glogin->database(), scene().korean));
     chat_scroll->scroll_to_end();
 }

@@ -1,7 +1,10 @@
 #include "platform/services/database.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/services/crypto.h"
 #include "platform/services/database/node_store.h"
@@ -64,8 +67,11 @@ struct Database::Registration {
 
 Database::Database(const DatabaseAddress& address, const Clock& clock)
     : clock(clock),
+      location(address.location),
       store(std::make_shared<NodeStore>(
-          address.is_postgresql() ? connect_postgresql(address, [this] { return stopping(); })
+          address.is_postgresql() ? connect_postgresql(
+                                        address, [this] { return stopping(); }, counts_looked_at_every,
+                                        [this](const ServerTrouble* trouble) { troubled(trouble); })
                                   : connect_sqlite(address.location, address.synced_commits,
                                                    [this](const FileRefused* refusal) { refused(refusal); }))),
       check(std::make_unique<Check>()) {
@@ -233,6 +239,33 @@ void Database::refused(const FileRefused* refusal) {
 std::optional<FileRefused> Database::refusal() const {
     const std::scoped_lock held(refusal_lock);
     return refusal_;
+}
+
+void Database::troubled(const ServerTrouble* trouble) {
+    std::optional<ServerTrouble> was;
+    {
+        const std::scoped_lock held(refusal_lock);
+        was = std::exchange(trouble_, trouble ? std::optional(*trouble) : std::nullopt);
+    }
+    const bool was_out = was && was->kind == ServerTrouble::Kind::unreachable;
+    if (!trouble) {
+        if (was_out) spdlog::info("The PostgreSQL server answers again");
+        return;
+    }
+    if (trouble->kind != ServerTrouble::Kind::unreachable) {
+        // By the address too, which the cause alone keeps, so that each database's refusal is told once.
+        return warn_once("postgresql:" + location + '\n' + trouble->said,
+                         "The PostgreSQL server refused the game: " + trouble->said +
+                             "; online play waits until the settings or the server are mended");
+    }
+    if (!was_out)
+        warn_plainly("The PostgreSQL server cannot be reached: " + trouble->said +
+                     "; the game plays on and connects again by itself");
+}
+
+std::optional<ServerTrouble> Database::server_trouble() const {
+    const std::scoped_lock held(refusal_lock);
+    return trouble_;
 }
 
 void Database::player_is_here() {

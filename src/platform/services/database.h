@@ -141,6 +141,9 @@ public:
 
     /// Why the shared file was last refused, until it opens: what the windows of online play show. Logged once.
     std::optional<FileRefused> refusal() const;
+    /// Why the server could not be used at the last attempt, until it takes the game again: what the windows of online
+    /// play show. A refusal is logged once, and an outage once for as long as it lasts.
+    std::optional<ServerTrouble> server_trouble() const;
 
 private:
     struct Registration;
@@ -158,14 +161,18 @@ private:
     void stir();
     /// On the service's thread, at each open of a shared file.
     void refused(const FileRefused* refusal);
+    /// On the service's thread, at each attempt to connect to a server that fails, and once it takes the game again.
+    void troubled(const ServerTrouble* trouble);
 
     const Clock& clock;
+    const std::string location;  ///< kept for what it names, never shown: it may hold a password
     std::shared_ptr<NodeStore> store;
     std::vector<std::weak_ptr<Registration>> registrations;
     std::vector<std::shared_ptr<StandingRead>> standing_reads;  ///< kept while a read is out, also if it is dropped
     std::unique_ptr<Check> check;  ///< kept from one check to the next, so that checking allocates nothing
     mutable std::mutex refusal_lock;
-    std::optional<FileRefused> refusal_;  ///< written on the service's thread
+    std::optional<FileRefused> refusal_;    ///< written on the service's thread
+    std::optional<ServerTrouble> trouble_;  ///< written on the service's thread
     int steps_to_check = 0;
     int steps_quiet = 0;  ///< since something was last going on, counted up to where it makes no difference
     bool checking = false;

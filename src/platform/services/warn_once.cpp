@@ -24,5 +24,9 @@ void warn_once(const std::string& cause, std::string_view line) {
         if (told.size() > most_causes || !told.insert(cause.substr(0, longest_cause)).second) return;
         if (told.size() > most_causes) return spdlog::warn("More refusals are met, which are not logged");
     }
+    warn_plainly(line);
+}
+
+void warn_plainly(std::string_view line) {
     spdlog::warn("{}", utf8::plain(line, longest_line));
 }

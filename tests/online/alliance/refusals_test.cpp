@@ -119,6 +119,127 @@ TEST(RefusedSharedFile, AMemberIsToldOnTheAlliancesPagesAndUnderTheChatsField) {
     }
 }
 
+namespace {
+
+/// A server that will not have the game, or cannot be reached, at an address that a player wrote.
+struct ServerRefusal {
+    const char* what;
+    /// The address, from that of a new database; `tag` keeps its names apart from those of the other cases.
+    std::function<std::string(const std::string& database, const std::string& tag)> address;
+    const char* english;  ///< a part of what the windows say
+    const char* korean;
+    std::function<std::string(const std::string& tag)> logged;  ///< a part of the line that the log says once
+    bool outage = false;  ///< which a change that was not made blames on the network
+};
+
+/// The address with another login, as "user:password".
+std::string with_login(const std::string& address, const std::string& login) {
+    const size_t from = address.find("//") + 2;
+    return address.substr(0, from) + login + address.substr(address.find('@'));
+}
+
+std::string role_of(const std::string& database, const std::string& role) {
+    run_as_operator(database, fmt::format("CREATE ROLE {} LOGIN PASSWORD 'right-secret'", role));
+    return role;
+}
+
+const ServerRefusal server_refusals[]{
+    {"no such role",
+     [](const std::string& database, const std::string& tag) {
+         return with_login(database, "ghost_" + tag + ":right-secret");
+     },
+     "The database server refused the login", "데이터베이스 서버가 로그인을 거부했습니다",
+     [](const std::string& tag) { return "ghost_" + tag; }},
+    {"a wrong password",
+     [](const std::string& database, const std::string& tag) {
+         return with_login(database, role_of(database, "guest_" + tag) + ":wrong-secret");
+     },
+     "The database server refused the login", "데이터베이스 서버가 로그인을 거부했습니다",
+     [](const std::string& tag) { return "guest_" + tag; }},
+    {"the server's rules of access",
+     [](const std::string& database, const std::string& tag) {
+         PostgresqlServer::shared().turn_away(role_of(database, "barred_" + tag));
+         return with_login(database, "barred_" + tag + ":right-secret");
+     },
+     "The database server refused the login", "데이터베이스 서버가 로그인을 거부했습니다",
+     [](const std::string& tag) { return "barred_" + tag; }},
+    {"no such database",
+     [](const std::string& database, const std::string& tag) {
+         return database.substr(0, database.rfind('/') + 1) + "gone_" + tag;
+     },
+     "The database named in the settings is not on the server", "설정에 적힌 데이터베이스가 서버에 없습니다",
+     [](const std::string& tag) { return "gone_" + tag; }},
+    {"TLS refused", [](const std::string& database, const std::string&) { return database + "?sslmode=require"; },
+     "A secure (TLS) connection was asked for, and the server refused it",
+     "보안(TLS) 연결을 요청했지만 서버가 거부했거나", [](const std::string&) { return "SSL was required"; }},
+    {"no right to the table",
+     [](const std::string& database, const std::string& tag) {
+         run_as_operator(database, "SELECT 1");  // which makes the table as its owner
+         return with_login(database, role_of(database, "reader_" + tag) + ":right-secret");
+     },
+     "does not let this login use the game's data", "이 로그인에 게임 데이터를 사용할 권한을 주지 않습니다",
+     [](const std::string&) { return "permission denied for table nodes"; }},
+    {"a server that does not answer",
+     [](const std::string&, const std::string&) { return std::string("postgresql://nobody@127.0.0.1:1/hw"); },
+     "the database server cannot be reached now; the game connects again by itself",
+     "지금은 데이터베이스 서버에 연결할 수 없습니다", [](const std::string&) { return "cannot be reached"; }, true},
+};
+
+}  // namespace
+
+/// The windows where the player meets online play say why a server will not have the game, or that it cannot be
+/// reached, in the player's language; the log says a refusal once and an outage once however often the game tries
+/// again, and never the password.
+TEST(RefusedServer, TheWindowsSayWhyAndTheLogSaysItOnce) {
+    int made = 0;
+    for (const ServerRefusal& refusal : server_refusals) {
+        for (const std::string language : {"en", "ko"}) {
+            SCOPED_TRACE(std::string(refusal.what) + " in " + language);
+            const bool korean = language == "ko";
+            const std::string tag = fmt::format("{}{}", language, made++);
+            const std::string database = PostgresqlServer::shared().new_database();
+            const size_t at = database.find('@'), colon = database.rfind(':', at);
+            const std::string password = database.substr(colon + 1, at - colon - 1);
+            const std::string address = refusal.address(database, tag);
+            const CapturedLog log;
+            PlayedGame ann{veteran("Ann"), player_of("ann", address, language)};
+            const std::string why = korean ? refusal.korean : refusal.english;
+            const std::string failed = korean ? "불러오기 실패: " : "Failed to load: ";
+
+            ann.tap("alliance");
+            ann.wait(1);
+            const std::string search = note_of(ann.sole<Aliance>().Pannel_Search);
+            EXPECT_TRUE(search.starts_with(failed)) << search;
+            EXPECT_NE(search.find(why), std::string::npos) << search;
+            ann.tap("found");
+            fill_in(ann, "name_field", "Oaks");
+            ann.tap("create");
+            ann.wait(1);
+            const std::string founding = ann.caption("founding/frame/body/message");
+            const std::string network = korean ? "네트워크를 확인해주세요." : "Please check your network.";
+            EXPECT_NE(founding.find(refusal.outage ? network : why), std::string::npos) << founding;
+            EXPECT_EQ(founding.find('\n'), std::string::npos) << founding << ": the line has room for why alone";
+            ann.tap("founding/frame/close");
+            ann.tap("Aliance/frame/close");
+
+            ann.tap("ranking");
+            ann.tap("boards/wave");
+            ann.wait(1);
+            const std::string board = note_of(*ann.sole<Glogin>().Ranking_panel[wave_list]);
+            EXPECT_NE(board.find(why), std::string::npos) << board;
+            ann.tap("ranking_board/frame/close");
+            ann.tap("alliance");
+            ann.wait(4);
+
+            EXPECT_EQ(log.lines_with(refusal.logged(tag)), 1) << log.text();
+            for (const std::string& secret : {password, std::string("right-secret"), std::string("wrong-secret")}) {
+                EXPECT_EQ(log.text().find(secret), std::string::npos) << log.text();
+                EXPECT_EQ((search + board).find(secret), std::string::npos) << search << board;
+            }
+        }
+    }
+}
+
 /// What an operator or another program leaves in the rows is never shown in the log, nor said more than once: a row of
 /// awards that is no record is begun afresh, and a row too long or not JSON is passed over, each said once by its
 /// place.

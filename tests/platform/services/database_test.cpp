@@ -1153,22 +1153,33 @@ TEST(Database, APipeBesideTheFileThatALinkLeadsToFailsTheRequest) {
     }
 }
 
+/// The log says once that the server cannot be reached however often the game tries, and once that it answers again,
+/// for each outage.
 TEST(Database, CarriesOnWhenTheServerComesBack) {
     PostgresqlServer& server = PostgresqlServer::shared();
     const std::string location = server.new_database();
+    const CapturedLog log;
     Client ann(location), bob(location);
     Texts heard;
     const Listener listener = ann.database.on_value({"n"}, any_row, ann.owner, ann.into(heard));
     ann.set({"n"}, "1");
     bob.get({"n"});
 
-    server.stop();
-    EXPECT_FALSE(ann.set({"n"}, "2"));
-    ann.catch_up();
-    server.start();
-    EXPECT_TRUE(bob.set({"n"}, "3")) << "a connection that died while idle costs no request";
-    ann.catch_up();
-    EXPECT_EQ(heard, (Texts{"1", "fault", "3"}));
+    for (const std::string value : {"3", "5"}) {
+        server.stop();
+        EXPECT_FALSE(ann.set({"n"}, "2"));
+        EXPECT_FALSE(ann.set({"n"}, "4"));
+        ann.catch_up();
+        const std::optional<ServerTrouble> trouble = ann.database.server_trouble();
+        EXPECT_TRUE(trouble && trouble->kind == ServerTrouble::Kind::unreachable);
+        server.start();
+        EXPECT_TRUE(bob.set({"n"}, value)) << "a connection that died while idle costs no request";
+        ann.catch_up();
+        EXPECT_FALSE(ann.database.server_trouble());
+    }
+    EXPECT_EQ(heard, (Texts{"1", "fault", "3", "fault", "5"}));
+    EXPECT_EQ(log.lines_with("The PostgreSQL server cannot be reached"), 2) << log.text();
+    EXPECT_EQ(log.lines_with("The PostgreSQL server answers again"), 2) << log.text();
 }
 
 /// Steps a database by hand, as a game does, until `done` or for `limit`.

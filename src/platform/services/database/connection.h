@@ -105,6 +105,23 @@ public:
     std::string place;  ///< the file, or what lies beside it in its stead, as its folder names it
 };
 
+/// Why a server could not be used: it did not answer, as in an outage that the game waits out, or it answered and
+/// said no, which lasts until the settings or the server are mended.
+struct ServerTrouble {
+    enum class Kind {
+        unreachable,  ///< no answer, or one that says to come back later, such as a server starting up or full
+        login,        ///< the login was refused: no such role, a wrong password, or the server's rules of access
+        database,     ///< no such database
+        tls,          ///< TLS was asked for, and the server would not speak it or could not be trusted
+        rights,       ///< the login may not use the game's database or table
+        other,        ///< any other refusal, such as an address that cannot be read
+    };
+
+    Kind kind;
+    /// The first line of what libpq or the server said, which names host, port and user at most, never a password.
+    std::string said;
+};
+
 /// A SQL back end that holds the table `nodes(path, value)`. It connects at first use and again after a loss, blocks,
 /// belongs to one thread, and throws `std::runtime_error` on any failure.
 class Connection {
@@ -180,6 +197,8 @@ std::unique_ptr<Connection> connect_sqlite(std::string file, bool synced_commits
 /// How often a game on a server looks again whether the counts of changes are whole, which an operator may undo.
 inline constexpr std::chrono::milliseconds counts_looked_at_every{30'000};
 
-/// Every wait ends early once `give_up` is true.
+/// Every wait ends early once `give_up` is true. `troubled`, where given, is told of each attempt to connect that
+/// fails and of each statement refused for the login's rights, and of none once the server takes the game again.
 std::unique_ptr<Connection> connect_postgresql(DatabaseAddress address, std::function<bool()> give_up,
-                                               std::chrono::milliseconds between_looks = counts_looked_at_every);
+                                               std::chrono::milliseconds between_looks = counts_looked_at_every,
+                                               std::function<void(const ServerTrouble*)> troubled = {});

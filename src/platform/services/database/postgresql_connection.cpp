@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <map>
 #include <set>
@@ -353,6 +354,38 @@ Statement fingerprints(const std::vector<DbPath>& watched) {
     return statement;
 }
 
+/// The SQLSTATE that libpq's verbose words give after the severity ("FATAL:  28P01: password ..."), taken out of
+/// them with the severity, which tells a player nothing; empty where libpq gave up by itself, as on a connection
+/// refused or a time-out.
+std::string take_state(std::string& said) {
+    const size_t at = said.find(":  ");
+    if (at == std::string::npos) return {};
+    const size_t severity = said.rfind(' ', at) == std::string::npos ? 0 : said.rfind(' ', at) + 1;
+    std::string state;
+    size_t end = at + 3;
+    const auto code = std::string_view(said).substr(end, 5);
+    if (said.size() >= end + 7 && said.compare(end + 5, 2, ": ") == 0 &&
+        std::ranges::all_of(code, [](char letter) { return std::isdigit(letter) || std::isupper(letter); })) {
+        state = code;
+        end += 7;
+    }
+    said.erase(severity, end - severity);
+    return state;
+}
+
+/// What a failed attempt to connect, or a refused statement, tells of the server: `in_tls` where it failed while TLS
+/// was being agreed, before the server could say why.
+ServerTrouble::Kind trouble_of(std::string_view state, bool in_tls) {
+    using enum ServerTrouble::Kind;
+    if (state.empty()) return in_tls ? tls : unreachable;
+    if (state.starts_with("28")) return login;
+    if (state == "3D000") return database;
+    if (state == "42501") return rights;
+    // Connection troubles, a server full, starting up or shutting down: come back later.
+    if (state.starts_with("08") || state.starts_with("53") || state.starts_with("57")) return unreachable;
+    return other;
+}
+
 /// The statements prepared on one connection. A statement is prepared the second time it is sent, so that one sent
 /// once, such as the set-up, is not kept; past a bound, the rest go as they are. Their names are this game's own: a
 /// pooler may lend the server connection that holds them to another game, which must never run one of them.
@@ -398,8 +431,12 @@ private:
 /// falls silent costs a time-out and no more.
 class PostgresqlConnection : public Connection {
 public:
-    PostgresqlConnection(DatabaseAddress address, std::function<bool()> give_up, milliseconds between_looks)
-        : address(std::move(address)), give_up(std::move(give_up)), between_looks(between_looks) {}
+    PostgresqlConnection(DatabaseAddress address, std::function<bool()> give_up, milliseconds between_looks,
+                         std::function<void(const ServerTrouble*)> troubled)
+        : address(std::move(address)),
+          give_up(std::move(give_up)),
+          troubled(std::move(troubled)),
+          between_looks(between_looks) {}
 
     std::vector<Row> run(const std::string& sql, const std::vector<std::string>& parameters = {}) override {
         return run_together({{sql, parameters}}).front();
@@ -421,13 +458,15 @@ public:
             answers = exchange(sent);
         } catch (const Undone&) {
             throw;
-        } catch (const std::runtime_error&) {
+        } catch (const std::runtime_error& failure) {
             // A read of the counts that is refused, as when an operator revoked it, goes without them from now on.
-            if (counts_refused() && refused_at >= opening &&
-                statements[refused_at - opening].sql.find("node_changes") != std::string::npos)
-                counts_usable = false;
+            const bool of_counts = refused_at >= opening && refused_at < sent.size() &&
+                                   sent[refused_at].sql.find("node_changes") != std::string::npos;
+            if (counts_refused() && of_counts) counts_usable = false;
+            if (server && refusal_state == "42501" && !of_counts) tell_of_refusal(failure, ServerTrouble::Kind::rights);
             throw;
         }
+        if (trouble_told) tell(nullptr);
         if (!sent.empty() && (sent.back().sql == "COMMIT" || sent.back().sql == "ROLLBACK")) in_transaction = false;
         // The opening tells, last, whether what was set for the connection holds in this transaction.
         if (opening > 0 && !pooled && answers.at(1).at(0).back() != "t") {
@@ -586,14 +625,40 @@ private:
     void connect() {
         if (steady_clock::now() < retry_at) throw std::runtime_error("PostgreSQL: the server does not answer");
         const auto start = steady_clock::now();
+        refusal_state.clear();
+        in_tls = false;
+        reaching = false;
         try {
             open();
-        } catch (const std::exception&) {
+        } catch (const std::runtime_error& failure) {
             // Rest for as long as the attempt took, so that queued requests fail at once instead of each in turn.
+            retry_at = steady_clock::now() + (steady_clock::now() - start);
+            const std::string state = refusal_state;
+            server.reset();
+            tell_of_refusal(failure, reaching ? std::nullopt : std::optional(ServerTrouble::Kind::other), state);
+            throw;
+        } catch (const std::exception&) {
             retry_at = steady_clock::now() + (steady_clock::now() - start);
             server.reset();
             throw;
         }
+        if (trouble_told) tell(nullptr);
+    }
+
+    /// Tells `troubled` why `failure` came: of `kind`, or as the server's SQLSTATE, in `state` or in its words, says.
+    void tell_of_refusal(const std::runtime_error& failure, std::optional<ServerTrouble::Kind> kind,
+                         const std::string& state = {}) {
+        if (!troubled) return;
+        std::string said = failure.what();
+        if (said.starts_with("PostgreSQL: ")) said.erase(0, 12);
+        const std::string stated = take_state(said);
+        const ServerTrouble trouble{kind.value_or(trouble_of(state.empty() ? stated : state, in_tls)), said};
+        tell(&trouble);
+    }
+
+    void tell(const ServerTrouble* trouble) {
+        trouble_told = trouble != nullptr;
+        if (troubled) troubled(trouble);
     }
 
     void open() {
@@ -601,16 +666,25 @@ private:
         PQconninfoOption* parsed = PQconninfoParse(address.location.c_str(), nullptr);
         if (!parsed) throw std::runtime_error("PostgreSQL: the address in the settings is malformed");
         PQconninfoFree(parsed);
+        reaching = true;
 
         const std::array<const char*, 6> keys{"client_encoding", "keepalives_idle", "dbname", "sslkey", "sslpassword"};
         const std::array<const char*, 6> values{"UTF8", "20", address.location.c_str(), address.key_file.c_str(),
                                                 address.key_password.c_str()};
         server.reset(PQconnectStartParams(keys.data(), values.data(), 1));
         if (!server || PQstatus(server.get()) == CONNECTION_BAD) fail();
-        for (auto state = PGRES_POLLING_WRITING; state != PGRES_POLLING_OK; state = PQconnectPoll(server.get())) {
+        // The server's refusal then names its SQLSTATE, by which the game tells a refusal from an outage.
+        PQsetErrorVerbosity(server.get(), PQERRORS_VERBOSE);
+        for (auto state = PGRES_POLLING_WRITING; state != PGRES_POLLING_OK;) {
             if (state == PGRES_POLLING_FAILED) fail();
+            // A server that falls silent while TLS is agreed is an outage like any other.
+            in_tls = false;
             await(state == PGRES_POLLING_READING ? POLLIN : POLLOUT, connect_time_out);
+            in_tls = PQstatus(server.get()) == CONNECTION_SSL_STARTUP;
+            state = PQconnectPoll(server.get());
         }
+        in_tls = false;
+        PQsetErrorVerbosity(server.get(), PQERRORS_DEFAULT);
         PQsetnonblocking(server.get(), 1);
         PQsetNoticeProcessor(
             server.get(), [](void*, const char*) {}, nullptr);
@@ -884,6 +958,10 @@ private:
 
     DatabaseAddress address;
     std::function<bool()> give_up;
+    std::function<void(const ServerTrouble*)> troubled;
+    bool trouble_told = false;  ///< the last that `troubled` heard was of a trouble
+    bool in_tls = false;        ///< the attempt to connect is agreeing on TLS
+    bool reaching = false;      ///< the attempt to connect got past reading the address
     std::unique_ptr<PGconn, decltype(&PQfinish)> server{nullptr, PQfinish};
     steady_clock::time_point retry_at;
     bool in_transaction = false;
@@ -906,6 +984,8 @@ private:
 }  // namespace
 
 std::unique_ptr<Connection> connect_postgresql(DatabaseAddress address, std::function<bool()> give_up,
-                                               std::chrono::milliseconds between_looks) {
-    return std::make_unique<PostgresqlConnection>(std::move(address), std::move(give_up), between_looks);
+                                               std::chrono::milliseconds between_looks,
+                                               std::function<void(const ServerTrouble*)> troubled) {
+    return std::make_unique<PostgresqlConnection>(std::move(address), std::move(give_up), between_looks,
+                                                  std::move(troubled));
 }
