@@ -6,16 +6,21 @@
 #include <libpq-fe.h>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "platform/services/crypto.h"
 #include "platform/services/database/connection.h"
@@ -43,15 +48,33 @@ void hand_over(const fs::path& file) {
     if (user && chown(file.c_str(), user->pw_uid, user->pw_gid) != 0) throw std::runtime_error("chown failed");
 }
 
+/// A loopback port for a server or a pooler of these tests, which run many processes at once. It is drawn below the
+/// range that the system hands out to connections and to a bind to port 0, and held for as long as this process lives
+/// by a lock on a file named after it, which every process of the tests takes first: so no other process's server or
+/// pooler answers at it, not even while this one's server is stopped and started again at the same address.
 int free_port() {
-    const Descriptor probe(socket(AF_INET, SOCK_STREAM, 0));
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    auto* general = reinterpret_cast<sockaddr*>(&address);
-    if (bind(probe.get(), general, size) != 0 || getsockname(probe.get(), general, &size) != 0) {
-        throw std::runtime_error("no free port on loopback");
+    constexpr int lowest = 20000, ports = 10000;
+    static std::mutex guard;
+    static std::vector<int> held;  // the locks, never let go
+    const std::scoped_lock one_at_a_time(guard);
+    std::random_device random;
+    for (int tries = 0; tries < 1000; ++tries) {
+        const int port = lowest + int(random() % ports);
+        const int lock = open(fmt::format("/tmp/hearthwall-port-{}.lock", port).c_str(), O_RDWR | O_CREAT | O_CLOEXEC,
+                              S_IRUSR | S_IWUSR);
+        if (lock < 0) continue;
+        const Descriptor probe(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(uint16_t(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (flock(lock, LOCK_EX | LOCK_NB) != 0 ||
+            bind(probe.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            close(lock);
+            continue;
+        }
+        held.push_back(lock);
+        return port;
     }
-    return ntohs(address.sin_port);
+    throw std::runtime_error("no free port on loopback");
 }
 
 }  // namespace
