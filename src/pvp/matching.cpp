@@ -15,6 +15,8 @@ namespace {
 
 constexpr Band all_bands[]{real_heros, real_minimi, real_hero_minimi};
 constexpr std::size_t picks_of_a_band = 2;
+/// Where the read of the saves may begin: their buckets are the first letters of accounts.
+constexpr std::string_view first_letters = "0123456789abcdefghijklmnopqrstuvwxyz";
 
 /// The player's power lies between these shares of an opponent's.
 constexpr float lowest_share[band_count]{0.7f, 0.7f, 0.5f};
@@ -89,7 +91,8 @@ void Glogin::ask_for_opponents() {
     pvp_infos = true;
     start(check_info, PVP_Corutien());
     show_arena_message(scene().tr("잠시만 기다려 주세요.", "Please wait."));
-    database().get<std::vector<User_pvp>>(opponent_fields(), read_opponents, lifetime(), [this](const auto& read) {
+    const std::string start(1, first_letters[random().range(0, int(first_letters.size()))]);
+    database().get<std::vector<User_pvp>>(opponent_fields(start), read_opponents, lifetime(), [this](const auto& read) {
         if (!read.ok()) {
             // Said each time the panel opens, which asks again.
             pvp_infos = false;

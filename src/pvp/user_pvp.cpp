@@ -65,12 +65,14 @@ User_pvp army_of(const PlayerState& player) {
     return army.up_to_date();
 }
 
-FieldRead opponent_fields() {
+FieldRead opponent_fields(std::string start) {
     return {.path = {"Userss"},
             .levels = 2,
             .fields = {"Sgem", "SSave_ID", "SSave_nick", "Sround", "Sunit_damage_up", "Shero_damage_up",
                        "SWeapon_Awake", "Sunit_population_up", "Shero_util_up", "Sweapon_up"},
-            .longest_row = longest_record};
+            .longest_row = longest_record,
+            .start = std::move(start),
+            .most_rows_visited = most_rows_of_opponents};
 }
 
 std::optional<User_pvp> read_opponent(const Snapshot& record) {

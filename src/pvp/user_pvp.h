@@ -39,8 +39,13 @@ struct User_pvp {
 /// The player's own army.
 User_pvp army_of(const PlayerState& player);
 
-/// The fields of the cloud saves that `read_opponents` reads, and no save longer than a record may be.
-FieldRead opponent_fields();
+/// The rows that the read of the saves visits each way from wherever it starts. A save as the game writes it is one
+/// row, so the read takes at most some 6,000 saves, in well under a second whatever the number of players.
+inline constexpr std::size_t most_rows_of_opponents = 6000;
+
+/// The fields of the cloud saves that `read_opponents` reads, and no save longer than a record may be. The read starts
+/// at the first bucket at or after `start` and goes round, and visits at most `most_rows_of_opponents` rows each way.
+FieldRead opponent_fields(std::string start = "");
 
 /// Nothing for a record that is damaged, incomplete or out of range.
 std::optional<User_pvp> read_opponent(const Snapshot& record);

@@ -8,6 +8,7 @@
 #include "platform/services/database/snapshot.h"
 #include "platform/services/services.h"
 #include "platform/widgets/text.h"
+#include "support/postgresql_server.h"
 
 namespace {
 
@@ -136,6 +137,23 @@ TEST(ArenaPanel, ARivalOfGradeZeroFightsWithHealthUnderAPlainName) {
     lobby.open_panel();
     EXPECT_EQ(lobby.lobby().PVPinfos_[0]->Nickname->text(), "Eve   knows ");
     EXPECT_EQ(lobby.lobby().PVPinfos_[1]->Nickname->text(), "Eve   knows ");
+}
+
+/// However many players there are, the arena reads a bounded share of their saves, so that its panel fills as soon as
+/// with many times the players of today as with the 5,000 of its benchmark.
+TEST(ArenaPanel, ReadsABoundedShareOfManySaves) {
+    ArenaGame game(1000);
+    std::string rows;
+    for (int index = 0; index < 12000; ++index) {
+        const std::string key = fmt::format("{:05}@example", index);
+        rows += fmt::format("{}('Userss/{}/{}', '{}')", rows.empty() ? "" : ", ", key.substr(0, 3), key,
+                            save_of(key, 1000, 1000));
+    }
+    run_as_operator((game.services().data_folder() / "online.db").string(), "INSERT INTO nodes VALUES " + rows);
+    game.open_panel();
+    for (int look = 0; look < 100 && !game.lobby().PVPinfos_[0]->shown(); ++look) game.wait(0.1f);
+    EXPECT_GT(game.lobby().heros.size(), 5000);
+    EXPECT_LE(game.lobby().heros.size(), 6000);
 }
 
 TEST(ArenaPanel, StartsNothingWithoutOpponentsOrPlaysOrDuringARound) {

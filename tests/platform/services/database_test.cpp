@@ -184,6 +184,45 @@ TEST_P(DatabaseContract, AFieldReadTakesOnlyItsFieldsAndNoLongRow) {
                                std::string(3000, 'x') + R"(","Sround":7}}})");
 }
 
+/// The arena's read of a bounded share of the cloud saves, wherever it starts: it goes round from its start, stops
+/// after the rows it may visit, and leaves out the record where it stopped rather than take a part of it for the whole.
+TEST_P(DatabaseContract, AFieldReadGoesRoundFromItsStartAndStopsAtItsBound) {
+    ann.set({"Userss", "a", "a1"}, R"({"Sround":1})");
+    ann.set({"Userss", "b", "b1"}, R"({"Sround":2,"Long":"l"})");
+    ann.set({"Userss", "b", "b1", "S_x"}, "3");  // now a row for each field
+    ann.set({"Userss", "m", "m1"}, R"({"Sround":4})");
+    ann.set({"Userss", "m", "m2"}, R"({"Sround":5})");
+    ann.set({"Userss", "z", "z1"}, R"({"Sround":6})");
+    const std::string all = R"({"a":{"a1":{"Sround":1}},"b":{"b1":{"S_x":3,"Sround":2}},"m":{"m1":{"Sround":4},)"
+                            R"("m2":{"Sround":5}},"z":{"z1":{"Sround":6}}})";
+    const struct {
+        const char* start;
+        size_t most_rows_visited;
+        std::string read;
+    } cases[]{
+        {"", 0, all},
+        {"m", 0, all},
+        {"m", 5, all},  // three rows from "m" on, and four before it
+        {"m", 2, R"({"m":{"m1":{"Sround":4}}})"},
+        {"b", 2, "null"},  // b1's rows "Long" and "S_x", but not yet "Sround"
+        {"c", 3, R"({"m":{"m1":{"Sround":4},"m2":{"Sround":5}}})"},
+    };
+    for (const auto& [start, most, expected] : cases) {
+        const FieldRead fields{.path = {"Userss"},
+                               .levels = 2,
+                               .fields = {"Sround", "S_x"},
+                               .longest_row = 100,
+                               .start = start,
+                               .most_rows_visited = most};
+        const std::string read = ann.ask<std::string>([&](Owner asker, auto answer) {
+                                        ann.database.get<std::string>(
+                                            fields, [](const Snapshot& all) { return all.json(); }, asker, answer);
+                                    })
+                                     .value;
+        EXPECT_EQ(read, expected) << start << " " << most;
+    }
+}
+
 /// Another player's row that is longer than its kind can be costs the reader nothing: every read passes it over.
 TEST_P(DatabaseContract, EveryReadPassesOverARowLongerThanItsLimit) {
     const std::string long_line = '"' + std::string(300, 'l') + '"';

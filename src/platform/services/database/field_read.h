@@ -18,4 +18,9 @@ struct FieldRead {
     size_t levels = 1;  ///< from `path` down to each record: 2 for the buckets of "Userss"
     std::vector<std::string> fields;
     size_t longest_row = 0;  ///< in bytes
+    /// The read walks the records in key order from the first name below `path` that sorts at or after `start`, and
+    /// then from the beginning up to there. It stops either walk after it has visited this many rows, and leaves out
+    /// the record where it stopped, which may be incomplete; 0 visits them all.
+    std::string start;
+    size_t most_rows_visited = 0;
 };

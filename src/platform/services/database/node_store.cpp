@@ -14,6 +14,8 @@ namespace {
 /// A write holds every other writer off for as long as it takes, and no record of the game comes near this.
 constexpr size_t largest_value = 1024 * 1024;
 constexpr size_t most_writes_remembered = 64;
+/// The rows that a walk of a field read visits where it names no bound: more than any table holds.
+constexpr size_t most_visited = 2'000'000'000;
 constexpr int pushes_per_second_bits = 20;
 /// A change gives way when it would wait for a record while holding another, and then takes all it learned it needs
 /// at once; it gives way again only for a record that it did not need before.
@@ -107,6 +109,18 @@ void lay_in(Json& tree, const DbPath& path, const Connection::Row& row,
         node = &json_tree::open_child(*node, place.names()[level]);
     }
     *node = std::move(value);
+}
+
+/// Takes out of `tree`, the value of the node at `path`, the record (or the part above records) that holds `place`.
+/// The tree has not been tidied, so each level is an object.
+void leave_out(Json& tree, const DbPath& path, const DbPath& place, size_t record_level) {
+    const size_t depth = std::min(place.depth(), record_level);
+    Json* node = &tree;
+    for (size_t level = path.depth(); level < depth; ++level) {
+        if (!node->is_object() || !node->contains(place.names()[level])) return;
+        if (level + 1 == depth) return void(node->erase(place.names()[level]));
+        node = &(*node)[place.names()[level]];
+    }
 }
 
 /// Says once, by its place and the length that it exceeds, that a row was passed over unread.
@@ -230,24 +244,28 @@ std::vector<Connection::Row> NodeStore::rows_at_and_above(const DbPath& path, bo
 
 // The rows below the records are walked in the order of the index, one lookup a step, and the walk leaps over every
 // field that is not read: all that lies below "record/field" sorts from "record/field/" up to "record/field0". So what
-// the read costs is bounded by the records and the fields it takes, whatever the others hold, such as a long chat. A
-// row of a field too long to read comes as its path and its length alone, so that the reader can tell of it.
-std::vector<Connection::Row> NodeStore::rows_of_fields(const FieldRead& read) {
+// the read costs is bounded by the records and the fields it takes, whatever the others hold, such as a long chat, and
+// by the rows that it may visit. A row of a field too long to read comes as its path and its length alone, so that the
+// reader can tell of it.
+std::vector<Connection::Row> NodeStore::rows_of_fields(const FieldRead& read, const std::string& from,
+                                                       const std::string& until, bool above_too) {
     const DbPath& path = read.path;
     std::vector<std::string> parameters{std::to_string(read.longest_row)};
     const auto parameter = [&](std::string value) {
         parameters.push_back(std::move(value));
         return fmt::format("CAST(${} AS TEXT)", parameters.size());
     };
-    const std::string above = rows_condition(path, false, parameters);
-    const std::string from = parameter(first_below(path)), until = parameter(after_all_below(path));
+    const std::string above = above_too ? rows_condition(path, false, parameters) : "1 = 0";
+    const std::string below = parameter(first_below(path)), start = parameter(from), end = parameter(until);
+    parameters.push_back(std::to_string(read.most_rows_visited > 0 ? read.most_rows_visited : most_visited));
+    const std::string most = fmt::format("CAST(${} AS INTEGER)", parameters.size());
     std::string wanted_names;
     for (const std::string& field : read.fields) wanted_names += (wanted_names.empty() ? "" : ", ") + parameter(field);
     const auto first_slash_in = [&](const std::string& text) { return connection->position_in(text, "'/'"); };
 
     // Each step of the walk stands at one row, `place`. Of its path: what follows the node, how many levels down that
     // goes, and what follows the levels down to the record, which begins with the name of the field.
-    const std::string rest = fmt::format("substr(place, length({}) + 1)", from);
+    const std::string rest = fmt::format("substr(place, length({}) + 1)", below);
     const std::string levels_below = fmt::format("(length({0}) - length(replace({0}, '/', '')))", rest);
     std::string field_starts = "1";
     for (size_t level = 0; level < read.levels; ++level)
@@ -268,16 +286,18 @@ std::vector<Connection::Row> NodeStore::rows_of_fields(const FieldRead& read) {
     const std::string leaps =
         fmt::format("{} > {} AND NOT {} AND {} > place", levels_below, read.levels, field_is_read, past_field);
     const auto next_row = [&](const std::string& condition) {
-        return fmt::format("(SELECT path FROM nodes WHERE {} AND path < {} ORDER BY path LIMIT 1)", condition, until);
+        return fmt::format("(SELECT path FROM nodes WHERE {} AND path < {} ORDER BY path LIMIT 1)", condition, end);
     };
+    // The walk's last place comes as a row at "", when it stops before the end.
     const std::string sql = fmt::format(
-        "WITH RECURSIVE walk(place) AS (SELECT {first} UNION ALL SELECT CASE WHEN {leaps} THEN {leap} ELSE {step} END "
-        "FROM walk WHERE place IS NOT NULL) "
+        "WITH RECURSIVE walk(place, visited) AS (SELECT {first}, 1 UNION ALL SELECT CASE WHEN {leaps} THEN {leap} "
+        "ELSE {step} END, visited + 1 FROM walk WHERE place IS NOT NULL AND visited < {most}) "
         "SELECT path, {value} FROM nodes WHERE ({above}) "
-        "UNION ALL SELECT path, {value} FROM walk JOIN nodes ON path = place WHERE {taken}",
-        fmt::arg("first", next_row("path > " + from)), fmt::arg("leaps", leaps),
+        "UNION ALL SELECT path, {value} FROM walk JOIN nodes ON path = place WHERE {taken} "
+        "UNION ALL SELECT '', place FROM walk WHERE visited = {most} AND place IS NOT NULL",
+        fmt::arg("first", next_row("path >= " + start)), fmt::arg("leaps", leaps),
         fmt::arg("leap", next_row("path >= " + past_field)), fmt::arg("step", next_row("path > place")),
-        fmt::arg("above", above), fmt::arg("taken", taken), fmt::arg("value", bounded_value));
+        fmt::arg("above", above), fmt::arg("taken", taken), fmt::arg("value", bounded_value), fmt::arg("most", most));
     auto rows = connection->run(sql, parameters);
     std::ranges::sort(rows);
     return rows;
@@ -289,8 +309,20 @@ Snapshot NodeStore::get_fields(const FieldRead& read) {
     const auto shape = [&](Json& value, size_t depth) {
         if (depth <= read.levels) keep_fields(value, read.levels - depth, read.fields);
     };
+    const std::string all_below = first_below(read.path), start = all_below + read.start;
+    std::vector<Connection::Row> rows = rows_of_fields(read, start, after_all_below(read.path), true);
+    const bool stopped_short = !rows.empty() && rows.front()[0].empty();
+    if (!read.start.empty() && !stopped_short) {
+        std::vector<Connection::Row> rest = rows_of_fields(read, all_below, start, false);
+        rows.insert(rows.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+    }
     Json tree;
-    for (const auto& row : rows_of_fields(read)) {
+    std::vector<DbPath> stops;
+    for (const auto& row : rows) {
+        if (row[0].empty()) {
+            stops.push_back(DbPath::from_text(row[1]));
+            continue;
+        }
         const DbPath place = DbPath::from_text(row[0]);
         // Only the rows of the fields come, but a row that the walk could not read for what it is may be among them.
         if (place.depth() > field_level && std::ranges::count(read.fields, place.names()[field_level]) == 0) continue;
@@ -300,6 +332,7 @@ Snapshot NodeStore::get_fields(const FieldRead& read) {
         }
         lay_in(tree, read.path, row, shape);
     }
+    for (const DbPath& stop : stops) leave_out(tree, read.path, stop, field_level);
     json_tree::tidy(tree);
     if (tree.is_discarded()) throw std::runtime_error(std::string(damaged_node));
     return {read.path.names().back(), std::move(tree)};

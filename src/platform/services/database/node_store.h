@@ -80,7 +80,11 @@ private:
 
     /// A row longer than `longest_row` comes with an empty value, which no row holds otherwise.
     std::vector<Connection::Row> rows_at_and_above(const DbPath& path, bool also_below, size_t longest_row);
-    std::vector<Connection::Row> rows_of_fields(const FieldRead& read);
+    /// The rows of one walk of `read` below its path, from the path `from` on and before `until`, and with `above` the
+    /// rows at and above its path. A row at "" holds the place where the walk stopped, having visited as many rows as
+    /// it may.
+    std::vector<Connection::Row> rows_of_fields(const FieldRead& read, const std::string& from,
+                                                const std::string& until, bool above);
     std::optional<LaterChildren> read_counted(const DbPath& path, const std::string& sql,
                                               const std::vector<std::string>& parameters, size_t longest_row);
     Snapshot get_known(const DbPath& path, size_t longest_row);
