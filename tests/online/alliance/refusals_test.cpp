@@ -54,6 +54,26 @@ std::string note_of(const RowList<Row>& list) {
     return list.empty_note->shown() ? list.note->text() : "";
 }
 
+/// What the alliance search says in place of alliances, the window opened and given a second to read them.
+std::string search_note(PlayedGame& game) {
+    game.tap("alliance");
+    game.wait(1);
+    return note_of(game.sole<Aliance>().Pannel_Search);
+}
+
+/// What the ranking's board of waves says in place of its rows, opened likewise.
+std::string wave_board_note(PlayedGame& game) {
+    game.tap("ranking");
+    game.tap("boards/wave");
+    game.wait(1);
+    return note_of(*game.sole<Glogin>().Ranking_panel[wave_list]);
+}
+
+/// "Failed to load: ", with which a window says why in the player's language.
+std::string failed_to_load(bool korean) {
+    return korean ? "불러오기 실패: " : "Failed to load: ";
+}
+
 }  // namespace
 
 /// The windows where the player meets online play say why the game will not open the shared database, in the player's
@@ -69,20 +89,13 @@ TEST(RefusedSharedFile, TheWindowsSayWhyAndTheLogSaysItOnce) {
             const CapturedLog log;
             PlayedGame ann{veteran("Ann"), player_of("ann", named.string(), language)};
             const std::string why = korean ? plant.korean : plant.english;
-            const std::string failed = korean ? "불러오기 실패: " : "Failed to load: ";
-
-            ann.tap("alliance");
-            ann.wait(1);
-            const std::string search = note_of(ann.sole<Aliance>().Pannel_Search);
-            EXPECT_TRUE(search.starts_with(failed)) << search;
+            const std::string search = search_note(ann);
+            EXPECT_TRUE(search.starts_with(failed_to_load(korean))) << search;
             EXPECT_NE(search.find(why), std::string::npos) << search;
             EXPECT_NE(search.find(named.filename().string()), std::string::npos) << search;
             ann.tap("Aliance/frame/close");
 
-            ann.tap("ranking");
-            ann.tap("boards/wave");
-            ann.wait(1);
-            const std::string board = note_of(*ann.sole<Glogin>().Ranking_panel[wave_list]);
+            const std::string board = wave_board_note(ann);
             EXPECT_NE(board.find(why), std::string::npos) << board;
             EXPECT_TRUE(ann.sees("ranking_board/frame/body/sides/right/lists/board/empty/note"));
 
@@ -204,12 +217,8 @@ TEST(RefusedServer, TheWindowsSayWhyAndTheLogSaysItOnce) {
             const CapturedLog log;
             PlayedGame ann{veteran("Ann"), player_of("ann", address, language)};
             const std::string why = korean ? refusal.korean : refusal.english;
-            const std::string failed = korean ? "불러오기 실패: " : "Failed to load: ";
-
-            ann.tap("alliance");
-            ann.wait(1);
-            const std::string search = note_of(ann.sole<Aliance>().Pannel_Search);
-            EXPECT_TRUE(search.starts_with(failed)) << search;
+            const std::string search = search_note(ann);
+            EXPECT_TRUE(search.starts_with(failed_to_load(korean))) << search;
             EXPECT_NE(search.find(why), std::string::npos) << search;
             ann.tap("found");
             fill_in(ann, "name_field", "Oaks");
@@ -222,10 +231,7 @@ TEST(RefusedServer, TheWindowsSayWhyAndTheLogSaysItOnce) {
             ann.tap("founding/frame/close");
             ann.tap("Aliance/frame/close");
 
-            ann.tap("ranking");
-            ann.tap("boards/wave");
-            ann.wait(1);
-            const std::string board = note_of(*ann.sole<Glogin>().Ranking_panel[wave_list]);
+            const std::string board = wave_board_note(ann);
             EXPECT_NE(board.find(why), std::string::npos) << board;
             ann.tap("ranking_board/frame/close");
             ann.tap("alliance");
